@@ -1,0 +1,6 @@
+#include "game/GameSetup.hpp"
+
+int main()
+{
+    return Birdivane::playGame();
+}

@@ -1,0 +1,79 @@
+#include "engine/AssetManager.hpp"
+
+namespace Quarnel
+{
+
+namespace
+{
+
+// Reads the file even when the key is taken (so a broken file is still reported by
+// the library), but stores only under a free key: map nodes never move, so
+// references handed out earlier stay valid.
+template <class Asset>
+bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
+{
+    Asset loaded;
+    if (!loaded.loadFromFile(path))
+        return false;
+    return store.emplace(key, std::move(loaded)).second;
+}
+
+template <class Asset>
+Asset& lookUp(std::map<std::string, Asset>& store, const std::string& key, Asset& fallback)
+{
+    auto found = store.find(key);
+    return found == store.end() ? fallback : found->second;
+}
+
+} // namespace
+
+AssetManager& AssetManager::getInstance()
+{
+    static AssetManager instance;
+    return instance;
+}
+
+AssetManager::AssetManager()
+{
+    // A failed default stays an empty asset; lookups still never fail.
+    defaultTexture.loadFromFile("../assets/default.png");
+    defaultFont.loadFromFile("../fonts/arial.ttf");
+    defaultSoundBuffer.loadFromFile("../assets/sounds/default.ogg");
+}
+
+bool AssetManager::loadTexture(const std::string& key, const std::string& path)
+{
+    return loadInto(textures, key, path);
+}
+
+sf::Texture& AssetManager::getTexture(const std::string& key)
+{
+    return lookUp(textures, key, defaultTexture);
+}
+
+bool AssetManager::hasTexture(const std::string& key) const
+{
+    return textures.count(key) > 0;
+}
+
+bool AssetManager::loadFont(const std::string& key, const std::string& path)
+{
+    return loadInto(fonts, key, path);
+}
+
+sf::Font& AssetManager::getFont(const std::string& key)
+{
+    return lookUp(fonts, key, defaultFont);
+}
+
+bool AssetManager::loadSoundBuffer(const std::string& key, const std::string& path)
+{
+    return loadInto(soundBuffers, key, path);
+}
+
+sf::SoundBuffer& AssetManager::getSoundBuffer(const std::string& key)
+{
+    return lookUp(soundBuffers, key, defaultSoundBuffer);
+}
+
+} // namespace Quarnel

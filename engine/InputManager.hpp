@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Quarnel
+{
+
+// One player's actions ("turn_left", "turn_right", "shoot") mapped to key codes.
+using PlayerBindings = std::map<std::string, int>;
+
+// Maps each player's actions to keyboard keys and latches the keyboard once per
+// frame, so the game can ask whether an action's key is held now and whether a key
+// was let go in the last frame. Key codes are SFML's (0 to 100; -1 means none).
+class InputManager
+{
+public:
+    // How the keyboard is asked whether a key is held; tests replace it.
+    using KeyPoll = std::function<bool(int keyCode)>;
+
+    // Number of key codes the latch covers (SFML's A to Pause).
+    static constexpr int KeyCount = 101;
+
+    // The one input manager of the program, created on first use.
+    static InputManager& getInstance();
+
+    // Binds a key to a player's action, replacing the action's earlier key.
+    void bindKey(const std::string& action, int keyCode, unsigned playerIndex);
+
+    // The key bound to a player's action, or -1 for a player without bindings.
+    int getBoundKey(const std::string& action, unsigned playerIndex) const;
+
+    // Whether the action's key is held right now (live, not latched).
+    bool isActionDown(const std::string& action, unsigned playerIndex) const;
+
+    // Whether the key was held at the previous latch and is up at the latest one.
+    bool wasKeyReleased(int keyCode) const;
+
+    // Whether a key is held right now, asked through the keyboard poll.
+    bool isKeyHeld(int keyCode) const;
+
+    // The per-frame latch of all key codes.
+    void update();
+
+    // Replaces the keyboard poll (an empty function restores the real keyboard).
+    void setKeyPoll(KeyPoll poll);
+
+    // Number of players that have a bindings entry (entries may be empty).
+    std::size_t getBindingsCount() const { return bindings.size(); }
+
+    // Forgets latched key states and bindings; used by tests for a clean start.
+    void reset();
+
+private:
+    InputManager();
+
+    std::map<int, bool> currentKeyStates;
+    std::map<int, bool> previousKeyStates;
+    std::vector<PlayerBindings> bindings;
+    KeyPoll keyPoll;
+};
+
+// Binds the twelve default keys: A/D/W, F/H/T, J/L/I and Left/Right/Up.
+void setDefaultBindings();
+
+} // namespace Quarnel
