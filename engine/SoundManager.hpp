@@ -30,6 +30,9 @@ public:
     // The effect sound under the key; throws std::out_of_range when never added.
     sf::Sound& getSound(const std::string& key);
 
+    // Whether an effect sound was added under the key.
+    bool hasSound(const std::string& key) const { return sounds.count(key) > 0; }
+
     // Sets the master level and re-applies the three category levels.
     void setMasterVolume(float level);
 

@@ -2,6 +2,7 @@
 
 #include "core/Game.hpp"
 #include "engine/InputManager.hpp"
+#include "physics/PhysicsManager.hpp"
 
 #include <string>
 
@@ -11,6 +12,7 @@ namespace Birdivane
 void installGame(Quarnel::Game& game)
 {
     game.setStartup([] { Quarnel::setDefaultBindings(); });
+    game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
     // The keyboard is latched last, after the screen and the physics have run.
     game.addFrameStep([](float) { Quarnel::InputManager::getInstance().update(); });
 }

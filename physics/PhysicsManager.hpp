@@ -1,0 +1,51 @@
+#pragma once
+
+#include "physics/CollisionRecord.hpp"
+
+#include <vector>
+
+namespace Quarnel
+{
+
+class Component_Hitable;
+
+// Runs one physics step per frame over every registered shape: finds overlapping
+// pairs, tells the bodies' observers, bounces solid contacts (with a wooden knock)
+// and pushes them apart, then integrates every body once.
+class PhysicsManager
+{
+public:
+    // The one physics manager of the program, created on first use.
+    static PhysicsManager& getInstance();
+
+    // One step: detect and notify, resolve, integrate.
+    void update(float deltaTime);
+
+    // Lists a shape (not owned).
+    void registerShape(Component_Hitable* shape);
+
+    // Forgets every shape; the playing screen calls it before dropping its objects.
+    void clearShapes();
+
+    // How many registered solid shapes of other bodies overlap the shape.
+    int countOverlaps(Component_Hitable* shape) const;
+
+    // The registered shapes, in registration order.
+    const std::vector<Component_Hitable*>& getShapes() const { return shapes; }
+
+    // The contacts found by the last step.
+    const std::vector<CollisionRecord>& getCollisions() const { return collisions; }
+
+private:
+    PhysicsManager() = default;
+
+    void detect();
+    void resolve();
+    void integrate(float deltaTime);
+    void playImpactSound();
+
+    std::vector<Component_Hitable*> shapes;
+    std::vector<CollisionRecord> collisions;
+};
+
+} // namespace Quarnel
