@@ -2,9 +2,15 @@
 
 #include "CourseBuilder.hpp"
 #include "Palette.hpp"
+#include "ScenePainter.hpp"
+#include "SoundDesigner.hpp"
 #include "SpritePainter.hpp"
 #include "TilesetPainter.hpp"
+#include "TuneComposer.hpp"
 
+#include <SFML/Audio/OutputSoundFile.hpp>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -15,6 +21,9 @@ namespace
 constexpr std::uint32_t tilesSeed = 1301;
 constexpr std::uint32_t spritesSeed = 2203;
 constexpr std::uint32_t courseSeed = 3307;
+constexpr std::uint32_t scenesSeed = 4409;
+constexpr std::uint32_t soundsSeed = 5501;
+constexpr std::uint32_t tunesSeed = 6607;
 } // namespace
 
 AssetWriter::AssetWriter(std::string outputDir) : root(std::move(outputDir)) {}
@@ -56,9 +65,40 @@ void AssetWriter::writePictures() const
     save(sprites.ball(Palette::ballPurple), "sprites/ball_purple.png");
     save(sprites.goal(), "sprites/goal.png");
     save(sprites.car(), "sprites/car.png");
+
+    const ScenePainter scenes(scenesSeed);
+    save(scenes.menuBackground(), "Background.png");
+    save(scenes.logo(), "Velmorra.png");
+    save(scenes.victory(), "Victory.png");
 }
 
-void AssetWriter::writeSounds() const {}
+void AssetWriter::saveSound(const Signal& signal, const std::string& relativePath) const
+{
+    const std::string path = pathOf(relativePath);
+    // SFML's Ogg writer numbers each stream with std::rand(); a fixed start makes the
+    // files come out byte for byte the same on every run.
+    // The file is written straight from the samples (no sound buffer), so making the
+    // assets needs no audio device.
+    std::srand(1);
+    const std::vector<sf::Int16> pcm = signal.toPcm();
+    sf::OutputSoundFile file;
+    if (!file.openFromFile(path, signal.rate(), 1))
+        throw std::runtime_error(path + ": cannot write the sound");
+    file.write(pcm.data(), pcm.size());
+}
+
+void AssetWriter::writeSounds() const
+{
+    const SoundDesigner effects(soundsSeed);
+    saveSound(effects.blip(), "sounds/default.ogg");
+    saveSound(effects.click(), "sounds/impactWood_light_001.ogg");
+    for (int k = 0; k < 4; ++k)
+        saveSound(effects.plank(k), "sounds/impactPlank_medium_00" + std::to_string(k) + ".ogg");
+
+    const TuneComposer tunes(tunesSeed);
+    saveSound(tunes.menuLoop(), "sounds/POL-change-short.wav");
+    saveSound(tunes.matchLoop(), "sounds/POL-we-rock-short.wav");
+}
 
 void AssetWriter::writeCourse() const
 {

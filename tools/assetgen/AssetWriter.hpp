@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.hpp"
+#include "Signal.hpp"
 
 #include <string>
 
@@ -20,6 +21,7 @@ private:
     void writeSounds() const;
     void writeCourse() const;
     void save(const Canvas& canvas, const std::string& relativePath) const;
+    void saveSound(const Signal& signal, const std::string& relativePath) const;
     std::string pathOf(const std::string& relativePath) const;
 
     std::string root;

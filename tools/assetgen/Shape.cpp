@@ -17,6 +17,27 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
     const float qy = ay + dy * t - py;
     return std::sqrt(qx * qx + qy * qy);
 }
+struct Bounds
+{
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+
+Bounds boundsOf(const std::vector<Shape::Point>& points)
+{
+    Bounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+             -std::numeric_limits<float>::max()};
+    for (const Shape::Point& p : points)
+    {
+        b.left = std::min(b.left, p.x);
+        b.top = std::min(b.top, p.y);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::max(b.bottom, p.y);
+    }
+    return b;
+}
 } // namespace
 
 Shape::Shape(Distance distance, float left, float top, float right, float bottom)
@@ -70,14 +91,7 @@ Shape Shape::segment(float ax, float ay, float bx, float by, float thickness)
 Shape Shape::polyline(const std::vector<Point>& points, float thickness)
 {
     const float h = thickness * 0.5f;
-    float l = std::numeric_limits<float>::max(), t = l, r = -l, b = -l;
-    for (const Point& p : points)
-    {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
+    const Bounds box = boundsOf(points);
     return Shape(
         [points, h](float x, float y) {
             float best = std::numeric_limits<float>::max();
@@ -85,19 +99,12 @@ Shape Shape::polyline(const std::vector<Point>& points, float thickness)
                 best = std::min(best, segmentDistance(x, y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
             return best - h;
         },
-        l - h, t - h, r + h, b + h);
+        box.left - h, box.top - h, box.right + h, box.bottom + h);
 }
 
 Shape Shape::polygon(const std::vector<Point>& points)
 {
-    float l = std::numeric_limits<float>::max(), t = l, r = -l, b = -l;
-    for (const Point& p : points)
-    {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
+    const Bounds box = boundsOf(points);
     return Shape(
         [points](float x, float y) {
             float best = std::numeric_limits<float>::max();
@@ -113,7 +120,7 @@ Shape Shape::polygon(const std::vector<Point>& points)
             }
             return inside ? -best : best;
         },
-        l, t, r, b);
+        box.left, box.top, box.right, box.bottom);
 }
 
 Shape Shape::below(std::function<float(float)> height, float left, float right, float top, float bottom)
