@@ -1,0 +1,29 @@
+#pragma once
+
+#include "map/PictureSource.hpp"
+
+#include <map>
+#include <string>
+
+namespace Quarnel
+{
+
+// Pictures checked by decoding them, without a window: the map checker reads a map
+// exactly as the game would but makes no textures. Remembers each key's size and path.
+class ImagePictureSource : public PictureSource
+{
+public:
+    bool load(const std::string& key, const std::string& path) override;
+    bool has(const std::string& key) const override;
+    sf::Vector2u getSize(const std::string& key) const override;
+    void makeTransparent(const std::string& key, sf::Color colour) override;
+
+    // Paths that could not be decoded, with the decoder's reason.
+    const std::map<std::string, std::string>& getFailures() const { return failures; }
+
+private:
+    std::map<std::string, sf::Vector2u> sizes;
+    std::map<std::string, std::string> failures; // path -> decoder's reason
+};
+
+} // namespace Quarnel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+
+namespace Quarnel
+{
+
+// Where the map reader gets its pictures: the game loads textures into the asset
+// manager, the map checker only decodes images (it has no window to make textures).
+// Keys behave like the asset manager's: the first picture stored under a key stays.
+class PictureSource
+{
+public:
+    virtual ~PictureSource() = default;
+
+    // Loads the file under the key unless the key already has a picture; true only
+    // when this call stored it.
+    virtual bool load(const std::string& key, const std::string& path) = 0;
+
+    // Whether a picture is stored under the key.
+    virtual bool has(const std::string& key) const = 0;
+
+    // The size of the picture that drawing with the key uses (the default picture's
+    // when the key has none).
+    virtual sf::Vector2u getSize(const std::string& key) const = 0;
+
+    // Makes one colour of the picture under the key see-through.
+    virtual void makeTransparent(const std::string& key, sf::Color colour) = 0;
+};
+
+} // namespace Quarnel

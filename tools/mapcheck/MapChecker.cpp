@@ -1,0 +1,451 @@
+#include "tools/mapcheck/MapChecker.hpp"
+
+#include "map/AssetPath.hpp"
+#include "map/ImagePictureSource.hpp"
+#include "map/MapBlueprint.hpp"
+#include "map/MapError.hpp"
+#include "map/MapReader.hpp"
+
+#include <SFML/System/Err.hpp>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace Birdivane
+{
+
+using namespace Quarnel;
+
+namespace
+{
+
+// Everything the map's objects of one name add up to: the game makes one game object
+// of them.
+struct NamedObject
+{
+    std::string name;
+    int parts = 0;
+    const MapObjectPlan* first = nullptr;
+    std::vector<std::string> pictures;
+    std::vector<std::string> shapes;
+    int circleShapes = 0;
+    int solidShapes = 0;
+};
+
+std::string at(const std::string& file, int line)
+{
+    return line > 0 ? file + ":" + std::to_string(line) + ": " : file + ": ";
+}
+
+std::string number(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
+
+bool isGoalLocation(const std::string& name, int& index)
+{
+    const std::string prefix = "goalLocation";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.size() > prefix.size() + 6)
+        return false;
+    const std::string digits = name.substr(prefix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    index = std::stoi(digits);
+    return true;
+}
+
+std::vector<NamedObject> gather(const MapBlueprint& blueprint)
+{
+    std::vector<NamedObject> named;
+    std::map<std::string, std::size_t> index;
+    for (const MapObjectPlan& plan : blueprint.objects)
+    {
+        const TmxObject& object = *plan.object;
+        const MapObjectSettings& s = plan.settings;
+        auto found = index.find(object.name);
+        if (found == index.end())
+        {
+            found = index.emplace(object.name, named.size()).first;
+            named.push_back(NamedObject{object.name, 0, &plan, {}, {}, 0, 0});
+        }
+        NamedObject& entry = named[found->second];
+        ++entry.parts;
+        if (s.wantsDrawable())
+        {
+            std::string picture = (s.hasRadius ? "circle" : "picture") + std::string(" on layer ") +
+                                  std::to_string(s.layer);
+            picture += s.texture.empty() ? " (default picture)" : " (" + s.texture + ")";
+            entry.pictures.push_back(picture);
+        }
+        if (MapObjectSettings::wantsShape(object))
+        {
+            std::string shape = s.hasRadius ? "circle r " + number(s.radius)
+                                            : "rectangle " + std::to_string(object.width) + " x " +
+                                                  std::to_string(object.height);
+            if (s.isTrigger)
+                shape += " (trigger)";
+            entry.shapes.push_back(shape);
+            entry.circleShapes += s.hasRadius ? 1 : 0;
+            entry.solidShapes += s.isTrigger ? 0 : 1;
+        }
+    }
+    return named;
+}
+
+// Lists items in order, repeats counted: "rectangle 16 x 16 (23 times)".
+std::string joinList(const std::vector<std::string>& items)
+{
+    std::vector<std::pair<std::string, int>> counted;
+    for (const std::string& item : items)
+    {
+        auto found = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == item; });
+        if (found == counted.end())
+            counted.emplace_back(item, 1);
+        else
+            ++found->second;
+    }
+    std::string text;
+    for (const auto& [item, count] : counted)
+        text += (text.empty() ? "" : ", ") + item + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
+    return text;
+}
+
+// Keeps the first of warnings that differ only in their line, counting the others.
+std::vector<std::string> collapse(const std::vector<std::string>& lines, const std::string& file)
+{
+    std::vector<std::string> kept;
+    std::vector<std::string> keys;
+    std::vector<int> repeats;
+    for (const std::string& line : lines)
+    {
+        std::string key = line;
+        if (key.compare(0, file.size() + 1, file + ":") == 0)
+        {
+            const std::size_t gap = key.find(": ", file.size());
+            key = gap == std::string::npos ? key : key.substr(gap + 2);
+        }
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        if (found == keys.end())
+        {
+            kept.push_back(line);
+            keys.push_back(key);
+            repeats.push_back(0);
+        }
+        else
+            ++repeats[static_cast<std::size_t>(found - keys.begin())];
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (repeats[i] > 0)
+            kept[i] += " (and " + std::to_string(repeats[i]) + " more like it)";
+    return kept;
+}
+
+// Warns about properties the game does not read: unknown names, names in the wrong
+// case, and names given more than once (only the last counts).
+void checkNames(const std::vector<TmxProperty>& properties, const std::vector<std::string>& known,
+                const std::string& place, const std::string& file, std::vector<std::string>& warnings)
+{
+    std::map<std::string, int> counts;
+    for (const TmxProperty& property : properties)
+    {
+        if (std::find(known.begin(), known.end(), property.name) != known.end())
+        {
+            if (++counts[property.name] == 2)
+                warnings.push_back(at(file, property.line) + place + ": property " + property.name +
+                                   " is given more than once; only the last one counts");
+            continue;
+        }
+        const auto sameLetters = std::find_if(known.begin(), known.end(), [&](const std::string& name) {
+            return lower(name) == lower(property.name);
+        });
+        if (sameLetters != known.end())
+            warnings.push_back(at(file, property.line) + place + ": property \"" + property.name +
+                               "\" is ignored: names are case-sensitive, did you mean \"" + *sameLetters + "\"?");
+        else
+            warnings.push_back(at(file, property.line) + place + ": property \"" + property.name +
+                               "\" is not used by the game");
+    }
+}
+
+bool has(const TmxObject& object, const std::vector<std::string>& names)
+{
+    return std::any_of(object.properties.begin(), object.properties.end(), [&](const TmxProperty& p) {
+        return std::find(names.begin(), names.end(), p.name) != names.end();
+    });
+}
+
+} // namespace
+
+MapChecker::MapChecker(std::string assetDirectory) : assetDirectory(std::move(assetDirectory)) {}
+
+MapCheckReport MapChecker::check(const std::string& mapName) const
+{
+    MapCheckReport report;
+    ImagePictureSource pictures;
+    MapBlueprint blueprint;
+    // The reader's own error line for a missing file is the game's; here the report says it.
+    std::ostringstream quiet;
+    std::streambuf* previous = sf::err().rdbuf(quiet.rdbuf());
+    try
+    {
+        blueprint = MapReader(assetDirectory, pictures).read(mapName, sf::Vector2f());
+    }
+    catch (const MapError& error)
+    {
+        sf::err().rdbuf(previous);
+        report.errors.push_back(error.what());
+        return report;
+    }
+    sf::err().rdbuf(previous);
+
+    summarise(blueprint, report);
+    checkPictures(blueprint, pictures, report);
+    checkProperties(blueprint, report);
+    checkGameNeeds(blueprint, report);
+    report.warnings = collapse(report.warnings, blueprint.file);
+    return report;
+}
+
+void MapChecker::summarise(const MapBlueprint& blueprint, MapCheckReport& report) const
+{
+    const TmxMap& map = *blueprint.map;
+    report.summary.push_back("map " + blueprint.file + ": " + std::to_string(map.width) + " x " +
+                             std::to_string(map.height) + " tiles of " + std::to_string(map.tileWidth) + " x " +
+                             std::to_string(map.tileHeight) + " pixels" +
+                             (map.orientation.empty() ? "" : ", " + map.orientation));
+    for (std::size_t i = 0; i < map.tilesets.size(); ++i)
+    {
+        const TmxTileset& tileset = map.tilesets[i];
+        const TilesetPicture& picture = blueprint.tilesets[i];
+        std::string line = "  tileset \"" + tileset.name + "\" from tile " + std::to_string(tileset.firstGid) + ": " +
+                           picture.path;
+        if (picture.found)
+            line += ", " + std::to_string(picture.size.x) + " x " + std::to_string(picture.size.y) + " pixels, " +
+                    std::to_string(picture.tileCount) + " tiles";
+        else
+            line += " (not loaded)";
+        report.summary.push_back(line);
+    }
+    for (std::size_t i = 0; i < map.layers.size(); ++i)
+        report.summary.push_back("  layer \"" + map.layers[i].name + "\": render layer " +
+                                 std::to_string(blueprint.layers[i].renderLayer) + ", " +
+                                 std::to_string(blueprint.layers[i].tiles.size()) + " tiles");
+    for (const NamedObject& entry : gather(blueprint))
+    {
+        const MapObjectSettings& s = entry.first->settings;
+        std::string line = "  object \"" + entry.name + "\": " + std::to_string(entry.parts) +
+                           (entry.parts == 1 ? " part" : " parts") + "; body mass " + number(s.mass) +
+                           ", bounciness " + number(s.bounciness) + ", drag " + number(s.drag) +
+                           (s.isActive ? "" : ", inactive");
+        line += "; picture: " + (entry.pictures.empty() ? std::string("none") : joinList(entry.pictures));
+        line += "; shape: " + (entry.shapes.empty() ? std::string("none") : joinList(entry.shapes));
+        report.summary.push_back(line);
+    }
+}
+
+void MapChecker::checkPictures(const MapBlueprint& blueprint, const ImagePictureSource& pictures,
+                               MapCheckReport& report) const
+{
+    const auto reason = [&](const std::string& path) {
+        const auto found = pictures.getFailures().find(path);
+        return found == pictures.getFailures().end() || found->second.empty() ? std::string()
+                                                                                : " (" + found->second + ")";
+    };
+    const TmxMap& map = *blueprint.map;
+    for (std::size_t i = 0; i < map.tilesets.size(); ++i)
+        if (!blueprint.tilesets[i].found)
+            report.errors.push_back(at(blueprint.file, map.tilesets[i].line) +
+                                    MapError::place("tileset", map.tilesets[i].name) + ": image \"" +
+                                    blueprint.tilesets[i].path + "\" could not be loaded" +
+                                    reason(blueprint.tilesets[i].path));
+
+    std::set<std::string> reported;
+    for (const MapObjectPlan& plan : blueprint.objects)
+        for (const TmxProperty& property : plan.object->properties)
+        {
+            if (property.name != "Texture" || property.value.empty() || pictures.has(property.value) ||
+                !reported.insert(property.value).second)
+                continue;
+            std::string resolved;
+            std::string fault;
+            AssetPath::resolve("", property.value, resolved, fault);
+            report.errors.push_back(at(blueprint.file, property.line) + MapError::place("object", plan.object->name) +
+                                    ": Texture \"" + property.value + "\" could not be loaded" +
+                                    reason(assetDirectory + resolved));
+        }
+}
+
+void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& report) const
+{
+    const TmxMap& map = *blueprint.map;
+    const std::string& file = blueprint.file;
+    std::vector<std::string>& warnings = report.warnings;
+
+    for (const TmxNote& note : map.notes)
+        warnings.push_back(at(file, note.line) + note.text);
+    if (!map.orientation.empty() && map.orientation != "orthogonal")
+        warnings.push_back(at(file, 0) + "the map is " + map.orientation +
+                           ", but the game draws every map orthogonally (square grid)");
+
+    for (std::size_t i = 0; i < map.tilesets.size(); ++i)
+    {
+        const TmxTileset& tileset = map.tilesets[i];
+        if (tileset.tileWidth != map.tileWidth || tileset.tileHeight != map.tileHeight)
+            warnings.push_back(at(file, tileset.line) + MapError::place("tileset", tileset.name) + " has " +
+                               std::to_string(tileset.tileWidth) + " x " + std::to_string(tileset.tileHeight) +
+                               " tiles, but the game cuts it into the map's " + std::to_string(map.tileWidth) + " x " +
+                               std::to_string(map.tileHeight) + " tiles");
+        if (i > 0 && tileset.firstGid <= map.tilesets[i - 1].firstGid)
+            warnings.push_back(at(file, tileset.line) + MapError::place("tileset", tileset.name) +
+                               " starts below the tileset before it; the game expects rising first tile numbers");
+    }
+
+    const std::vector<std::string> layerNames{"Layer"};
+    for (std::size_t i = 0; i < map.layers.size(); ++i)
+    {
+        const TmxLayer& layer = map.layers[i];
+        const std::string place = MapError::place("layer", layer.name);
+        if (!blueprint.layers[i].renderLayerGiven)
+            warnings.push_back(at(file, layer.line) + place + " has no Layer property; it is drawn on render layer " +
+                               std::to_string(blueprint.layers[i].renderLayer) +
+                               (i == 0 ? "" : " like the layer before it"));
+        checkNames(layer.properties, layerNames, place, file, warnings);
+    }
+
+    const std::vector<std::string> bodyNames{"Mass", "Bounciness", "Drag", "IsActive"};
+    const std::vector<std::string> circleNames{"TextureZoom", "OutlineThickness", "OutlineColor", "FillColor"};
+    const std::vector<std::string> rectangleNames{"TextureRectLeft", "TextureRectTop", "TextureWidth",
+                                                  "TextureHeight"};
+    const std::vector<std::string> pictureNames{"TextureOffsetX", "TextureOffsetY", "TextureRepeated", "TextureZoom",
+                                                "OutlineThickness", "OutlineColor", "FillColor", "TextureRectLeft",
+                                                "TextureRectTop", "TextureWidth", "TextureHeight"};
+    const std::vector<std::string> booleanNames{"IsActive", "IsTrigger", "TextureRepeated"};
+    std::set<std::string> seen;
+    for (const MapObjectPlan& plan : blueprint.objects)
+    {
+        const TmxObject& object = *plan.object;
+        const MapObjectSettings& s = plan.settings;
+        const std::string place = at(file, object.line) + MapError::place("object", object.name);
+        checkNames(object.properties, MapObjectSettings::propertyNames(),
+                   MapError::place("object", object.name), file, warnings);
+        for (const TmxProperty& property : object.properties)
+            if (std::find(booleanNames.begin(), booleanNames.end(), property.name) != booleanNames.end() &&
+                property.value != "true" && property.value != "false")
+                warnings.push_back(at(file, property.line) + MapError::place("object", object.name) + ": property " +
+                                   property.name + "=\"" + property.value +
+                                   "\" counts as false; only \"true\" is true");
+
+        if (!seen.insert(object.name).second && has(object, bodyNames))
+            warnings.push_back(place + ": Mass, Bounciness, Drag and IsActive only count on the first object of "
+                                       "a name; here they are ignored");
+        if (!s.wantsDrawable() && has(object, pictureNames))
+            warnings.push_back(place + ": has picture properties but no Texture or Layer, so it gets no picture");
+        else if (s.wantsDrawable() && !s.hasRadius && has(object, circleNames))
+            warnings.push_back(place + ": TextureZoom, OutlineThickness, OutlineColor and FillColor only count "
+                                       "with a Radius");
+        else if (s.wantsDrawable() && s.hasRadius && has(object, rectangleNames))
+            warnings.push_back(place + ": TextureRectLeft, TextureRectTop, TextureWidth and TextureHeight do not "
+                                       "count with a Radius");
+        if (s.wantsDrawable() && !s.hasRadius && (s.textureWidth == 0 || s.textureHeight == 0))
+            warnings.push_back(place + ": its picture is " + std::to_string(s.textureWidth) + " x " +
+                               std::to_string(s.textureHeight) + " pixels and shows nothing (set TextureWidth and "
+                                                                 "TextureHeight)");
+        if (!MapObjectSettings::wantsShape(object) && has(object, {"IsTrigger"}))
+            warnings.push_back(place + ": IsTrigger has no shape to apply to (the object has no width and height)");
+    }
+}
+
+void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& report) const
+{
+    const std::string where = at(blueprint.file, 0);
+    const std::vector<NamedObject> named = gather(blueprint);
+    const auto find = [&](const std::string& name) -> const NamedObject* {
+        for (const NamedObject& entry : named)
+            if (entry.name == name)
+                return &entry;
+        return nullptr;
+    };
+
+    std::string missing;
+    for (const char* name : {"player1", "player2", "player3", "player4", "goalZone", "water", "sand", "road", "car"})
+        if (!find(name))
+            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    if (!missing.empty())
+        report.errors.push_back(where + "the game needs objects that the map lacks: " + missing);
+
+    for (int player = 1; player <= 4; ++player)
+    {
+        const std::string name = "player" + std::to_string(player);
+        const NamedObject* ball = find(name);
+        if (!ball)
+            continue;
+        if (ball->circleShapes == 0)
+            report.errors.push_back(where + "object \"" + name +
+                                    "\" has no circle shape: a ball needs a Radius and a width and height");
+        else if (ball->first->settings.mass == 0.f)
+            report.warnings.push_back(where + "object \"" + name + "\" has Mass 0, so no shot can move it");
+    }
+    for (const char* name : {"goalZone", "water", "sand", "road", "car"})
+    {
+        const NamedObject* entry = find(name);
+        if (!entry)
+            continue;
+        if (entry->shapes.empty())
+            report.errors.push_back(where + "object \"" + name + "\" has no shape (give it a width and height)");
+        else if (std::string(name) != "car" && entry->solidShapes > 0)
+            report.warnings.push_back(where + "object \"" + name +
+                                      "\" has solid shapes that balls bounce off instead of entering (set "
+                                      "IsTrigger true)");
+    }
+
+    std::set<int> locations;
+    for (const NamedObject& entry : named)
+    {
+        int index = 0;
+        if (isGoalLocation(entry.name, index))
+        {
+            if (entry.name != "goalLocation" + std::to_string(index))
+                report.warnings.push_back(where + "object \"" + entry.name + "\" is never found: the game looks for \"goalLocation" +
+                                          std::to_string(index) + "\"");
+            else
+                locations.insert(index);
+            if (entry.solidShapes > 0)
+                report.warnings.push_back(where + "object \"" + entry.name +
+                                          "\" has a solid shape that balls bounce off; goal locations only need a "
+                                          "position");
+            continue;
+        }
+        for (const char* gameName : {"player1", "player2", "player3", "player4", "goalZone", "water", "sand", "road",
+                                     "car"})
+            if (entry.name != gameName && lower(entry.name) == lower(gameName))
+                report.warnings.push_back(where + "object \"" + entry.name + "\" is not \"" + gameName +
+                                          "\": names are case-sensitive");
+        if (lower(entry.name).compare(0, 12, "goallocation") == 0)
+            report.warnings.push_back(where + "object \"" + entry.name +
+                                      "\" is never found: goal locations are named goalLocation0, goalLocation1, ...");
+    }
+    int count = 0;
+    while (locations.count(count))
+        ++count;
+    if (count < 2)
+        report.errors.push_back(where + "the goal zone needs at least two goal locations (\"goalLocation0\" and "
+                                        "\"goalLocation1\"); found " + std::to_string(count));
+    for (int index : locations)
+        if (index > count)
+            report.warnings.push_back(where + "object \"goalLocation" + std::to_string(index) +
+                                      "\" is never used: the game stops at the first missing number, goalLocation" +
+                                      std::to_string(count));
+}
+
+} // namespace Birdivane

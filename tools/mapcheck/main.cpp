@@ -1,0 +1,80 @@
+// birdivane-mapcheck: tells a map maker whether the game can play a map, what it will
+// build from it, and what in it the game leaves unused.
+
+#include "tools/mapcheck/MapChecker.hpp"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+int usage()
+{
+    std::cerr << "usage: birdivane-mapcheck [--assets FOLDER] MAP.tmx\n"
+                 "  Checks a map as the game would load it. Pictures are looked up under FOLDER; without it,\n"
+                 "  under the nearest enclosing folder named \"assets\", or else the map's own folder.\n";
+    return 2;
+}
+
+// The asset folder a map is read from, and the map's path inside it.
+bool locate(const fs::path& mapPath, const fs::path& given, fs::path& assets, fs::path& inside)
+{
+    const fs::path map = fs::weakly_canonical(mapPath);
+    if (!given.empty())
+        assets = fs::weakly_canonical(given);
+    else
+    {
+        assets = map.parent_path();
+        for (fs::path folder = map.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+            if (folder.filename() == "assets")
+            {
+                assets = folder;
+                break;
+            }
+    }
+    inside = map.lexically_relative(assets);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path given;
+    fs::path mapPath;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--assets" && i + 1 < argc)
+            given = argv[++i];
+        else if (argument.empty() || argument[0] == '-' || !mapPath.empty())
+            return usage();
+        else
+            mapPath = argument;
+    }
+    if (mapPath.empty())
+        return usage();
+
+    fs::path assets;
+    fs::path inside;
+    if (!locate(mapPath, given, assets, inside))
+    {
+        std::cerr << "error: " << mapPath.string() << " is not inside the asset folder " << assets.string() << "\n";
+        return 1;
+    }
+
+    const Birdivane::MapCheckReport report = Birdivane::MapChecker(assets.string() + "/").check(inside.generic_string());
+    for (const std::string& line : report.summary)
+        std::cout << line << "\n";
+    for (const std::string& line : report.warnings)
+        std::cout << "warning: " << line << "\n";
+    for (const std::string& line : report.errors)
+        std::cout << "error: " << line << "\n";
+    std::cout << report.errors.size() << (report.errors.size() == 1 ? " error, " : " errors, ")
+              << report.warnings.size() << (report.warnings.size() == 1 ? " warning" : " warnings") << ": "
+              << (report.errors.empty() ? "the game can play this map" : "the game cannot play this map") << "\n";
+    return report.errors.empty() ? 0 : 1;
+}
