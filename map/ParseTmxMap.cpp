@@ -4,6 +4,7 @@
 #include "map/TileDataDecoder.hpp"
 #include "map/TmxXml.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -115,8 +116,11 @@ void readLayer(const TmxXml& xml, const Node& node, TmxMap& map)
 void noteObjectExtras(const TmxXml& xml, const Node& node, const TmxObject& object, std::vector<TmxNote>& notes)
 {
     const std::string place = MapError::place("object", object.name);
-    if (node.first_node("ellipse"))
-        xml.note(notes, node, place + " is an ellipse; the game uses its bounding rectangle");
+    // With a Radius the shape is a circle anyway; otherwise the ellipse becomes a box.
+    const bool circle = std::any_of(object.properties.begin(), object.properties.end(),
+                                    [](const TmxProperty& property) { return property.name == "Radius"; });
+    if (node.first_node("ellipse") && !circle)
+        xml.note(notes, node, place + " is an ellipse; the game uses its bounding rectangle (or give it a Radius)");
     if (node.first_node("polygon") || node.first_node("polyline"))
         xml.note(notes, node, place + ": its outline points are not used, only x, y, width and height");
     if (node.first_node("text"))

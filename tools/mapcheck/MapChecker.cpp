@@ -9,6 +9,7 @@
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -323,7 +324,6 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
         checkNames(layer.properties, layerNames, place, file, warnings);
     }
 
-    const std::vector<std::string> bodyNames{"Mass", "Bounciness", "Drag", "IsActive"};
     const std::vector<std::string> circleNames{"TextureZoom", "OutlineThickness", "OutlineColor", "FillColor"};
     const std::vector<std::string> rectangleNames{"TextureRectLeft", "TextureRectTop", "TextureWidth",
                                                   "TextureHeight"};
@@ -331,7 +331,7 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
                                                 "OutlineThickness", "OutlineColor", "FillColor", "TextureRectLeft",
                                                 "TextureRectTop", "TextureWidth", "TextureHeight"};
     const std::vector<std::string> booleanNames{"IsActive", "IsTrigger", "TextureRepeated"};
-    std::set<std::string> seen;
+    std::map<std::string, const MapObjectSettings*> firstOfName;
     for (const MapObjectPlan& plan : blueprint.objects)
     {
         const TmxObject& object = *plan.object;
@@ -346,9 +346,25 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
                                    property.name + "=\"" + property.value +
                                    "\" counts as false; only \"true\" is true");
 
-        if (!seen.insert(object.name).second && has(object, bodyNames))
-            warnings.push_back(place + ": Mass, Bounciness, Drag and IsActive only count on the first object of "
-                                       "a name; here they are ignored");
+        const auto first = firstOfName.emplace(object.name, &s).first->second;
+        if (first != &s)
+        {
+            // Later parts share the first part's body; a different value here changes nothing.
+            const std::pair<const char*, bool> differs[] = {
+                {"Mass", s.mass != first->mass},
+                {"Bounciness", s.bounciness != first->bounciness},
+                {"Drag", s.drag != first->drag},
+                {"IsActive", s.isActive != first->isActive}};
+            for (const auto& [name, different] : differs)
+                if (different && has(object, {name}))
+                    warnings.push_back(place + ": its " + name + " is ignored; the body of all \"" + object.name +
+                                       "\" parts comes from the first one");
+        }
+        if (s.hasRadius && MapObjectSettings::wantsShape(object) &&
+            (object.width != object.height || std::fabs(2.f * s.radius - static_cast<float>(object.width)) > 1.f))
+            warnings.push_back(place + ": its circle shape of Radius " + number(s.radius) + " is not the " +
+                               std::to_string(object.width) + " x " + std::to_string(object.height) +
+                               " drawn in the editor");
         if (!s.wantsDrawable() && has(object, pictureNames))
             warnings.push_back(place + ": has picture properties but no Texture or Layer, so it gets no picture");
         else if (s.wantsDrawable() && !s.hasRadius && has(object, circleNames))
