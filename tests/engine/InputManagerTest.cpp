@@ -1,0 +1,178 @@
+#include "engine/InputManager.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+using namespace Quarnel;
+
+namespace
+{
+
+// A keyboard the test presses by hand, put in place of the real one.
+class Input : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        input.setKeyPoll([this](int key) {
+            polled.insert(key);
+            return held.count(key) > 0;
+        });
+    }
+
+    // One frame's latch, as the frame loop runs it after the screen and the physics.
+    void latch() { input.update(); }
+
+    InputManager& input = InputManager::getInstance();
+    std::set<int> held;
+    std::set<int> polled;
+};
+
+TEST_F(Input, DefaultBindingsOfTheFourPlayers)
+{
+    setDefaultBindings();
+
+    struct Binding
+    {
+        unsigned player;
+        const char* action;
+        int key;
+    };
+    const Binding defaults[] = {
+        {0, "turn_left", sf::Keyboard::A},    {0, "turn_right", sf::Keyboard::D},     {0, "shoot", sf::Keyboard::W},
+        {1, "turn_left", sf::Keyboard::F},    {1, "turn_right", sf::Keyboard::H},     {1, "shoot", sf::Keyboard::T},
+        {2, "turn_left", sf::Keyboard::J},    {2, "turn_right", sf::Keyboard::L},     {2, "shoot", sf::Keyboard::I},
+        {3, "turn_left", sf::Keyboard::Left}, {3, "turn_right", sf::Keyboard::Right}, {3, "shoot", sf::Keyboard::Up},
+    };
+    for (const Binding& b : defaults)
+        EXPECT_EQ(input.getBoundKey(b.action, b.player), b.key) << "player " << b.player << " " << b.action;
+    EXPECT_EQ(input.getBoundKey("shoot", 3), 73);
+    EXPECT_EQ(input.getBoundKey("turn_left", 1), 5);
+    EXPECT_EQ(input.getBindingsCount(), 4u);
+}
+
+TEST_F(Input, APlayerWithoutBindingsHasNoKeyAndNoAction)
+{
+    setDefaultBindings();
+    for (int key = 0; key < InputManager::KeyCount; ++key)
+        held.insert(key);
+
+    EXPECT_EQ(input.getBoundKey("shoot", 4), -1);
+    EXPECT_FALSE(input.isActionDown("shoot", 4));
+    EXPECT_EQ(input.getBoundKey("shoot", 4000000000u), -1);
+}
+
+TEST_F(Input, BindingAFarPlayerGrowsTheTableWithEmptyEntries)
+{
+    setDefaultBindings();
+    input.bindKey("shoot", 57, 6);
+
+    EXPECT_EQ(input.getBindingsCount(), 7u);
+    EXPECT_EQ(input.getBoundKey("shoot", 6), 57);
+    // Players 4 and 5 exist but have nothing bound; asking for an unbound action of an
+    // existing player is a programming error the manager reports by throwing.
+    for (unsigned player : {4u, 5u})
+        EXPECT_THROW(input.getBoundKey("shoot", player), std::out_of_range) << "player " << player;
+    EXPECT_THROW(input.getBoundKey("turn_left", 6), std::out_of_range);
+}
+
+TEST_F(Input, RebindingReplacesAndTheDefaultsComeBackLeavingLaterPlayers)
+{
+    setDefaultBindings();
+    input.bindKey("turn_left", 25, 0);
+    input.bindKey("shoot", 57, 6);
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), 25);
+
+    setDefaultBindings();
+
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
+    EXPECT_EQ(input.getBoundKey("shoot", 6), 57);
+    EXPECT_EQ(input.getBindingsCount(), 7u);
+}
+
+TEST_F(Input, IsActionDownIsLiveAndSharedKeysServeEveryPlayer)
+{
+    input.bindKey("shoot", sf::Keyboard::Space, 0);
+    input.bindKey("turn_left", sf::Keyboard::Space, 2);
+    EXPECT_FALSE(input.isActionDown("shoot", 0));
+
+    // No latch in between: the answer follows the keyboard at once.
+    held.insert(sf::Keyboard::Space);
+    EXPECT_TRUE(input.isActionDown("shoot", 0));
+    EXPECT_TRUE(input.isActionDown("turn_left", 2));
+    held.clear();
+    EXPECT_FALSE(input.isActionDown("shoot", 0));
+}
+
+TEST_F(Input, AnActionBoundToNoKeyIsNeverDownAndPollsNothing)
+{
+    input.bindKey("shoot", -1, 0);
+    held.insert(-1);
+    EXPECT_FALSE(input.isActionDown("shoot", 0));
+    EXPECT_EQ(polled.count(-1), 0u);
+}
+
+TEST_F(Input, AKeyHeldForManyFramesIsReportedLetGoInExactlyOneFrame)
+{
+    const int w = sf::Keyboard::W;
+    input.bindKey("shoot", w, 0);
+    EXPECT_FALSE(input.wasKeyReleased(sf::Keyboard::Escape)) << "nothing is let go before the first latch";
+
+    held.insert(w);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        latch();
+        EXPECT_FALSE(input.wasKeyReleased(w)) << "frame " << frame;
+        EXPECT_TRUE(input.isActionDown("shoot", 0));
+    }
+
+    held.erase(w);
+    // Between the let-go and the next latch the live query already says up, while
+    // the latched report still waits for that latch.
+    EXPECT_FALSE(input.isActionDown("shoot", 0));
+    EXPECT_FALSE(input.wasKeyReleased(w));
+
+    latch();
+    EXPECT_TRUE(input.wasKeyReleased(w));
+    EXPECT_FALSE(input.isActionDown("shoot", 0));
+
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        latch();
+        EXPECT_FALSE(input.wasKeyReleased(w)) << "frame " << frame << " after the let-go";
+    }
+}
+
+TEST_F(Input, AKeyPressedAndLetGoBetweenTwoLatchesIsNeverReported)
+{
+    const int escape = sf::Keyboard::Escape;
+    latch();
+    held.insert(escape);
+    held.erase(escape);
+    latch();
+    EXPECT_FALSE(input.wasKeyReleased(escape));
+    latch();
+    EXPECT_FALSE(input.wasKeyReleased(escape));
+}
+
+TEST_F(Input, TheLatchCoversExactlyTheKeyCodesZeroToHundred)
+{
+    held = {0, 100, 101, -1};
+    latch();
+    held.clear();
+    latch();
+
+    EXPECT_TRUE(input.wasKeyReleased(0));
+    EXPECT_TRUE(input.wasKeyReleased(100));
+    EXPECT_FALSE(input.wasKeyReleased(101));
+    EXPECT_FALSE(input.wasKeyReleased(-1));
+    EXPECT_EQ(polled.size(), 101u);
+    EXPECT_EQ(*polled.begin(), 0);
+    EXPECT_EQ(*polled.rbegin(), 100);
+}
+
+} // namespace
