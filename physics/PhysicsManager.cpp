@@ -9,6 +9,7 @@
 #include <SFML/Audio/Sound.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -44,10 +45,15 @@ float radiusOf(const Component_Hitable* shape)
     return static_cast<const Component_HitCircle*>(shape)->getRadius();
 }
 
+// A body of absurd numbers (a mass so small its inverse overflows, shapes near the float
+// limit) can ask for a push that is not a number; such a push is dropped, so no position
+// ever becomes NaN or infinite.
 void moveBy(Component_RigidBody* body, sf::Vector2f delta)
 {
     GameObject* object = body->getGameObject();
-    object->setPosition(object->getPosition() + delta);
+    const sf::Vector2f moved = object->getPosition() + delta;
+    if (std::isfinite(moved.x) && std::isfinite(moved.y))
+        object->setPosition(moved);
 }
 
 } // namespace

@@ -1,0 +1,165 @@
+#include "engine/GameObject.hpp"
+#include "physics/Component_HitCircle.hpp"
+#include "physics/Component_HitRectangle.hpp"
+#include "physics/Contact.hpp"
+#include "tests/physics/CaseName.hpp"
+#include "tests/physics/ShapeSpec.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Quarnel;
+
+namespace
+{
+
+// Places an object at the shape's corner and gives it the shape with no local offset.
+std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const ShapeSpec& spec)
+{
+    owner.setPosition(spec.box.left, spec.box.top);
+    if (spec.isCircle)
+        return std::make_shared<Component_HitCircle>(&owner, spec.radius, sf::Vector2f(), false);
+    return std::make_shared<Component_HitRectangle>(&owner, sf::FloatRect(0, 0, spec.box.width, spec.box.height),
+                                                    false);
+}
+
+struct Pair
+{
+    const char* what;
+    ShapeSpec p, q;
+    bool hit;
+    float distance;
+    sf::Vector2f normal;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Pair& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class OverlapTest : public ::testing::TestWithParam<Pair>
+{
+};
+
+// The test of a pair: hit or not, and on a hit the distance and the unit normal that
+// points from the second shape towards the first.
+TEST_P(OverlapTest, GivesTheHandComputedContact)
+{
+    const Pair& c = GetParam();
+    GameObject ownerP, ownerQ;
+    const auto p = makeShape(ownerP, c.p);
+    const auto q = makeShape(ownerQ, c.q);
+
+    const Contact contact = Contact::between(*p, *q);
+
+    ASSERT_EQ(contact.hit, c.hit);
+    if (!c.hit)
+        return;
+    EXPECT_NEAR(contact.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(contact.normal.x, c.normal.x, 1e-4f);
+    EXPECT_NEAR(contact.normal.y, c.normal.y, 1e-4f);
+}
+
+const float h = std::sqrt(0.5f);
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoRectangles, OverlapTest,
+    ::testing::Values(
+        Pair{"overlapping_from_the_left", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(8, 0, 10, 10), true,
+             2, {-1, 0}},
+        Pair{"overlapping_from_the_right", ShapeSpec::rectangle(8, 1, 10, 10), ShapeSpec::rectangle(0, 0, 10, 10),
+             true, 2, {1, 0}},
+        Pair{"overlapping_from_below", ShapeSpec::rectangle(0, 7, 10, 10), ShapeSpec::rectangle(1, 0, 10, 10), true,
+             3, {0, 1}},
+        Pair{"equal_overlaps_separate_vertically", ShapeSpec::rectangle(0, 0, 10, 10),
+             ShapeSpec::rectangle(8, 8, 10, 10), true, 2, {0, -1}},
+        Pair{"equal_centres_push_up", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(0, 0, 10, 10), true,
+             10, {0, -1}},
+        Pair{"touching_sides_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(10, 0, 10, 10), false,
+             0, {}},
+        Pair{"touching_top_and_bottom_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(3, -10, 4, 10),
+             false, 0, {}},
+        Pair{"apart_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(30, 30, 10, 10), false, 0, {}}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    CircleAndRectangle, OverlapTest,
+    ::testing::Values(
+        Pair{"touching_an_edge_misses", ShapeSpec::circle(15, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), false, 0, {}},
+        Pair{"into_the_right_edge", ShapeSpec::circle(14, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 4, {1, 0}},
+        Pair{"into_the_top_edge", ShapeSpec::circle(5, -2, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 2, {0, -1}},
+        Pair{"into_a_corner", ShapeSpec::circle(13, 13, 5), ShapeSpec::rectangle(0, 0, 10, 10), true,
+             std::sqrt(18.f), {h, h}},
+        Pair{"near_a_corner_misses", ShapeSpec::circle(14, 14, 5), ShapeSpec::rectangle(0, 0, 10, 10), false, 0, {}},
+        Pair{"rectangle_first_turns_the_normal", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::circle(14, 5, 5),
+             true, 4, {-1, 0}},
+        // Centre on or inside: out through the nearest edge, the depth as a negative distance.
+        Pair{"centre_on_the_right_edge", ShapeSpec::circle(10, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 0,
+             {1, 0}},
+        Pair{"centre_inside_near_the_right", ShapeSpec::circle(8, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true,
+             -2, {1, 0}},
+        Pair{"centre_inside_near_the_top", ShapeSpec::circle(5, 1, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, -1,
+             {0, -1}},
+        Pair{"centre_inside_near_the_bottom", ShapeSpec::circle(40, 27, 5), ShapeSpec::rectangle(0, 0, 100, 30),
+             true, -3, {0, 1}},
+        Pair{"centre_inside_near_the_left", ShapeSpec::circle(1, 15, 5), ShapeSpec::rectangle(0, 0, 100, 30), true,
+             -1, {-1, 0}},
+        Pair{"centre_inside_rectangle_first", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::circle(8, 5, 5), true,
+             -2, {-1, 0}}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoCircles, OverlapTest,
+    ::testing::Values(
+        Pair{"touching_counts", ShapeSpec::circle(10, 0, 5), ShapeSpec::circle(0, 0, 5), true, 10, {1, 0}},
+        Pair{"just_apart_misses", ShapeSpec::circle(10.01f, 0, 5), ShapeSpec::circle(0, 0, 5), false, 0, {}},
+        Pair{"diagonal", ShapeSpec::circle(3, 4, 3), ShapeSpec::circle(0, 0, 3), true, 5, {0.6f, 0.8f}},
+        Pair{"different_radii", ShapeSpec::circle(0, 0, 2), ShapeSpec::circle(0, 9, 8), true, 9, {0, -1}},
+        Pair{"coinciding_centres_push_the_first_up", ShapeSpec::circle(7, 7, 4), ShapeSpec::circle(7, 7, 6), true,
+             0, {0, -1}}),
+    CaseName());
+
+// Shapes sit at the owner's position plus their local offset, and a circle keeps its
+// radius when its owner is scaled.
+TEST(ShapePlacement, LocalOffsetsAndScaleInEveryTest)
+{
+    GameObject wallObject, other;
+    wallObject.setPosition(100.f, 40.f);
+    const Component_HitRectangle wall(&wallObject, sf::FloatRect(200.f, 0.f, 50.f, 20.f), false);
+    EXPECT_EQ(wall.getWorldPosition(), sf::Vector2f(300.f, 40.f));
+
+    struct Case
+    {
+        const char* what;
+        ShapeSpec shape;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"circle reaching x 300", ShapeSpec::circle(297, 50, 5), true},
+        {"circle short of x 300", ShapeSpec::circle(294, 50, 5), false},
+        {"circle where the wall would be without its offset", ShapeSpec::circle(125, 50, 5), false},
+        {"rectangle reaching x 300", ShapeSpec::rectangle(280, 40, 21, 10), true},
+        {"rectangle touching x 300", ShapeSpec::rectangle(280, 40, 20, 10), false},
+        {"rectangle under y 40", ShapeSpec::rectangle(310, 30, 10, 10), false},
+    };
+    for (const Case& c : cases)
+    {
+        const auto shape = makeShape(other, c.shape);
+        EXPECT_EQ(Contact::between(*shape, wall).hit, c.hit) << c.what;
+        EXPECT_EQ(Contact::between(wall, *shape).hit, c.hit) << c.what << " (wall first)";
+    }
+
+    GameObject ballObject;
+    ballObject.setPosition(0.f, 0.f);
+    const Component_HitCircle ball(&ballObject, 5.f, sf::Vector2f(291.f, 40.f), false);
+    EXPECT_EQ(ball.getWorldPosition(), sf::Vector2f(291.f, 40.f));
+    EXPECT_TRUE(Contact::between(ball, wall).hit) << "centre (296, 45) reaches into x 300";
+    ballObject.setScale(3.f, 3.f);
+    ballObject.setPosition(-4.f, 0.f);
+    EXPECT_FALSE(Contact::between(ball, wall).hit) << "centre (292, 45): a scaled owner does not grow the circle";
+}
+
+} // namespace
