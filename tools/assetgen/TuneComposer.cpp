@@ -48,10 +48,10 @@ Signal TuneComposer::render(const Arrangement& a) const
         }
     }
     for (const Note& n : a.bass)
-        loop.mixIn(Voice::bass(rate, Voice::frequency(n.pitch), n.length * beatSeconds), at(n.beat), 0.45f, true);
+        loop.mixIn(Voice::bass(rate, Voice::frequency(n.pitch), n.length * beatSeconds), at(n.beat), 0.36f, true);
     for (const Note& n : a.melody)
         loop.mixIn(Voice::pluck(rate, Voice::frequency(n.pitch), n.length * beatSeconds + 0.4f, a.melodyBrightness, 5.f),
-                   at(n.beat), 0.33f, true);
+                   at(n.beat), 0.4f, true);
     loop.normalise(loopPeak);
     return loop;
 }
