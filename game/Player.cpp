@@ -1,0 +1,49 @@
+#include "game/Player.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/GameObjectManager.hpp"
+#include "game/Component_MovementGUI.hpp"
+#include "game/Component_PlayerMovement.hpp"
+#include "game/Component_Score.hpp"
+#include "physics/Component_HitCircle.hpp"
+
+namespace Birdivane
+{
+
+Player::Player(sf::Vector2f scorePosition, float startRotation)
+    : scorePosition(scorePosition), startRotation(startRotation)
+{
+}
+
+bool Player::init(int index, const std::string& playerName)
+{
+    name = playerName;
+    const auto object = Quarnel::GameObjectManager::getInstance().getObject(name);
+    // A ball rolls through its body and is found free again through its circle;
+    // without either it cannot take part, so nothing is attached to it.
+    if (!object || !object->getRigidBody())
+        return false;
+    const auto circle = object->getComponent<Quarnel::Component_HitCircle>();
+    if (!circle)
+        return false;
+
+    object->setActive(true);
+    object->addTag("PLAYER");
+
+    const auto movement = std::make_shared<Component_PlayerMovement>(object.get(), index, startRotation);
+    object->addComponent(movement);
+
+    const auto arrow = std::make_shared<Component_MovementGUI>(object.get(), movement, "arrow", ArrowLayer);
+    arrow->init();
+    object->addComponent(arrow);
+
+    score = std::make_shared<Component_Score>(object.get(), name, ScoreLayer, scorePosition, "Luckiest",
+                                              ScoreCharacterSize);
+    object->addComponent(score);
+
+    hitCircle = circle;
+    gameObject = object;
+    return true;
+}
+
+} // namespace Birdivane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Quarnel
+{
+class GameObject;
+class Component_HitCircle;
+} // namespace Quarnel
+
+namespace Birdivane
+{
+
+class Component_Score;
+
+// One player of a match: ties the player's ball on the map to the controls, the
+// aiming arrow and the score that init() attaches to it.
+class Player
+{
+public:
+    // Render layer of the aiming arrows.
+    static constexpr int ArrowLayer = 8;
+    // Render layer of the scores.
+    static constexpr int ScoreLayer = 9;
+    // Character size of the score text.
+    static constexpr unsigned ScoreCharacterSize = 24;
+
+    // A player whose score shows at `scorePosition` and who aims at `startRotation`
+    // degrees (clockwise from +x) at first; nothing is attached before init().
+    explicit Player(sf::Vector2f scorePosition = sf::Vector2f(), float startRotation = 0.f);
+
+    // Takes the map's ball object called `name` for the player with key bindings
+    // `index`: activates and tags it and attaches movement, arrow and score. A name
+    // the map lacks, or a ball without a body or circle shape, builds nothing and
+    // gives false; the player then stays empty.
+    bool init(int index, const std::string& name);
+
+    // The ball's object (empty before a successful init).
+    const std::shared_ptr<Quarnel::GameObject>& getGameObject() const { return gameObject; }
+
+    // The ball's circle shape (empty before a successful init).
+    const std::shared_ptr<Quarnel::Component_HitCircle>& getHitCircle() const { return hitCircle; }
+
+    // The player's score (empty before a successful init).
+    const std::shared_ptr<Component_Score>& getScore() const { return score; }
+
+    // "player" and the player number; the ball's map name and the score's label.
+    const std::string& getName() const { return name; }
+
+    // Where the score text sits on screen.
+    sf::Vector2f getScorePosition() const { return scorePosition; }
+
+    // The aim the player starts with, in degrees.
+    float getStartRotation() const { return startRotation; }
+
+private:
+    std::shared_ptr<Quarnel::GameObject> gameObject;
+    std::shared_ptr<Quarnel::Component_HitCircle> hitCircle;
+    std::shared_ptr<Component_Score> score;
+    std::string name;
+    sf::Vector2f scorePosition;
+    float startRotation;
+};
+
+} // namespace Birdivane

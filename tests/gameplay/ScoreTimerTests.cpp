@@ -1,0 +1,162 @@
+// The score display and the match clock.
+
+#include "FieldFixture.hpp"
+
+#include "game/Component_Score.hpp"
+#include "game/Component_Timer.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <limits>
+
+using Birdivane::Component_Score;
+using Birdivane::Component_Timer;
+
+namespace
+{
+
+class HudTest : public FieldFixture::FieldTest
+{
+protected:
+    void SetUp() override
+    {
+        FieldTest::SetUp();
+        Quarnel::GameObjectManager::getInstance().createObject("grassmap.tmx");
+        owner = Quarnel::GameObjectManager::getInstance().getObject("grassmap.tmx");
+    }
+
+    std::shared_ptr<Quarnel::GameObject> owner;
+};
+
+TEST_F(HudTest, ScoreShowsItsLabelAndTheWholePoints)
+{
+    Component_Score score(owner.get(), "player2", 9, sf::Vector2f(10.f, 60.f), "Luckiest", 24);
+    const struct
+    {
+        float value;
+        const char* shown;
+    } cases[] = {{13.6f, "player2: 13"}, {12.999f, "player2: 12"}, {0.5f, "player2: 0"},
+                 {0.f, "player2: 0"},    {1500.f, "player2: 1500"}};
+    for (const auto& c : cases)
+    {
+        score.setValue(c.value);
+        score.update(0.016f);
+        EXPECT_EQ(score.getText().getString().toAnsiString(), c.shown);
+    }
+}
+
+TEST_F(HudTest, ScoreRefusesAValueThatIsNotANumber)
+{
+    Component_Score score(owner.get(), "player1", 9, sf::Vector2f(), "Luckiest", 24);
+    score.setValue(7.5f);
+    score.setValue(std::numeric_limits<float>::quiet_NaN());
+    score.setValue(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(score.getValue(), 7.5f);
+}
+
+TEST_F(HudTest, ScoreAndTimerListThemselvesOnTheirLayerWithTheMatchLook)
+{
+    Component_Score score(owner.get(), "player1", 9, sf::Vector2f(10.f, 35.f), "Luckiest", 24);
+    Component_Timer timer(owner.get(), 150, 9, sf::Vector2f(960.f, 35.f), "Luckiest", 50);
+    const auto& layer = Quarnel::RenderManager::getInstance().getLayer(9);
+    ASSERT_EQ(layer.size(), 2u);
+    EXPECT_EQ(layer[0], &score);
+    EXPECT_EQ(layer[1], &timer);
+    const sf::Font* luckiest = &Quarnel::AssetManager::getInstance().getFont("Luckiest");
+    for (const sf::Text* text : {&score.getText(), &timer.getText()})
+    {
+        EXPECT_EQ(text->getFont(), luckiest);
+        EXPECT_EQ(text->getFillColor(), sf::Color::White);
+        EXPECT_EQ(text->getStyle(), sf::Text::Bold);
+    }
+    EXPECT_EQ(score.getText().getCharacterSize(), 24u);
+    EXPECT_EQ(timer.getText().getCharacterSize(), 50u);
+    Quarnel::RenderManager::getInstance().clear();
+}
+
+// Each frame first shows the seconds left from before the frame, then counts it.
+TEST_F(HudTest, TimerShowsTheTimeBeforeEachFrameAndJumpsOverTheLastSecond)
+{
+    Component_Timer timer(owner.get(), 3, 9, sf::Vector2f(), "Luckiest", 50);
+    const struct
+    {
+        bool start; // set the clock running before this frame
+        float deltaTime;
+        const char* shown;
+        int remaining;
+        bool running;
+    } frames[] = {
+        {false, 1.f, "Time: 3", 3, false}, // not started yet: nothing counts
+        {true, 1.f, "Time: 3", 2, true},
+        {false, 0.75f, "Time: 2", 2, true},
+        {false, 0.75f, "Time: 2", 1, true},
+        {false, 1.5f, "Time: 1", 0, false}, // 4.0 s counted: straight to 0, stopped
+        {false, 1.f, "Time: 0", 0, false},
+        {false, 5.f, "Time: 0", 0, false}, // a stopped clock keeps its time
+    };
+    for (const auto& f : frames)
+    {
+        if (f.start)
+            timer.setRunning(true);
+        timer.update(f.deltaTime);
+        EXPECT_EQ(timer.getText().getString().toAnsiString(), f.shown);
+        EXPECT_EQ(timer.getRemainingTime(), f.remaining);
+        EXPECT_EQ(timer.isRunning(), f.running);
+    }
+}
+
+TEST_F(HudTest, MatchClockRunsOutAfterOneHundredFiftySeconds)
+{
+    Component_Timer timer(owner.get(), 150, 9, sf::Vector2f(), "Luckiest", 50);
+    timer.setRunning(true);
+    timer.update(0.f);
+    EXPECT_EQ(timer.getText().getString().toAnsiString(), "Time: 150");
+    // 599 more quarters make 149.75 s: one second is left until the 600th.
+    for (int frame = 1; frame < 600; ++frame)
+        timer.update(0.25f);
+    EXPECT_EQ(timer.getRemainingTime(), 1);
+    timer.update(0.25f);
+    EXPECT_EQ(timer.getRemainingTime(), 0);
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_EQ(timer.getText().getString().toAnsiString(), "Time: 1") << "the last time shown in a match";
+}
+
+TEST_F(HudTest, ResetRestoresTheFullLengthStopped)
+{
+    Component_Timer timer(owner.get(), 10, 9, sf::Vector2f(), "Luckiest", 50);
+    timer.setRunning(true);
+    timer.update(4.5f);
+    timer.reset();
+    EXPECT_EQ(timer.getRemainingTime(), 10);
+    EXPECT_FALSE(timer.isRunning());
+    timer.setRunning(true);
+    timer.update(1.f);
+    EXPECT_EQ(timer.getRemainingTime(), 9) << "a restarted clock counts from the full length";
+}
+
+TEST_F(HudTest, TimerCentresItsTextOnTheAxesAsked)
+{
+    sf::RenderTexture canvas;
+    ASSERT_TRUE(canvas.create(64, 64));
+    Quarnel::RenderManager::getInstance().setTarget(&canvas);
+    Component_Timer timer(owner.get(), 150, 9, sf::Vector2f(960.f, 35.f), "Luckiest", 50);
+    timer.update(0.f);
+    const sf::FloatRect bounds = timer.getText().getLocalBounds();
+    ASSERT_GT(bounds.width, 0.f);
+    const struct
+    {
+        bool x, y;
+        sf::Vector2f at;
+    } cases[] = {{false, false, {960.f, 35.f}},
+                 {true, false, {960.f - bounds.width / 2.f, 35.f}},
+                 {true, true, {960.f - bounds.width / 2.f, 35.f - bounds.height / 2.f}}};
+    for (const auto& c : cases)
+    {
+        timer.setCentred(c.x, c.y);
+        timer.draw();
+        EXPECT_EQ(timer.getText().getPosition(), c.at);
+    }
+    Quarnel::RenderManager::getInstance().clear();
+}
+
+} // namespace
