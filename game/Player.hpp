@@ -16,8 +16,9 @@ namespace Birdivane
 
 class Component_Score;
 
-// One player of a match: ties the player's ball on the map to the controls, the
-// aiming arrow and the score that init() attaches to it.
+// One player of a match, a plain record: ties the player's ball on the map to the
+// controls, the aiming arrow and the score that init() attaches to it. The playing
+// screen fills scorePosition and startRotation, then calls init().
 class Player
 {
 public:
@@ -34,34 +35,21 @@ public:
 
     // Takes the map's ball object called `name` for the player with key bindings
     // `index`: activates and tags it and attaches movement, arrow and score. A name
-    // the map lacks, or a ball without a body or circle shape, builds nothing and
-    // gives false; the player then stays empty.
+    // the map lacks, or a ball without a body or circle shape, attaches nothing and
+    // gives false; gameObject, hitCircle and score then stay empty.
     bool init(int index, const std::string& name);
 
-    // The ball's object (empty before a successful init).
-    const std::shared_ptr<Quarnel::GameObject>& getGameObject() const { return gameObject; }
-
-    // The ball's circle shape (empty before a successful init).
-    const std::shared_ptr<Quarnel::Component_HitCircle>& getHitCircle() const { return hitCircle; }
-
-    // The player's score (empty before a successful init).
-    const std::shared_ptr<Component_Score>& getScore() const { return score; }
-
-    // "player" and the player number; the ball's map name and the score's label.
-    const std::string& getName() const { return name; }
-
-    // Where the score text sits on screen.
-    sf::Vector2f getScorePosition() const { return scorePosition; }
-
-    // The aim the player starts with, in degrees.
-    float getStartRotation() const { return startRotation; }
-
-private:
+    // The ball's object (empty until a successful init).
     std::shared_ptr<Quarnel::GameObject> gameObject;
+    // The ball's circle shape (empty until a successful init).
     std::shared_ptr<Quarnel::Component_HitCircle> hitCircle;
+    // The player's score (empty until a successful init).
     std::shared_ptr<Component_Score> score;
+    // "player" and the player number; the ball's map name and the score's label.
     std::string name;
+    // Where the score text sits on screen.
     sf::Vector2f scorePosition;
+    // The aim the player starts with, in degrees.
     float startRotation;
 };
 

@@ -29,9 +29,9 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
 
     EXPECT_TRUE(ball->isActive());
     EXPECT_TRUE(ball->hasTag("PLAYER"));
-    EXPECT_EQ(player.getGameObject(), ball);
-    EXPECT_EQ(player.getHitCircle(), ball->getComponent<Quarnel::Component_HitCircle>());
-    EXPECT_EQ(player.getName(), "player3");
+    EXPECT_EQ(player.gameObject, ball);
+    EXPECT_EQ(player.hitCircle, ball->getComponent<Quarnel::Component_HitCircle>());
+    EXPECT_EQ(player.name, "player3");
 
     // The loader's components first, then movement, arrow and score, updated in that order.
     const auto& components = ball->getComponents();
@@ -43,7 +43,7 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
     ASSERT_TRUE(movement && arrow && score);
     EXPECT_EQ(movement->getPlayerIndex(), 2);
     EXPECT_EQ(movement->getAngle(), -30.f);
-    EXPECT_EQ(score, player.getScore());
+    EXPECT_EQ(score, player.score);
     EXPECT_EQ(score->getLabel(), "player3");
     EXPECT_EQ(score->getValue(), 0.f);
     EXPECT_EQ(arrow->getOffset(), sf::Vector2f(10.f, 10.f));
@@ -67,9 +67,9 @@ TEST_F(PlayerTest, InitForABallTheMapCannotProvideBuildsNothing)
     {
         Player player(sf::Vector2f(10.f, 35.f), 30.f);
         EXPECT_FALSE(player.init(0, name)) << name;
-        EXPECT_FALSE(player.getGameObject());
-        EXPECT_FALSE(player.getHitCircle());
-        EXPECT_FALSE(player.getScore());
+        EXPECT_FALSE(player.gameObject);
+        EXPECT_FALSE(player.hitCircle);
+        EXPECT_FALSE(player.score);
     }
     EXPECT_FALSE(Quarnel::GameObjectManager::getInstance().getObject("player1")) << "nothing is created";
     EXPECT_EQ(noCircle->getComponents().size(), 1u);
