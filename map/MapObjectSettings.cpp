@@ -116,7 +116,12 @@ const std::map<std::string, Apply>& appliers()
         {"Drag", [](MapObjectSettings& s, const PropertyReader& r) { s.drag = r.decimal(-anyFinite, anyFinite); }},
         {"IsActive", [](MapObjectSettings& s, const PropertyReader& r) { s.isActive = r.boolean(); }},
         {"IsTrigger", [](MapObjectSettings& s, const PropertyReader& r) { s.isTrigger = r.boolean(); }},
-        {"Layer", [](MapObjectSettings& s, const PropertyReader& r) { s.layer = r.whole(INT_MIN, INT_MAX); }},
+        {"Layer",
+         [](MapObjectSettings& s, const PropertyReader& r) {
+             s.layer = r.whole(INT_MIN, INT_MAX);
+             if (s.layer > MapObjectSettings::maxRenderLayer)
+                 r.fail("is above " + std::to_string(MapObjectSettings::maxRenderLayer) + ", the highest render layer");
+         }},
         {"Mass",
          [](MapObjectSettings& s, const PropertyReader& r) {
              s.mass = r.decimal(0.f, anyFinite);

@@ -17,6 +17,10 @@ class PictureSource;
 // left alone and the last of a repeated name counts.
 struct MapObjectSettings
 {
+    // The highest render layer a map may name: layers are kept as one list, so a huge
+    // number would make the game reserve room for every layer below it.
+    static constexpr int maxRenderLayer = 1000;
+
     float bounciness = 0.f;
     float drag = 0.f;
     bool isActive = true;

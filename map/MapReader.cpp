@@ -226,6 +226,10 @@ TileLayerPlan MapReader::planLayer(const std::string& mapFile, const MapBlueprin
             throw MapError(mapFile, property.line, prefix + describeNumberFault(fault, true));
         if (value < 0)
             throw MapError(mapFile, property.line, prefix + "is below 0; render layers count from 0");
+        if (value > MapObjectSettings::maxRenderLayer)
+            throw MapError(mapFile, property.line,
+                           prefix + "is above " + std::to_string(MapObjectSettings::maxRenderLayer) +
+                               ", the highest render layer");
         plan.renderLayer = value;
         plan.renderLayerGiven = true;
     }

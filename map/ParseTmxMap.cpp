@@ -14,9 +14,10 @@ namespace Quarnel
 namespace
 {
 
-// More cells than any playing field needs; a layer this large would not fit in memory
-// as sprites anyway, so a bigger one is refused before anything is made for it.
-constexpr long long maxLayerCells = 4L * 1024 * 1024;
+// More cells than any playing field needs, over all tile layers together: every tile
+// becomes a sprite, so a map beyond this would not fit in memory and is refused before
+// anything is made for it.
+constexpr long long maxMapCells = 1024L * 1024;
 
 using Node = TmxXml::Node;
 
@@ -91,9 +92,12 @@ void readLayer(const TmxXml& xml, const Node& node, TmxMap& map)
     layer.line = xml.lineOf(node);
     if (layer.width < 0 || layer.height < 0)
         xml.fail(node, place + ": negative size " + std::to_string(layer.width) + " x " + std::to_string(layer.height));
-    if (static_cast<long long>(layer.width) * layer.height > maxLayerCells)
+    long long cells = static_cast<long long>(layer.width) * layer.height;
+    for (const TmxLayer& before : map.layers)
+        cells += static_cast<long long>(before.width) * before.height;
+    if (cells > maxMapCells)
         xml.fail(node, place + ": size " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                           " is too large (at most " + std::to_string(maxLayerCells) + " tiles)");
+                           " is too large (at most " + std::to_string(maxMapCells) + " tiles in all layers)");
     layer.opacity = xml.optionalDecimal(node, "opacity", 1.f, place);
     if (!(layer.opacity >= 0.f && layer.opacity <= 1.f))
         xml.fail(node, place + ": opacity " + TmxXml::optionalText(node, "opacity") + " is not between 0 and 1");

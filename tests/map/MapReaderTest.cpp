@@ -286,6 +286,11 @@ TEST_F(MapReaderTest, UnusableMapsAreRefusedWithOneClearMessage)
          "ASSETS/course.tmx:4: layer \"ground\": property Layer=\"top\" is not a whole number"},
         {tmx(t + layerElement("1", 1, 1, property("Layer", "-1"))),
          "ASSETS/course.tmx:4: layer \"ground\": property Layer=\"-1\" is below 0; render layers count from 0"},
+        {tmx(t + layerElement("1", 1, 1, property("Layer", "1001"))),
+         "ASSETS/course.tmx:4: layer \"ground\": property Layer=\"1001\" is above 1000, the highest render layer"},
+        {tmx(objectElement(property("Layer", "2000000000"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Layer=\"2000000000\" is above 1000, the highest render "
+         "layer"},
         {tmx(t + layerElement("1", 1, 1, property("Layer", "99999999999"))),
          "ASSETS/course.tmx:4: layer \"ground\": property Layer=\"99999999999\" is out of range"},
         // Paths that leave the asset folder.

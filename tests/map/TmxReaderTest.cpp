@@ -209,6 +209,8 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
         std::string text;
         std::string message;
     };
+    std::string zeros = "<data encoding=\"base64\" compression=\"zlib\">" +
+                        packTiles(std::vector<unsigned>(1024 * 512, 0u), "zlib") + "</data>";
     std::string deepNesting;
     for (int i = 0; i < 300; ++i)
         deepNesting += "<g>";
@@ -267,7 +269,9 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
          "bad.tmx:3: layer \"ground\": tile data in chunks (an infinite map) is not supported"},
         {"negative layer size", tmx(layer("<data></data>", "", 3, -2)), "bad.tmx:3: layer \"ground\": negative size 3 x -2"},
         {"layer size overflows", tmx(bigLayer),
-         "bad.tmx:3: layer \"huge\": size 65536 x 65536 is too large (at most 4194304 tiles)"},
+         "bad.tmx:3: layer \"huge\": size 65536 x 65536 is too large (at most 1048576 tiles in all layers)"},
+        {"layers too large together", tmx(layer(zeros, "", 1024, 512) + layer(zeros, "", 1024, 512) + layer("<data>0</data>", "", 1, 1)),
+         "bad.tmx:5: layer \"ground\": size 1 x 1 is too large (at most 1048576 tiles in all layers)"},
         {"layer size beyond int", tmx("<layer name=\"l\" width=\"99999999999\" height=\"1\"><data/></layer>"),
          "bad.tmx:3: layer \"l\": width=\"99999999999\" is out of range"},
         {"opacity above 1", tmx(layer("<data>1,2,3,4</data>", " opacity=\"1.5\"")),

@@ -126,7 +126,7 @@ std::string joinList(const std::vector<std::string>& items)
 std::vector<std::string> collapse(const std::vector<std::string>& lines, const std::string& file)
 {
     std::vector<std::string> kept;
-    std::vector<std::string> keys;
+    std::map<std::string, std::size_t> keys; // text without the line -> index in kept
     std::vector<int> repeats;
     for (const std::string& line : lines)
     {
@@ -136,15 +136,14 @@ std::vector<std::string> collapse(const std::vector<std::string>& lines, const s
             const std::size_t gap = key.find(": ", file.size());
             key = gap == std::string::npos ? key : key.substr(gap + 2);
         }
-        const auto found = std::find(keys.begin(), keys.end(), key);
-        if (found == keys.end())
+        const auto found = keys.emplace(key, kept.size());
+        if (found.second)
         {
             kept.push_back(line);
-            keys.push_back(key);
             repeats.push_back(0);
         }
         else
-            ++repeats[static_cast<std::size_t>(found - keys.begin())];
+            ++repeats[found.first->second];
     }
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (repeats[i] > 0)
