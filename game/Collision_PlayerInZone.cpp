@@ -10,9 +10,10 @@ namespace Birdivane
 namespace
 {
 
-bool carries(const Quarnel::GameObject* object, const std::string& registeredTag)
+// Whether the object carries the tag; an unregistered tag (the empty form) never counts.
+bool carries(const Quarnel::GameObject* object, const std::string& tag)
 {
-    return object && !registeredTag.empty() && object->getTags().count(registeredTag) > 0;
+    return object && !Quarnel::TagManager::getInstance().getTag(tag).empty() && object->hasTag(tag);
 }
 
 } // namespace
@@ -26,9 +27,7 @@ void Collision_PlayerInZone::onCollision(std::shared_ptr<Quarnel::Component_Rigi
 {
     if (!zoneBody || !other)
         return;
-    const Quarnel::TagManager& tags = Quarnel::TagManager::getInstance();
-    if (carries(zoneBody->getGameObject(), tags.getTag(zoneTag)) &&
-        carries(other->getGameObject(), tags.getTag("PLAYER")))
+    if (carries(zoneBody->getGameObject(), zoneTag) && carries(other->getGameObject(), "PLAYER"))
         onBallInside(*other);
 }
 
