@@ -1,6 +1,7 @@
 #include "map/ParseTmxMap.hpp"
 
 #include "map/MapError.hpp"
+#include "map/NumberText.hpp"
 #include "map/TileDataDecoder.hpp"
 #include "map/TmxXml.hpp"
 
@@ -108,9 +109,9 @@ void readLayer(const TmxXml& xml, const Node& node, TmxMap& map)
     readTiles(xml, *data, layer, place);
     xml.readProperties(node, layer.properties);
 
-    if (xml.optionalWholeNumber(node, "visible", 1, place) == 0)
+    if (TmxXml::looseNumber(node, "visible", 1.f) == 0.f)
         xml.note(map.notes, node, place + " is hidden in the editor, but the game draws it");
-    if (xml.optionalDecimal(node, "offsetx", 0.f, place) != 0.f || xml.optionalDecimal(node, "offsety", 0.f, place) != 0.f)
+    if (TmxXml::looseNumber(node, "offsetx", 0.f) != 0.f || TmxXml::looseNumber(node, "offsety", 0.f) != 0.f)
         xml.note(map.notes, node, place + ": its offset is not used; tiles are drawn in their cells");
     if (TmxXml::find(node, "tintcolor"))
         xml.note(map.notes, node, place + ": its tint colour is not used");
@@ -133,9 +134,9 @@ void noteObjectExtras(const TmxXml& xml, const Node& node, const TmxObject& obje
         xml.note(notes, node, place + " is a tile object; the game does not draw its tile (use Texture and Layer)");
     if (TmxXml::find(node, "template"))
         xml.note(notes, node, place + ": its template file is not read");
-    if (xml.optionalDecimal(node, "rotation", 0.f, place) != 0.f)
+    if (TmxXml::looseNumber(node, "rotation", 0.f) != 0.f)
         xml.note(notes, node, place + ": its rotation is not used");
-    if (xml.optionalWholeNumber(node, "visible", 1, place) == 0)
+    if (TmxXml::looseNumber(node, "visible", 1.f) == 0.f)
         xml.note(notes, node, place + " is hidden in the editor, but the game builds it");
 }
 
@@ -144,7 +145,8 @@ void readObjectGroup(const TmxXml& xml, const Node& node, TmxMap& map)
     TmxObjectGroup group;
     const std::string place = MapError::place("object group", TmxXml::optionalText(node, "name"));
     group.name = xml.text(node, "name", place);
-    group.visible = xml.optionalWholeNumber(node, "visible", 1, place) != 0;
+    // Kept for map makers only: read as the game always has, never refused.
+    group.visible = static_cast<int>(TmxXml::looseNumber(node, "visible", 1.f)) != 0;
     group.line = xml.lineOf(node);
     if (!group.visible)
         xml.note(map.notes, node, place + " is hidden in the editor, but the game builds its objects");
@@ -157,7 +159,10 @@ void readObjectGroup(const TmxXml& xml, const Node& node, TmxMap& map)
         TmxObject object;
         object.name = TmxXml::optionalText(*element, "name");
         const std::string objectPlace = MapError::place("object", object.name);
-        object.gid = static_cast<int>(xml.optionalTileNumber(*element, "gid", objectPlace));
+        // Kept, not used: a gid that is not a tile number reads as none.
+        std::uint32_t gid = 0;
+        if (const char* text = TmxXml::find(*element, "gid"))
+            object.gid = readUnsigned32(text, text + std::strlen(text), gid) ? static_cast<int>(gid) : 0;
         object.type = TmxXml::optionalText(*element, "type");
         object.x = xml.wholeNumber(*element, "x", objectPlace);
         object.y = xml.wholeNumber(*element, "y", objectPlace);
@@ -189,7 +194,7 @@ std::unique_ptr<TmxMap> parseTmxMap(char* text, const std::string& fileName)
     if (map->tileWidth < 1 || map->tileHeight < 1)
         xml.fail(root, "map: tile size " + std::to_string(map->tileWidth) + " x " + std::to_string(map->tileHeight) +
                            " must be at least 1 x 1 pixels");
-    if (xml.optionalWholeNumber(root, "infinite", 0, "map") != 0)
+    if (TmxXml::looseNumber(root, "infinite", 0.f) != 0.f)
         xml.fail(root, "map: infinite maps are not supported (switch off Infinite in the map's properties)");
 
     for (const Node* child = root.first_node(); child; child = child->next_sibling())

@@ -176,6 +176,15 @@ float TmxXml::optionalDecimal(const Node& node, const char* name, float fallback
     return number;
 }
 
+float TmxXml::looseNumber(const Node& node, const char* name, float fallback)
+{
+    const char* value = find(node, name);
+    if (!value)
+        return fallback;
+    float number = 0.f;
+    return readLeadingFloat(value, number) == NumberFault::None ? number : 0.f;
+}
+
 std::uint32_t TmxXml::optionalTileNumber(const Node& node, const char* name, const std::string& place) const
 {
     const char* value = find(node, name);
@@ -232,7 +241,7 @@ void TmxXml::readTileset(const Node& node, TmxTileset& tileset, std::vector<TmxN
     }
 
     if (const Node* offset = node.first_node("tileoffset"))
-        if (optionalWholeNumber(*offset, "x", 0, place) != 0 || optionalWholeNumber(*offset, "y", 0, place) != 0)
+        if (looseNumber(*offset, "x", 0.f) != 0.f || looseNumber(*offset, "y", 0.f) != 0.f)
             note(notes, *offset, place + ": the tile offset is not used; tiles are drawn in their cells");
     bool animated = false;
     bool outlined = false;

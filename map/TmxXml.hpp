@@ -57,6 +57,10 @@ public:
     // A decimal attribute, or the fallback when it is missing.
     float optionalDecimal(const Node& node, const char* name, float fallback, const std::string& place) const;
 
+    // An attribute the game only looks at, never relies on: read as C's atof reads it
+    // (0 for text that is not a number), the fallback when missing; it never refuses.
+    static float looseNumber(const Node& node, const char* name, float fallback);
+
     // A tile-number attribute (flip bits included), 0 when missing.
     std::uint32_t optionalTileNumber(const Node& node, const char* name, const std::string& place) const;
 

@@ -291,3 +291,14 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
     for (const Case& c : cases)
         EXPECT_EQ(parseFault(c.text), c.message) << c.what;
 }
+
+// Attributes the game keeps or only notes never refuse a map, whatever they hold.
+TEST(TmxReader, UnusedAttributesNeverRefuseAMap)
+{
+    const auto map = parse(tmx(tileset + layer("<data>0,0,0,0</data>", " visible=\"maybe\" offsetx=\"far\"") +
+                               R"(<objectgroup name="g" visible="no"><object name="o" gid="tree" rotation="x" x="1" y="2"/></objectgroup>)",
+                               2, 2));
+    EXPECT_FALSE(map->objectGroups[0].visible); // as the game has always read it: not a number is 0
+    EXPECT_EQ(map->objectGroups[0].objects[0].gid, 0);
+    EXPECT_EQ(map->objectGroups[0].objects[0].x, 1);
+}
