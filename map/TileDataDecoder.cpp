@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Quarnel
@@ -100,12 +101,14 @@ bool inflateBytes(const std::vector<unsigned char>& packed, bool gzip, std::size
     {
         if (bytes.size() > limit)
             break;
+        // Grow by half again each time, so a large layer is not copied over and over.
         const std::size_t used = bytes.size();
-        bytes.resize(used + chunk);
+        const std::size_t room = std::min<std::size_t>(std::max(chunk, used / 2), 1u << 30);
+        bytes.resize(used + room);
         stream.next_out = bytes.data() + used;
-        stream.avail_out = static_cast<uInt>(chunk);
+        stream.avail_out = static_cast<uInt>(room);
         status = inflate(&stream, Z_NO_FLUSH);
-        bytes.resize(used + (chunk - stream.avail_out));
+        bytes.resize(used + (room - stream.avail_out));
         if (status == Z_BUF_ERROR && stream.avail_in == 0)
             break; // the stream ends before its end marker
     }
