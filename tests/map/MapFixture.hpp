@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -22,7 +23,8 @@ public:
         static std::atomic<int> counter{0};
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         folder = std::filesystem::temp_directory_path() /
-                 ("birdivane-map-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+                 ("birdivane-map-" + std::to_string(getpid()) + "-" + std::to_string(stamp) + "-" +
+                  std::to_string(counter++));
         std::filesystem::create_directories(folder);
     }
 
