@@ -1,0 +1,208 @@
+// The six widget files the menus and the victory screen are built from: each loads, holds
+// every widget the screens look up by name with the right kind, fits a 1920 x 1080 screen
+// and keeps its buttons apart. Each panel is also saved as a screenshot over a plain
+// dark-green fill, to be looked at.
+
+#include "DisplayConnection.hpp"
+
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+#include "gui/Gui.hpp"
+#include "gui/Slider.hpp"
+#include "gui/WidgetFileError.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct MenuFile
+{
+    std::string file;
+    std::vector<std::string> buttons;
+    std::vector<std::string> sliders;
+};
+
+const std::vector<MenuFile> menuFiles = {
+    {"MainMenu.txt", {"startButton", "optionsButton", "controlsButton", "creditsButton", "exitButton"}, {}},
+    {"Options.txt", {"returnButton", "resetButton"}, {"Slider1", "Slider2", "Slider3", "Slider4"}},
+    {"Credits.txt", {"returnButton2"}, {}},
+    {"PlayerSelect.txt", {"button1", "button2", "button3", "button4", "returnButtonPS"}, {}},
+    {"Controls.txt",
+     {"pl1UP", "pl1LEFT", "pl1RIGHT", "pl2UP", "pl2LEFT", "pl2RIGHT", "pl3UP", "pl3LEFT", "pl3RIGHT", "pl4UP", "pl4LEFT",
+      "pl4RIGHT", "reset", "return"},
+     {}},
+    {"Victory.txt", {"rematchButton", "menuButton"}, {}},
+};
+
+// Every widget below a container, depth first.
+void collect(const bgui::Container& container, std::vector<bgui::Widget::Ptr>& widgets)
+{
+    for (const auto& widget : container.getWidgets())
+    {
+        widgets.push_back(widget);
+        if (const auto* inner = dynamic_cast<const bgui::Container*>(widget.get()))
+            collect(*inner, widgets);
+    }
+}
+
+sf::FloatRect screenRect(const bgui::Widget& widget)
+{
+    const sf::Vector2f position = widget.getAbsolutePosition();
+    const sf::Vector2f size = widget.getSize();
+    return {position.x, position.y, size.x, size.y};
+}
+
+// A 1920 x 1080 screen with the GUI on it, like the game's window.
+class MenuWidgetFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        guitest::keepDisplayOpen();
+        ASSERT_TRUE(screen.create(1920, 1080));
+        gui.setTarget(screen);
+    }
+
+    // Loads a file the way the screens do: into a whole-window group added to the root.
+    bgui::Group::Ptr load(const std::string& file)
+    {
+        gui.removeAllWidgets();
+        auto group = bgui::Group::create({"100%", "100%"});
+        group->loadWidgetsFromFile("../assets/GUIs/" + file, true);
+        gui.add(group, "");
+        return group;
+    }
+
+    sf::RenderTexture screen;
+    bgui::Gui gui;
+};
+
+TEST_F(MenuWidgetFiles, EveryFileHoldsTheWidgetsItsScreenNeedsAndFitsTheScreen)
+{
+    std::map<std::string, std::string> fileOfName;
+    for (const auto& menu : menuFiles)
+    {
+        SCOPED_TRACE(menu.file);
+        bgui::Group::Ptr group;
+        try
+        {
+            group = load(menu.file);
+        }
+        catch (const bgui::WidgetFileError& error)
+        {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+
+        for (const auto& name : menu.buttons)
+            EXPECT_TRUE(gui.get<bgui::Button>(name)) << "button " << name;
+        for (const auto& name : menu.sliders)
+        {
+            auto slider = gui.get<bgui::Slider>(name);
+            ASSERT_TRUE(slider) << "slider " << name;
+            EXPECT_EQ(slider->getMinimum(), 0.f) << name;
+            EXPECT_EQ(slider->getMaximum(), 100.f) << name;
+        }
+
+        std::vector<bgui::Widget::Ptr> widgets;
+        collect(*group, widgets);
+        std::vector<bgui::Widget::Ptr> buttons;
+        for (const auto& widget : widgets)
+        {
+            const sf::FloatRect rect = screenRect(*widget);
+            EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.left + rect.width <= 1920 && rect.top + rect.height <= 1080)
+                << widget->getName() << " lies off the 1920 x 1080 screen";
+            if (!widget->getName().empty())
+            {
+                const auto [known, added] = fileOfName.emplace(widget->getName(), menu.file);
+                EXPECT_TRUE(added) << "'" << widget->getName() << "' is also in " << known->second
+                                   << "; the screens look names up through the whole root";
+            }
+            if (dynamic_cast<bgui::Button*>(widget.get()) || dynamic_cast<bgui::Slider*>(widget.get()))
+                buttons.push_back(widget);
+        }
+        for (std::size_t a = 0; a < buttons.size(); ++a)
+            for (std::size_t b = a + 1; b < buttons.size(); ++b)
+                EXPECT_FALSE(screenRect(*buttons[a]).intersects(screenRect(*buttons[b])))
+                    << buttons[a]->getName() << " overlaps " << buttons[b]->getName();
+    }
+}
+
+TEST_F(MenuWidgetFiles, MenuPanelsLeaveTheLogoCornerFree)
+{
+    // The menu draws its logo at (1664, 903.5) to the bottom right corner.
+    const sf::FloatRect logo(1664.f, 903.5f, 256.f, 176.5f);
+    for (const auto& menu : menuFiles)
+    {
+        if (menu.file == "Victory.txt")
+            continue;
+        SCOPED_TRACE(menu.file);
+        std::vector<bgui::Widget::Ptr> widgets;
+        collect(*load(menu.file), widgets);
+        for (const auto& widget : widgets)
+            EXPECT_FALSE(screenRect(*widget).intersects(logo)) << widget->getName();
+    }
+}
+
+TEST_F(MenuWidgetFiles, TheControlsFormAGridOfPlayerRowsAndActionColumns)
+{
+    load("Controls.txt");
+    const char* actions[] = {"UP", "LEFT", "RIGHT"};
+    for (int player = 1; player <= 4; ++player)
+        for (int action = 0; action < 3; ++action)
+        {
+            const std::string name = "pl" + std::to_string(player) + actions[action];
+            const auto cell = gui.get(name);
+            ASSERT_TRUE(cell) << name;
+            const sf::Vector2f at = cell->getAbsolutePosition();
+            if (action > 0)
+            {
+                const auto left = gui.get("pl" + std::to_string(player) + actions[action - 1]);
+                EXPECT_EQ(at.y, left->getAbsolutePosition().y) << name << " sits in its player's row";
+                EXPECT_GT(at.x, left->getAbsolutePosition().x) << name << " is right of the previous action";
+            }
+            if (player > 1)
+            {
+                const auto above = gui.get("pl" + std::to_string(player - 1) + actions[action]);
+                EXPECT_EQ(at.x, above->getAbsolutePosition().x) << name << " sits in its action's column";
+                EXPECT_GT(at.y, above->getAbsolutePosition().y) << name << " is below the previous player";
+            }
+        }
+}
+
+TEST_F(MenuWidgetFiles, TheVictoryButtonsStayBelowTheWinnersText)
+{
+    load("Victory.txt");
+    for (const char* name : {"rematchButton", "menuButton"})
+    {
+        const auto button = gui.get(name);
+        ASSERT_TRUE(button) << name;
+        // The winners' lines are centred on the screen and reach about 200 pixels below its middle.
+        EXPECT_GT(screenRect(*button).top, 540.f + 220.f) << name;
+    }
+}
+
+TEST_F(MenuWidgetFiles, ScreenshotOfEachPanel)
+{
+    const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    for (const auto& menu : menuFiles)
+    {
+        SCOPED_TRACE(menu.file);
+        load(menu.file);
+        screen.clear(sf::Color(34, 80, 38));
+        gui.draw();
+        screen.display();
+        const std::string name = "menu-" + std::filesystem::path(menu.file).stem().string() + ".png";
+        EXPECT_TRUE(screen.getTexture().copyToImage().saveToFile((folder / name).string()));
+    }
+}
+
+}
