@@ -97,12 +97,9 @@ TEST(FrameLoopWithoutScreen, TheFrameStepsStillRun)
 TEST(PlayGame, ReturnsZeroWhenTheWindowIsClosedAndHasInstalledTheDefaults)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the game needs an X display (run under Xvfb)";
+    // F12 is held while the game runs, so the closing frame's latch sees it down.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    int polls = 0;
-    input.setKeyPoll([&](int) {
-        ++polls;
-        return false;
-    });
+    input.setKeyPoll([](int key) { return key == sf::Keyboard::F12; });
     sf::Event close;
     close.type = sf::Event::Closed;
     Game::getInstance().pushEvent(close);
@@ -111,8 +108,10 @@ TEST(PlayGame, ReturnsZeroWhenTheWindowIsClosedAndHasInstalledTheDefaults)
 
     EXPECT_FALSE(Game::getInstance().window.isOpen());
     EXPECT_EQ(input.getBoundKey("shoot", 3), 73);
-    // The closing frame still latched the keyboard once: every key code polled once.
-    EXPECT_EQ(polls, Quarnel::InputManager::KeyCount);
+    // Let go of F12: the next latch reports it only if the closing frame latched too.
+    input.setKeyPoll([](int) { return false; });
+    input.update();
+    EXPECT_TRUE(input.wasKeyReleased(sf::Keyboard::F12));
 }
 
 } // namespace
