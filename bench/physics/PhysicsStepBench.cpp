@@ -1,6 +1,8 @@
 // How the cost of one physics step grows with the size of the map: four rolling balls
 // among 50, 100, 200 and 400 static shapes (walls and posts). Every pair is tested on
 // every step, so the step is expected to grow with the square of the shape count.
+// Run it with an X display (an Xvfb will do) and ALSOFT_DRIVERS=null: the first contact
+// wakes the sound manager, whose asset store loads the default picture into a texture.
 #include "engine/GameObject.hpp"
 #include "engine/SoundManager.hpp"
 #include "physics/Component_HitCircle.hpp"
