@@ -6,6 +6,7 @@
 #include "game/Component_PlayerMovement.hpp"
 #include "game/Component_Score.hpp"
 #include "game/Player.hpp"
+#include "map/MapLoader.hpp"
 
 using Birdivane::Component_MovementGUI;
 using Birdivane::Component_PlayerMovement;
@@ -100,6 +101,21 @@ TEST_F(PlayerTest, PlayersBallFliesWhenTheShotIsReleased)
     EXPECT_NEAR(ball->getRigidBody()->getVelocity().x, -43.30127f, 1e-3f);
     EXPECT_NEAR(ball->getRigidBody()->getVelocity().y, 25.f, 1e-3f);
     EXPECT_TRUE(ball->getComponent<Component_PlayerMovement>()->isMoving());
+}
+
+TEST_F(PlayerTest, EveryBallOfTheGameMapTakesAPlayer)
+{
+    Quarnel::MapLoader().loadMap("grassmap.tmx", sf::Vector2f(-64.f, -36.f));
+    for (int index = 0; index < 4; ++index)
+    {
+        Player player;
+        const std::string name = "player" + std::to_string(index + 1);
+        EXPECT_TRUE(player.init(index, name)) << name;
+    }
+    // The goal zone needs two places to roam between.
+    auto& registry = Quarnel::GameObjectManager::getInstance();
+    EXPECT_TRUE(registry.getObject("goalLocation0"));
+    EXPECT_TRUE(registry.getObject("goalLocation1"));
 }
 
 } // namespace
