@@ -21,6 +21,7 @@ struct Borders
     // True when every side is zero.
     bool isEmpty() const { return left <= 0.f && top <= 0.f && right <= 0.f && bottom <= 0.f; }
 
+    // Frames are equal when all four sides are.
     bool operator==(const Borders& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }
 
     float left = 0.f;

@@ -24,6 +24,7 @@ public:
     // A button showing text.
     static Ptr create(const sf::String& text = "");
 
+    // "Button", as widget files name this kind.
     const char* getWidgetType() const override { return "Button"; }
 
     // Sets the caption; '\n' gives a second line.

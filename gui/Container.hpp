@@ -16,6 +16,7 @@ class Container : public Widget
 public:
     using Ptr = std::shared_ptr<Container>;
 
+    // Children that live on elsewhere are told they no longer have a parent.
     ~Container() override;
 
     // Adds a widget on top of the others; a non-empty name renames it. A widget already

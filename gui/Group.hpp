@@ -15,6 +15,7 @@ public:
     // A group of the given size, by default the whole parent.
     static Ptr create(const Layout2d& size = {"100%", "100%"});
 
+    // "Group", as widget files name this kind.
     const char* getWidgetType() const override { return "Group"; }
 
     // Only the group's children take the mouse, never the group itself.

@@ -24,6 +24,7 @@ public:
     // A GUI drawing on target.
     explicit Gui(sf::RenderTarget& target);
 
+    // The widgets point back at their one root, so a Gui is never copied.
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
 

@@ -21,6 +21,7 @@ public:
     // A label showing text.
     static Ptr create(const sf::String& text = "");
 
+    // "Label", as widget files name this kind.
     const char* getWidgetType() const override { return "Label"; }
 
     // Sets the text; '\n' starts a new line.

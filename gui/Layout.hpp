@@ -42,6 +42,7 @@ public:
     // True when the layout depends on the parent's size at all.
     bool isRelative() const { return m_ratio != 0.f; }
 
+    // Layouts are equal when both parts are.
     bool operator==(const Layout& other) const { return m_pixels == other.m_pixels && m_ratio == other.m_ratio; }
     bool operator!=(const Layout& other) const { return !(*this == other); }
 

@@ -18,6 +18,7 @@ public:
     // A panel of the given size, by default the whole parent.
     static Ptr create(const Layout2d& size = {"100%", "100%"});
 
+    // "Panel", as widget files name this kind.
     const char* getWidgetType() const override { return "Panel"; }
 
 protected:

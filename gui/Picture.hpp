@@ -20,6 +20,7 @@ public:
     // A picture of a texture (or an empty one).
     static Ptr create(std::shared_ptr<const sf::Texture> texture = nullptr);
 
+    // "Picture", as widget files name this kind.
     const char* getWidgetType() const override { return "Picture"; }
 
     // Sets the image; it is stored as the renderer's "Texture".

@@ -21,6 +21,7 @@ public:
     // A slider over minimum..maximum with step 1, at the minimum.
     static Ptr create(float minimum = 0.f, float maximum = 10.f);
 
+    // "Slider", as widget files name this kind.
     const char* getWidgetType() const override { return "Slider"; }
 
     // Sets the lowest value; the maximum and the value follow when they fall below it.

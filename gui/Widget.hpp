@@ -25,6 +25,8 @@ public:
     using Ptr = std::shared_ptr<Widget>;
 
     virtual ~Widget();
+
+    // A widget has one place in one tree, so it is never copied.
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 

@@ -9,6 +9,7 @@
 #include "gui/WidgetFileError.hpp"
 #include "gui/WidgetFileParser.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Err.hpp>
 
@@ -46,11 +47,25 @@ std::shared_ptr<const Resource> loadShared(const std::string& path)
     static std::map<std::string, std::weak_ptr<const Resource>> cache;
     if (auto cached = cache[path].lock())
         return cached;
-    auto resource = std::make_shared<Resource>();
-    if (!resource->loadFromFile(path))
-        return nullptr;
+    std::shared_ptr<Resource> resource;
     if constexpr (std::is_same_v<Resource, sf::Texture>)
+    {
+        // The picture is read before any texture exists, so a missing file never needs
+        // the graphics driver.
+        sf::Image image;
+        if (!image.loadFromFile(path))
+            return nullptr;
+        resource = std::make_shared<Resource>();
+        if (!resource->loadFromImage(image))
+            return nullptr;
         resource->setSmooth(true);
+    }
+    else
+    {
+        resource = std::make_shared<Resource>();
+        if (!resource->loadFromFile(path))
+            return nullptr;
+    }
     std::shared_ptr<const Resource> shared = std::move(resource);
     cache[path] = shared;
     return shared;
@@ -235,11 +250,19 @@ void WidgetFileLoader::applyRendererProperty(Renderer& renderer, const Property&
             fail(property.line, "expected a number from 0 to 1 for 'Opacity'");
         renderer.setNumber(key, opacity);
     }
-    else if (key == "RoundedBorderRadius" || key == "TextOutlineThickness")
+    else if (key == "RoundedBorderRadius")
     {
         const float number = toNumber(property);
         if (number < 0.f)
             fail(property.line, "expected a number of 0 or more for '" + key + "'");
+        renderer.setNumber(key, number);
+    }
+    else if (key == "TextOutlineThickness")
+    {
+        // Outlines are rendered glyph by glyph; an enormous one would stall the font rasteriser.
+        const float number = toNumber(property);
+        if (number < 0.f || number > 50.f)
+            fail(property.line, "expected a number from 0 to 50 for '" + key + "'");
         renderer.setNumber(key, number);
     }
     // Other keys are not used by any widget kind and are skipped.

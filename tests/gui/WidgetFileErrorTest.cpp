@@ -70,6 +70,7 @@ const BadFile badFiles[] = {
     {"Button.b { Size = 300; }", 1, "expected (width, height) for 'Size', found 300"},
     {"Panel.p { Renderer { Borders = (1, 2, 3); } }", 1, "expected a width or (left, top, right, bottom) of 0 or more"},
     {"Panel.p { Renderer { Opacity = 2; } }", 1, "expected a number from 0 to 1 for 'Opacity'"},
+    {"Label.l { Renderer { TextOutlineThickness = 1e6; } }", 1, "expected a number from 0 to 50 for 'TextOutlineThickness'"},
     // Colours
     {"Button.b { Renderer { BackgroundColor = #12345; } }", 1, "bad colour '#12345' for 'BackgroundColor' (expected #RGB, #RRGGBB or #RRGGBBAA)"},
     {"Button.b { Renderer { BackgroundColor = #12G; } }", 1, "bad colour '#12G'"},
