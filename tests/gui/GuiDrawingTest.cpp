@@ -24,7 +24,7 @@ namespace
 using namespace guitest;
 
 // An off-screen 400 x 240 target with a GUI on it, cleared to black before each frame.
-class DrawingFixture : public ::testing::Test
+class GuiDrawing : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -64,7 +64,7 @@ protected:
     bgui::Gui gui;
 };
 
-TEST_F(DrawingFixture, AButtonShowsItsRestHoverAndPressedColours)
+TEST_F(GuiDrawing, AButtonShowsItsRestHoverAndPressedColours)
 {
     addColouredButton();
     sf::Image image = frame();
@@ -84,7 +84,7 @@ TEST_F(DrawingFixture, AButtonShowsItsRestHoverAndPressedColours)
     gui.handleEvent(mouseRelease(20, 20));
 }
 
-TEST_F(DrawingFixture, HiddenWidgetsAndHiddenGroupsDrawNothing)
+TEST_F(GuiDrawing, HiddenWidgetsAndHiddenGroupsDrawNothing)
 {
     auto group = bgui::Group::create();
     gui.add(group);
@@ -99,7 +99,7 @@ TEST_F(DrawingFixture, HiddenWidgetsAndHiddenGroupsDrawNothing)
     EXPECT_EQ(frame().getPixel(110, 120), sf::Color(200, 0, 0));
 }
 
-TEST_F(DrawingFixture, ATranslucentPanelShowsWhatIsBehindItButNotItsFrameColour)
+TEST_F(GuiDrawing, ATranslucentPanelShowsWhatIsBehindItButNotItsFrameColour)
 {
     auto panel = bgui::Panel::create({"100% - 40", "100% - 40"});
     panel->setPosition(20, 20);
@@ -117,7 +117,7 @@ TEST_F(DrawingFixture, ATranslucentPanelShowsWhatIsBehindItButNotItsFrameColour)
     EXPECT_EQ(image.getPixel(360, 220), sf::Color::Black) << "the panel is 40 pixels smaller than the target";
 }
 
-TEST_F(DrawingFixture, ACaptionIsCentredOnItsButton)
+TEST_F(GuiDrawing, ACaptionIsCentredOnItsButton)
 {
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(bgui::Gui::defaultFontPath));
@@ -143,7 +143,7 @@ TEST_F(DrawingFixture, ACaptionIsCentredOnItsButton)
     EXPECT_GT(right - left, 60) << "a 40-pixel caption of four capitals";
 }
 
-TEST_F(DrawingFixture, DrawingWithoutAFontSkipsTextAndRestoresTheScreensView)
+TEST_F(GuiDrawing, DrawingWithoutAFontSkipsTextAndRestoresTheScreensView)
 {
     gui.setFont(std::shared_ptr<const sf::Font>());
     auto button = addColouredButton("no font");
@@ -154,7 +154,7 @@ TEST_F(DrawingFixture, DrawingWithoutAFontSkipsTextAndRestoresTheScreensView)
     EXPECT_EQ(target.getView().getSize(), camera.getSize()) << "the screen's view is back after drawing";
 }
 
-TEST_F(DrawingFixture, ATexturedButtonShowsItsPictureForEachState)
+TEST_F(GuiDrawing, ATexturedButtonShowsItsPictureForEachState)
 {
     sf::Image wood;
     wood.create(8, 8, sf::Color(150, 100, 50));
