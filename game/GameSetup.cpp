@@ -1,9 +1,14 @@
 #include "game/GameSetup.hpp"
 
 #include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
+#include "game/GameplayState.hpp"
+#include "game/MenuState.hpp"
+#include "game/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
 
+#include <memory>
 #include <string>
 
 namespace Birdivane
@@ -11,7 +16,17 @@ namespace Birdivane
 
 void installGame(Quarnel::Game& game)
 {
-    game.setStartup([] { Quarnel::setDefaultBindings(); });
+    game.setStartup([] {
+        Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+        auto menu = std::make_shared<MenuState>();
+        Quarnel::setDefaultBindings();
+        states.registerState("VictoryState", std::make_shared<VictoryState>());
+        auto gameplay = std::make_shared<GameplayState>();
+        gameplay->setPlayerCount(4);
+        states.registerState("GameplayState", gameplay);
+        states.registerState("MenuState", menu);
+        states.setState("MenuState");
+    });
     game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
     // The keyboard is latched last, after the screen and the physics have run.
     game.addFrameStep([](float) { Quarnel::InputManager::getInstance().update(); });

@@ -1,0 +1,249 @@
+#include "game/GameplayState.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
+#include "engine/Component_CarMovement.hpp"
+#include "engine/Component_GoalAreaMovement.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/GameObjectManager.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/RenderManager.hpp"
+#include "engine/SoundManager.hpp"
+#include "engine/TagManager.hpp"
+#include "game/Collision_ChangePlayerDrag.hpp"
+#include "game/Collision_DestroyPlayer.hpp"
+#include "game/Collision_IncreaseScore.hpp"
+#include "game/Component_Score.hpp"
+#include "game/Component_Timer.hpp"
+#include "game/MenuState.hpp"
+#include "game/Player.hpp"
+#include "game/VictoryState.hpp"
+#include "map/MapError.hpp"
+#include "map/MapLoader.hpp"
+#include "physics/Component_HitCircle.hpp"
+#include "physics/Component_RigidBody.hpp"
+#include "physics/PhysicsManager.hpp"
+
+#include <SFML/System/Err.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <algorithm>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+const std::string mapName = "grassmap.tmx";
+const int matchSeconds = 150;
+
+struct PlayerSetup
+{
+    sf::Vector2f scorePosition;
+    float startRotation;
+};
+const PlayerSetup playerSetups[4] = {
+    {{10.f, 35.f}, 30.f}, {{10.f, 60.f}, 150.f}, {{10.f, 85.f}, -30.f}, {{10.f, 110.f}, -150.f}};
+
+// What the match needs from the course, checked before anything is attached.
+std::string findMissingObject(int playerCount)
+{
+    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
+    for (int i = 1; i <= playerCount; ++i)
+    {
+        const std::string name = "player" + std::to_string(i);
+        auto ball = registry.getObject(name);
+        if (!ball || !ball->getRigidBody() || !ball->getComponent<Quarnel::Component_HitCircle>())
+            return "a ball \"" + name + "\" with a circle shape";
+    }
+    for (const char* name : {"goalZone", "water", "sand", "road", "car"})
+    {
+        auto object = registry.getObject(name);
+        if (!object || !object->getRigidBody())
+            return std::string("an object \"") + name + "\"";
+    }
+    return "";
+}
+
+} // namespace
+
+void GameplayState::init()
+{
+    failure.clear();
+    if (!buildMatch())
+        return;
+}
+
+bool GameplayState::buildMatch()
+{
+    using namespace Quarnel;
+    AssetManager& assets = AssetManager::getInstance();
+    assets.loadTexture("arrow", "../assets/arrow.png");
+    assets.loadFont("Luckiest", "../fonts/LuckiestGuy.ttf");
+
+    TagManager& tags = TagManager::getInstance();
+    for (const char* tag : {"PLAYER", "POINT_ZONE", "KILL_ZONE", "DRAG_ZONE"})
+        tags.registerTag(tag);
+
+    GameObjectManager& registry = GameObjectManager::getInstance();
+    try
+    {
+        MapLoader().loadMap(mapName, sf::Vector2f(-64.f, -36.f));
+    }
+    catch (const MapError& error)
+    {
+        refuse(error.what());
+        return false;
+    }
+
+    if (playerCount > 4 || playerCount < 0)
+        playerCount = 4;
+    const std::string missing = findMissingObject(playerCount);
+    if (!missing.empty())
+    {
+        refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
+        return false;
+    }
+
+    auto mapObject = registry.getObject(mapName);
+    const float windowWidth = static_cast<float>(Game::getInstance().window.getSize().x);
+    timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, 9, sf::Vector2f(windowWidth * 0.5f, 35.f),
+                                              "Luckiest", 50);
+    timer->setRunning(true);
+    timer->setCentred(true, false);
+    mapObject->addComponent(timer);
+    objects.push_back(mapObject);
+
+    for (int i = 0; i < playerCount; ++i)
+    {
+        auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
+        player->init(i, "player" + std::to_string(i + 1));
+        players.push_back(player);
+        objects.push_back(player->gameObject);
+    }
+
+    auto locations = std::make_shared<std::vector<sf::Vector2f>>();
+    for (int k = 0;; ++k)
+    {
+        auto location = registry.getObject("goalLocation" + std::to_string(k));
+        if (!location)
+            break;
+        locations->push_back(location->getPosition());
+    }
+    auto goalZone = registry.getObject("goalZone");
+    goalZone->addTag("POINT_ZONE");
+    goalZone->getRigidBody()->addObserver(
+        std::make_shared<Collision_IncreaseScore>(goalZone->getRigidBody().get(), &frameTime));
+    goalZone->addComponent(std::make_shared<Component_GoalAreaMovement>(goalZone.get(), locations, 15.f));
+    objects.push_back(goalZone);
+
+    auto water = registry.getObject("water");
+    water->addTag("KILL_ZONE");
+    water->getRigidBody()->addObserver(std::make_shared<Collision_DestroyPlayer>(water->getRigidBody().get()));
+    for (const char* name : {"sand", "road"})
+    {
+        auto zone = registry.getObject(name);
+        zone->addTag("DRAG_ZONE");
+        zone->getRigidBody()->addObserver(std::make_shared<Collision_ChangePlayerDrag>(zone->getRigidBody().get()));
+    }
+
+    auto car = registry.getObject("car");
+    car->addComponent(std::make_shared<Component_CarMovement>(car.get(), false, true, 400, car->getPosition().y));
+    objects.push_back(car);
+
+    SoundManager& sounds = SoundManager::getInstance();
+    for (int n = 1; n <= 4; ++n)
+    {
+        const std::string key = "plank" + std::to_string(n);
+        assets.loadSoundBuffer(key, "../assets/sounds/impactPlank_medium_00" + std::to_string(n - 1) + ".ogg");
+        sounds.addSound(key);
+    }
+    assets.loadSoundBuffer("gamePlayMusic", "../assets/sounds/POL-we-rock-short.wav");
+    sounds.addMusic("gamePlayMusic");
+    sf::Sound& music = sounds.getMusic("gamePlayMusic");
+    music.setLoop(true);
+    music.play();
+    return true;
+}
+
+void GameplayState::refuse(const std::string& message)
+{
+    // One line for the error stream; the menu shows the same words when it comes back.
+    failure = message;
+    sf::err() << message << std::endl;
+}
+
+void GameplayState::update(float deltaTime)
+{
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    if (!failure.empty())
+    {
+        if (auto menu = std::dynamic_pointer_cast<MenuState>(states.getState("MenuState")))
+            menu->setNotice(failure);
+        states.setState("MenuState");
+        return;
+    }
+
+    frameTime = deltaTime;
+    for (const auto& object : objects)
+        if (object->isActive())
+            for (const auto& component : object->getComponents())
+                component->update(deltaTime);
+
+    // A ball sent back to its start passes through everything until it is free.
+    Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
+    for (const auto& player : players)
+        if (player->hitCircle && player->hitCircle->isTrigger() && physics.countOverlaps(player->hitCircle.get()) == 0)
+            player->hitCircle->setTrigger(false);
+
+    if (timer && timer->getRemainingTime() == 0)
+    {
+        if (auto victory = std::dynamic_pointer_cast<VictoryState>(states.getState("VictoryState")))
+            victory->setWinners(winnerNames());
+        states.setState("VictoryState");
+    }
+
+    if (Quarnel::InputManager::getInstance().wasKeyReleased(sf::Keyboard::Escape))
+        states.setState("MenuState");
+}
+
+std::string GameplayState::winnerNames() const
+{
+    float best = 0.f;
+    for (const auto& player : players)
+        best = std::max(best, player->score->getValue());
+
+    // Ties count in whole points; when nobody reached a point, everybody wins.
+    std::string text;
+    for (const auto& player : players)
+        if (static_cast<int>(player->score->getValue()) == static_cast<int>(best))
+            text += player->name + "\n";
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+void GameplayState::draw()
+{
+    Quarnel::RenderManager::getInstance().draw();
+}
+
+void GameplayState::exit()
+{
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    if (failure.empty())
+        sounds.getMusic("gamePlayMusic").stop();
+    if (timer)
+        timer->reset();
+    players.clear();
+    objects.clear();
+    // Drawables and shapes are listed without ownership: unlist them before the
+    // objects that own them go.
+    Quarnel::RenderManager::getInstance().clear();
+    Quarnel::PhysicsManager::getInstance().clearShapes();
+    Quarnel::GameObjectManager::getInstance().clear();
+}
+
+} // namespace Birdivane

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Birdivane
+{
+
+// The panel of the main menu that is showing; exactly one is visible at a time.
+enum MenuPanel : int
+{
+    MainMenu = 0,
+    Options = 1,
+    Credits = 2,
+    PlayerSelect = 3,
+    Controls = 4
+};
+
+} // namespace Birdivane

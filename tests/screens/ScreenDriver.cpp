@@ -1,0 +1,140 @@
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/InputManager.hpp"
+#include "game/GameSetup.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2f point)
+{
+    sf::Event event;
+    event.type = type;
+    if (type == sf::Event::MouseMoved)
+    {
+        event.mouseMove.x = static_cast<int>(point.x);
+        event.mouseMove.y = static_cast<int>(point.y);
+    }
+    else
+    {
+        event.mouseButton.button = sf::Mouse::Left;
+        event.mouseButton.x = static_cast<int>(point.x);
+        event.mouseButton.y = static_cast<int>(point.y);
+    }
+    return event;
+}
+
+} // namespace
+
+ScreenDriver::ScreenDriver()
+{
+    Quarnel::InputManager::getInstance().setKeyPoll([this](int code) { return heldKeys.count(code) > 0; });
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    Birdivane::installGame(game);
+    game.init(1920, 1080, "Birdivane");
+    frame();
+}
+
+ScreenDriver::~ScreenDriver()
+{
+    Quarnel::InputManager::getInstance().setKeyPoll(nullptr);
+}
+
+sf::Vector2f ScreenDriver::centreOf(const std::string& widgetName) const
+{
+    auto widget = Quarnel::Game::getInstance().gui.get(widgetName);
+    EXPECT_TRUE(widget) << "no widget named " << widgetName;
+    if (!widget)
+        return {};
+    return widget->getAbsolutePosition() + widget->getSize() / 2.f;
+}
+
+void ScreenDriver::click(const std::string& widgetName)
+{
+    const sf::Vector2f point = centreOf(widgetName);
+    mouseMove(point);
+    mouseDown(point);
+    mouseUp(point);
+    frame();
+}
+
+void ScreenDriver::mouseDown(sf::Vector2f point)
+{
+    Quarnel::Game::getInstance().pushEvent(mouseEvent(sf::Event::MouseButtonPressed, point));
+}
+
+void ScreenDriver::mouseMove(sf::Vector2f point)
+{
+    Quarnel::Game::getInstance().pushEvent(mouseEvent(sf::Event::MouseMoved, point));
+}
+
+void ScreenDriver::mouseUp(sf::Vector2f point)
+{
+    Quarnel::Game::getInstance().pushEvent(mouseEvent(sf::Event::MouseButtonReleased, point));
+}
+
+void ScreenDriver::holdKey(int keyCode)
+{
+    heldKeys.insert(keyCode);
+}
+
+void ScreenDriver::releaseKey(int keyCode)
+{
+    heldKeys.erase(keyCode);
+}
+
+void ScreenDriver::frame()
+{
+    Quarnel::Game::getInstance().runFrame();
+}
+
+void ScreenDriver::step(float deltaTime)
+{
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    game.update(deltaTime);
+    game.window.clear();
+    if (Quarnel::GameState* state = current())
+        state->draw();
+    game.window.display();
+}
+
+void ScreenDriver::tapKey(int keyCode)
+{
+    holdKey(keyCode);
+    step(1.f / 60.f);
+    releaseKey(keyCode);
+    step(1.f / 60.f);
+    step(1.f / 60.f);
+}
+
+Quarnel::GameState* ScreenDriver::current() const
+{
+    return Quarnel::GameStateManager::getInstance().getCurrentState();
+}
+
+bool ScreenDriver::isCurrent(const std::string& name) const
+{
+    return current() && current() == Quarnel::GameStateManager::getInstance().getState(name).get();
+}
+
+void ScreenDriver::screenshot(const std::string& fileName)
+{
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    game.window.clear();
+    if (Quarnel::GameState* state = current())
+        state->draw();
+    sf::Texture picture;
+    picture.create(game.window.getSize().x, game.window.getSize().y);
+    picture.update(game.window);
+    game.window.display();
+    const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.copyToImage().saveToFile((folder / fileName).string()));
+}

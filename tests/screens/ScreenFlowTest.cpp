@@ -1,0 +1,283 @@
+// Whole-game flows through the real screens: menu, player selection, a match, the
+// victory screen and back, driven by synthetic clicks and a replaced keyboard.
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/GameObjectManager.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/RenderManager.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/Component_Score.hpp"
+#include "game/Component_Timer.hpp"
+#include "game/GameplayState.hpp"
+#include "game/MenuState.hpp"
+#include "game/Player.hpp"
+#include "game/VictoryState.hpp"
+#include "gui/Button.hpp"
+#include "gui/Slider.hpp"
+#include "physics/PhysicsManager.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Birdivane::GameplayState;
+using Birdivane::MenuState;
+using Birdivane::VictoryState;
+
+template <class Screen>
+std::shared_ptr<Screen> screen(const std::string& name)
+{
+    return std::dynamic_pointer_cast<Screen>(Quarnel::GameStateManager::getInstance().getState(name));
+}
+
+std::string buttonText(const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    EXPECT_TRUE(button) << name;
+    return button ? button->getText().toAnsiString() : std::string();
+}
+
+void startMatch(ScreenDriver& driver, int players)
+{
+    driver.click("startButton");
+    driver.click("button" + std::to_string(players));
+}
+
+// Long steps run the 150-second clock down quickly.
+void runClockDown(ScreenDriver& driver)
+{
+    for (int i = 0; i < 200 && driver.isCurrent("GameplayState"); ++i)
+        driver.step(1.0f);
+}
+
+} // namespace
+
+TEST(ScreenFlow, MenuToPlayerSelectionToATwoPlayerMatch)
+{
+    ScreenDriver driver;
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    startMatch(driver, 2);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+
+    auto gameplay = screen<GameplayState>("GameplayState");
+    ASSERT_EQ(gameplay->getPlayers().size(), 2u);
+    auto& registry = Quarnel::GameObjectManager::getInstance();
+    EXPECT_TRUE(registry.getObject("player1")->isActive());
+    EXPECT_TRUE(registry.getObject("player2")->isActive());
+    EXPECT_FALSE(registry.getObject("player3")->isActive());
+    EXPECT_FALSE(registry.getObject("player4")->isActive());
+    EXPECT_EQ(Quarnel::SoundManager::getInstance().getMusic("gamePlayMusic").getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(Quarnel::SoundManager::getInstance().getMusic("menuMusic").getStatus(), sf::Sound::Stopped);
+}
+
+TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
+{
+    ScreenDriver driver;
+    startMatch(driver, 3);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    driver.tapKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    EXPECT_EQ(sounds.getMusic("gamePlayMusic").getStatus(), sf::Sound::Stopped);
+    EXPECT_EQ(sounds.getMusic("menuMusic").getStatus(), sf::Sound::Playing);
+    EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset().asSeconds(), 0.5f);
+    // The main menu shows again, whatever panel started the match.
+    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::PlayerSelect);
+    EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
+}
+
+TEST(ScreenFlow, TimeUpShowsTheWinnersAndARematchKeepsThePlayerCount)
+{
+    ScreenDriver driver;
+    startMatch(driver, 1);
+    runClockDown(driver);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    EXPECT_EQ(screen<VictoryState>("VictoryState")->getWinnerText().getString().toAnsiString(), "player1");
+
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(screen<GameplayState>("GameplayState")->getPlayers().size(), 1u);
+    EXPECT_EQ(Quarnel::SoundManager::getInstance().getMusic("menuMusic").getStatus(), sf::Sound::Stopped);
+}
+
+struct WinnerCase
+{
+    const char* what;
+    std::vector<float> scores;
+    const char* expected;
+};
+
+class Winners : public ::testing::TestWithParam<WinnerCase>
+{
+};
+
+TEST_P(Winners, AreThePlayersWithTheMostWholePoints)
+{
+    const WinnerCase& c = GetParam();
+    ScreenDriver driver;
+    startMatch(driver, static_cast<int>(c.scores.size()));
+    auto gameplay = screen<GameplayState>("GameplayState");
+    for (std::size_t i = 0; i < c.scores.size(); ++i)
+        gameplay->getPlayers()[i]->score->setValue(c.scores[i]);
+    // Park the balls so nothing changes the scores while the clock runs down.
+    for (const auto& player : gameplay->getPlayers())
+        player->gameObject->setActive(false);
+    runClockDown(driver);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    EXPECT_EQ(screen<VictoryState>("VictoryState")->getWinnerText().getString().toAnsiString(), c.expected)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenFlow, Winners,
+    ::testing::Values(WinnerCase{"tie in whole points", {12.3f, 12.9f, 4.f}, "player1\nplayer2"},
+                      WinnerCase{"nobody scored", {0.f, 0.f, 0.f, 0.f}, "player1\nplayer2\nplayer3\nplayer4"},
+                      WinnerCase{"below one point counts as nobody", {0.4f, 0.f}, "player1\nplayer2"},
+                      WinnerCase{"one clear winner", {3.f, 40.5f, 40.f, 39.9f}, "player2\nplayer3"}));
+
+TEST(ScreenFlow, ControlsRebindCapturesTheHighestHeldKey)
+{
+    ScreenDriver driver;
+    driver.click("controlsButton");
+    EXPECT_EQ(buttonText("pl1UP"), "W");
+    EXPECT_EQ(buttonText("pl4RIGHT"), "Right");
+
+    driver.click("pl2LEFT");
+    EXPECT_EQ(buttonText("pl2LEFT"), " ");
+    driver.holdKey(sf::Keyboard::A);
+    driver.holdKey(sf::Keyboard::Space);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::A);
+    driver.releaseKey(sf::Keyboard::Space);
+    EXPECT_EQ(buttonText("pl2LEFT"), "Space");
+    EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("turn_left", 1), sf::Keyboard::Space);
+    EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
+
+    driver.click("pl3UP");
+    driver.holdKey(sf::Keyboard::Numpad0);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::Numpad0);
+    EXPECT_EQ(buttonText("pl3UP"), "Numpad\n0");
+}
+
+TEST(ScreenFlow, ControlsRebindIsCancelledByAnotherButtonOrByReturn)
+{
+    ScreenDriver driver;
+    driver.click("controlsButton");
+    driver.click("pl1UP");
+    driver.click("pl3RIGHT");
+    EXPECT_EQ(buttonText("pl1UP"), "W");
+    EXPECT_EQ(buttonText("pl3RIGHT"), " ");
+
+    driver.click("return");
+    EXPECT_EQ(buttonText("pl3RIGHT"), "L");
+    EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("turn_right", 2), sf::Keyboard::L);
+    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
+}
+
+TEST(ScreenFlow, ControlsResetWhileWaitingKeepsTheCaptureArmed)
+{
+    ScreenDriver driver;
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    driver.click("controlsButton");
+    driver.click("pl4LEFT");
+    driver.holdKey(sf::Keyboard::Q);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::Q);
+    ASSERT_EQ(input.getBoundKey("turn_left", 3), sf::Keyboard::Q);
+
+    driver.click("pl1UP");
+    driver.click("reset");
+    EXPECT_EQ(buttonText("pl4LEFT"), "Left");
+    EXPECT_EQ(buttonText("pl1UP"), "W");
+    EXPECT_EQ(input.getBoundKey("turn_left", 3), sf::Keyboard::Left);
+    EXPECT_TRUE(screen<MenuState>("MenuState")->isWaitingForKey());
+
+    driver.holdKey(sf::Keyboard::K);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::K);
+    EXPECT_EQ(input.getBoundKey("shoot", 0), sf::Keyboard::K);
+    EXPECT_EQ(buttonText("pl1UP"), "K");
+}
+
+TEST(ScreenFlow, SlidersApplyTheirLevelOnReleaseOnlyAndResetToFull)
+{
+    ScreenDriver driver;
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    driver.click("optionsButton");
+    auto master = Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider1");
+    auto music = Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider2");
+    ASSERT_TRUE(master && music);
+    EXPECT_FLOAT_EQ(master->getValue(), 40.f);
+    EXPECT_FLOAT_EQ(music->getValue(), 100.f);
+
+    const sf::Vector2f start = music->getAbsolutePosition();
+    const sf::Vector2f size = music->getSize();
+    const sf::Vector2f middle(start.x + size.x * 0.5f, start.y + size.y * 0.5f);
+    driver.mouseMove(middle);
+    driver.mouseDown(middle);
+    driver.frame();
+    driver.mouseMove(middle + sf::Vector2f(size.x * 0.1f, 0.f));
+    driver.frame();
+    const float dragged = music->getValue();
+    EXPECT_GT(dragged, 40.f);
+    EXPECT_LT(dragged, 80.f);
+    EXPECT_FLOAT_EQ(sounds.getMusicVolume(), 100.f) << "a level changes only on release";
+
+    driver.mouseUp(middle + sf::Vector2f(size.x * 0.1f, 0.f));
+    driver.frame();
+    driver.frame();
+    EXPECT_FLOAT_EQ(sounds.getMusicVolume(), dragged);
+    EXPECT_FLOAT_EQ(sounds.getMusic("menuMusic").getVolume(), sounds.effectiveVolume(dragged));
+
+    driver.click("resetButton");
+    EXPECT_FLOAT_EQ(master->getValue(), 100.f);
+    EXPECT_FLOAT_EQ(music->getValue(), 100.f);
+    EXPECT_FLOAT_EQ(sounds.getMasterVolume(), 100.f);
+    EXPECT_FLOAT_EQ(sounds.getMusicVolume(), 100.f);
+    EXPECT_FLOAT_EQ(sounds.getMusic("menuMusic").getVolume(), 100.f);
+
+    // The levels carry over to the next visit of the menu.
+    driver.click("returnButton");
+    startMatch(driver, 2);
+    driver.tapKey(sf::Keyboard::Escape);
+    driver.click("optionsButton");
+    EXPECT_FLOAT_EQ(Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider1")->getValue(), 100.f);
+}
+
+TEST(ScreenFlow, FiftyMatchesLeaveNothingBehind)
+{
+    ScreenDriver driver;
+    auto gameplay = screen<GameplayState>("GameplayState");
+    for (int match = 0; match < 50; ++match)
+    {
+        startMatch(driver, 1 + match % 4);
+        ASSERT_TRUE(driver.isCurrent("GameplayState")) << "match " << match;
+        for (const auto& player : gameplay->getPlayers())
+            ASSERT_EQ(player->score->getValue(), 0.f);
+        driver.step(1.f / 30.f);
+        driver.tapKey(sf::Keyboard::Escape);
+        ASSERT_TRUE(driver.isCurrent("MenuState"));
+        EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
+        EXPECT_TRUE(Quarnel::PhysicsManager::getInstance().getShapes().empty());
+        // Only the menu's own background and logo are listed again.
+        EXPECT_EQ(Quarnel::RenderManager::getInstance().getDrawableCount(), 2u);
+        EXPECT_TRUE(gameplay->getPlayers().empty());
+        EXPECT_TRUE(gameplay->getObjects().empty());
+    }
+}
+
+TEST(ScreenFlow, ExitButtonClosesTheWindowAndStopsTheMusic)
+{
+    ScreenDriver driver;
+    driver.click("exitButton");
+    EXPECT_FALSE(Quarnel::Game::getInstance().window.isOpen());
+    Quarnel::Game::getInstance().run();
+    EXPECT_EQ(Quarnel::SoundManager::getInstance().getMusic("menuMusic").getStatus(), sf::Sound::Stopped);
+}
