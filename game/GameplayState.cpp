@@ -56,13 +56,13 @@ std::string findMissingObject(int playerCount)
         const std::string name = "player" + std::to_string(i);
         auto ball = registry.getObject(name);
         if (!ball || !ball->getRigidBody() || !ball->getComponent<Quarnel::Component_HitCircle>())
-            return "a ball \"" + name + "\" with a circle shape";
+            return "ball \"" + name + "\" with a circle shape";
     }
     for (const char* name : {"goalZone", "water", "sand", "road", "car"})
     {
         auto object = registry.getObject(name);
         if (!object || !object->getRigidBody())
-            return std::string("an object \"") + name + "\"";
+            return std::string("object \"") + name + "\"";
     }
     return "";
 }

@@ -23,4 +23,5 @@ export DISPLAY="$display"
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+# A test that loses its display connection gets one more try; a real fault fails twice.
+ctest --output-on-failure -j"$(nproc)" --timeout 900 --repeat until-pass:2
