@@ -9,6 +9,7 @@
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/GameplayState.hpp"
+#include "game/MenuScreenSupport.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 #include "gui/Slider.hpp"
@@ -99,15 +100,7 @@ void MenuState::init()
     buildPlayerSelectPanel();
     buildControlsPanel();
 
-    SoundManager& sounds = SoundManager::getInstance();
-    assets.loadSoundBuffer("click", "../assets/sounds/impactWood_light_001.ogg");
-    sounds.addSound("click");
-    assets.loadSoundBuffer("menuMusic", "../assets/sounds/POL-change-short.wav");
-    sounds.addMusic("menuMusic");
-    sf::Sound& music = sounds.getMusic("menuMusic");
-    music.setLoop(true);
-    music.stop();
-    music.play();
+    startMenuSounds();
 }
 
 void MenuState::update(float /*deltaTime*/)
@@ -144,8 +137,7 @@ void MenuState::draw()
 
 void MenuState::exit()
 {
-    Quarnel::SoundManager::getInstance().getMusic("menuMusic").stop();
-    Quarnel::Game::getInstance().gui.removeAllWidgets();
+    leaveMenuScreen();
 }
 
 void MenuState::setNotice(const std::string& message)
@@ -273,7 +265,7 @@ void MenuState::setButtonText(const std::string& name, const sf::String& text)
 
 void MenuState::playClickSound()
 {
-    Quarnel::SoundManager::getInstance().getSound("click").play();
+    playMenuClick();
 }
 
 void MenuState::setAllPanelsHidden()

@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/MenuScreenSupport.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 #include "gui/WidgetFileError.hpp"
@@ -42,15 +43,7 @@ void VictoryState::init()
     subtitleText.setString("You are the Birdivane!");
     screenCenter = sf::Vector2f(static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f);
 
-    SoundManager& sounds = SoundManager::getInstance();
-    assets.loadSoundBuffer("click", "../assets/sounds/impactWood_light_001.ogg");
-    sounds.addSound("click");
-    assets.loadSoundBuffer("menuMusic", "../assets/sounds/POL-change-short.wav");
-    sounds.addMusic("menuMusic");
-    sf::Sound& music = sounds.getMusic("menuMusic");
-    music.setLoop(true);
-    music.stop();
-    music.play();
+    startMenuSounds();
 
     buildVictoryPanel();
 }
@@ -115,8 +108,7 @@ void VictoryState::draw()
 
 void VictoryState::exit()
 {
-    Quarnel::SoundManager::getInstance().getMusic("menuMusic").stop();
-    Quarnel::Game::getInstance().gui.removeAllWidgets();
+    leaveMenuScreen();
 }
 
 void VictoryState::setWinners(const sf::String& names)
@@ -136,7 +128,7 @@ void VictoryState::applyTextStyle(sf::Text& text)
 
 void VictoryState::playClickSound()
 {
-    Quarnel::SoundManager::getInstance().getSound("click").play();
+    playMenuClick();
 }
 
 void VictoryState::startRematch()
