@@ -124,6 +124,11 @@ struct BrokenMap
     const char* expectedInMessage;
 };
 
+void PrintTo(const BrokenMap& broken, std::ostream* out)
+{
+    *out << broken.what;
+}
+
 class RefusedMatch : public ::testing::TestWithParam<BrokenMap>
 {
 };
@@ -168,13 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.write("grassmap.tmx", withoutObject(Sandbox::original("grassmap.tmx"), "player2"));
                   },
                   "player2"}),
-    [](const ::testing::TestParamInfo<BrokenMap>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<BrokenMap>& info) { return caseName(info.param.what); });
 
 TEST(BrokenContent, AMissingOrMalformedWidgetFileIsReportedAndTheRestWorks)
 {

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 namespace
@@ -137,4 +138,12 @@ void ScreenDriver::screenshot(const std::string& fileName)
     const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(picture.copyToImage().saveToFile((folder / fileName).string()));
+}
+
+std::string caseName(std::string description)
+{
+    for (char& c : description)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return description;
 }

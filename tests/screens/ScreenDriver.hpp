@@ -54,3 +54,6 @@ public:
 private:
     std::set<int> heldKeys;
 };
+
+// A test-case name made of a description: letters and digits kept, the rest '_'.
+std::string caseName(std::string description);

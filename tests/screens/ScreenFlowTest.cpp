@@ -112,6 +112,11 @@ struct WinnerCase
     const char* expected;
 };
 
+void PrintTo(const WinnerCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class Winners : public ::testing::TestWithParam<WinnerCase>
 {
 };
@@ -138,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WinnerCase{"tie in whole points", {12.3f, 12.9f, 4.f}, "player1\nplayer2"},
                       WinnerCase{"nobody scored", {0.f, 0.f, 0.f, 0.f}, "player1\nplayer2\nplayer3\nplayer4"},
                       WinnerCase{"below one point counts as nobody", {0.4f, 0.f}, "player1\nplayer2"},
-                      WinnerCase{"one clear winner", {3.f, 40.5f, 40.f, 39.9f}, "player2\nplayer3"}));
+                      WinnerCase{"fractions do not break a tie", {3.f, 40.5f, 40.f, 39.9f}, "player2\nplayer3"}),
+    [](const ::testing::TestParamInfo<WinnerCase>& info) { return caseName(info.param.what); });
 
 TEST(ScreenFlow, ControlsRebindCapturesTheHighestHeldKey)
 {
