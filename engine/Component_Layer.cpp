@@ -3,6 +3,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/RenderManager.hpp"
 
+#include <cstdlib>
+
 namespace Quarnel
 {
 
@@ -14,19 +16,56 @@ Component_Layer::Component_Layer(GameObject* owner, int width, int height)
 void Component_Layer::addSprite(const sf::Sprite& sprite)
 {
     sprites.push_back(sprite);
+    runsValid = false;
+}
+
+void Component_Layer::rebuildRuns(sf::Vector2f scale)
+{
+    runs.clear();
+    for (const sf::Sprite& stored : sprites)
+    {
+        // Each tile takes the object's scale about its own origin, as a sprite would;
+        // the object's position is added when drawing.
+        sf::Sprite tile = stored;
+        tile.setScale(scale);
+        const sf::Transform& transform = tile.getTransform();
+        const sf::IntRect rect = tile.getTextureRect();
+        const float w = static_cast<float>(std::abs(rect.width));
+        const float h = static_cast<float>(std::abs(rect.height));
+        const float left = static_cast<float>(rect.left);
+        const float top = static_cast<float>(rect.top);
+        const float right = left + static_cast<float>(rect.width);
+        const float bottom = top + static_cast<float>(rect.height);
+
+        if (runs.empty() || runs.back().texture != tile.getTexture())
+            runs.push_back({tile.getTexture(), sf::VertexArray(sf::Triangles)});
+        sf::VertexArray& vertices = runs.back().vertices;
+        const sf::Color colour = tile.getColor();
+        const sf::Vertex corners[4] = {
+            sf::Vertex(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(left, top)),
+            sf::Vertex(transform.transformPoint(w, 0.f), colour, sf::Vector2f(right, top)),
+            sf::Vertex(transform.transformPoint(w, h), colour, sf::Vector2f(right, bottom)),
+            sf::Vertex(transform.transformPoint(0.f, h), colour, sf::Vector2f(left, bottom))};
+        for (int index : {0, 1, 2, 0, 2, 3})
+            vertices.append(corners[index]);
+    }
+    runsScale = scale;
+    runsValid = true;
 }
 
 void Component_Layer::draw()
 {
-    const sf::Vector2f position = gameObject->getPosition();
     const sf::Vector2f scale = gameObject->getScale();
+    if (!runsValid || scale != runsScale)
+        rebuildRuns(scale);
+
+    sf::RenderStates states;
+    states.transform.translate(gameObject->getPosition());
     sf::RenderTarget& target = RenderManager::getInstance().getTarget();
-    for (const sf::Sprite& stored : sprites)
+    for (const Run& run : runs)
     {
-        sf::Sprite tile = stored;
-        tile.setPosition(stored.getPosition() + position);
-        tile.setScale(scale);
-        target.draw(tile);
+        states.texture = run.texture;
+        target.draw(run.vertices, states);
     }
 }
 

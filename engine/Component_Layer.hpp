@@ -3,6 +3,7 @@
 #include "engine/Component_Drawable.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace Quarnel
 {
 
 // One tile layer of the map: a sprite per non-empty cell, each placed relative to
-// the owning object.
+// the owning object. The tiles are drawn in runs of one texture each, a handful of
+// draw calls for thousands of tiles, with exactly the picture tile-by-tile drawing gives.
 class Component_Layer : public Component_Drawable
 {
 public:
@@ -31,9 +33,21 @@ public:
     int getHeight() const { return height; }
 
 private:
+    // Consecutive tiles of one texture, drawn with one call.
+    struct Run
+    {
+        const sf::Texture* texture;
+        sf::VertexArray vertices;
+    };
+
+    void rebuildRuns(sf::Vector2f scale);
+
     std::vector<sf::Sprite> sprites;
     int width;
     int height;
+    std::vector<Run> runs;
+    bool runsValid = false;
+    sf::Vector2f runsScale;
 };
 
 } // namespace Quarnel
