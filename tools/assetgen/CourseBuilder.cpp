@@ -401,12 +401,16 @@ void CourseBuilder::buildObjects()
     for (const Cells& p : pondPieces())
         zones.objects.push_back(rect("water", p.x(), p.y(), p.width(), p.height(),
                                      {prop("Mass", "float", "0"), prop("IsTrigger", "bool", "true")}));
-    // Sand: drag 3 stops a full shot after about a quarter of its distance on grass.
+    // Sand: drag 8. A match moves a ball twice a frame (the screen updates its body, then
+    // the physics step does) and a zone's drag counts only in the second, so a full shot
+    // (400 px/s) in sand runs 2 x 400 / (0.5 + 8), about 94 pixels: a three-tile bunker
+    // catches it, and getting out takes two thirds of a full charge or more.
     for (const Cells& b : bunkerPieces())
         zones.objects.push_back(rect("sand", b.x(), b.y(), b.width(), b.height(),
-                                     {prop("Mass", "float", "0"), prop("Drag", "float", "3"),
+                                     {prop("Mass", "float", "0"), prop("Drag", "float", "8"),
                                       prop("IsTrigger", "bool", "true")}));
-    // Road: drag 0.2, smoother than grass, so a ball on it runs on.
+    // Road: drag 0.2, smoother than grass: a full shot would run 2 x 400 / (0.5 + 0.2),
+    // about 1140 pixels, so along the road it reaches the far wall still rolling.
     zones.objects.push_back(rect("road", road.x(), fieldY0, road.width(), fieldY1 - fieldY0,
                                  {prop("Mass", "float", "0"), prop("Drag", "float", "0.2"),
                                   prop("IsTrigger", "bool", "true")}));
@@ -434,8 +438,9 @@ void CourseBuilder::buildObjects()
                                     prop("TextureHeight", "int", std::to_string(carHeight))}));
     groups.push_back(hazards);
 
-    // Balls: a full shot of a 0.25 mass ball starts at 400 px/s, and drag 0.5 lets it
-    // roll about 800 pixels on grass. Inactive until the match gives them a player.
+    // Balls: a full shot of a 0.25 mass ball starts at 400 px/s, and drag 0.5 (applied
+    // twice a frame) lets it roll 2 x 400 / (2 x 0.5), about 800 pixels, on grass: two
+    // fifths of the course. Inactive until the match gives them a player.
     ObjectGroup balls{"players", {}};
     static constexpr std::array<const char*, 4> textures{"sprites/ball_red.png", "sprites/ball_blue.png",
                                                           "sprites/ball_yellow.png", "sprites/ball_purple.png"};

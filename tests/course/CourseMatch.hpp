@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/GameplayState.hpp"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quarnel
+{
+class Component_Hitable;
+class Component_HitCircle;
+class Component_RigidBody;
+class GameObject;
+} // namespace Quarnel
+
+namespace Birdivane
+{
+class Component_PlayerMovement;
+}
+
+// A real match on the game's own course: the playing screen builds it from
+// "grassmap.tmx" exactly as the game does, and every frame runs the way the game's loop
+// runs it (the screen's update, which integrates the balls' bodies as components, then
+// the physics step). Player 1's ball is the test ball; it can be put anywhere and shot
+// with a full charge the way the player's controls fire one.
+class CourseMatch
+{
+public:
+    // How a shot went, frame by frame until the ball rested (or time ran out).
+    struct Roll
+    {
+        sf::Vector2f start;
+        sf::Vector2f end;
+        float distance = 0.f;     // start to end, straight
+        float pathLength = 0.f;   // the whole way the ball went
+        float seconds = 0.f;      // until it rested
+        bool rested = false;      // false: still rolling when time ran out
+        bool respawned = false;   // fell into water and went back to its tee
+        std::optional<float> touchedAfter; // distance rolled when it first touched a solid shape
+        float speedAtTouch = 0.f;          // its speed just before that
+    };
+
+    // Called after every frame of a shot with the frame's number (0 for the shot's own frame).
+    using FrameWatch = std::function<void(int frame)>;
+
+    // Enters the playing screen with the given number of players; the keyboard is
+    // replaced by one on which nothing is ever pressed.
+    explicit CourseMatch(int playerCount = 1);
+
+    // Leaves the playing screen (drops every object, drawable and shape of the match).
+    ~CourseMatch();
+
+    CourseMatch(const CourseMatch&) = delete;
+    CourseMatch& operator=(const CourseMatch&) = delete;
+
+    // Why the screen refused the course ("" when the match was built).
+    const std::string& failure() const;
+
+    // The playing screen itself.
+    Birdivane::GameplayState& screen() { return state; }
+
+    // One frame of the given length, in the game's order; a queued shot is fired between
+    // the screen's update and the physics step, where the player's controls fire it.
+    void frame(float deltaTime);
+
+    // Puts the test ball's centre at a point, at rest and solid.
+    void placeBall(sf::Vector2f centre);
+
+    // Fires a full-power shot (impulse 10000) along the angle (degrees, clockwise from +x)
+    // and runs frames until the ball rests or `maxSeconds` have passed.
+    Roll shoot(float degrees, float deltaTime, float maxSeconds, const FrameWatch& watch = {});
+
+    // The test ball and its parts.
+    Quarnel::GameObject& ball() const;
+    Quarnel::Component_RigidBody& ballBody() const;
+    Quarnel::Component_HitCircle& ballCircle() const;
+    sf::Vector2f ballCentre() const;
+    float ballRadius() const;
+
+    // The shapes of one named object of the course, in registration order.
+    std::vector<Quarnel::Component_Hitable*> shapesOf(const std::string& name) const;
+
+    // The world rectangles of a named object's rectangle shapes.
+    std::vector<sf::FloatRect> rectanglesOf(const std::string& name) const;
+
+    // Every registered shape whose body takes part in physics, except the test ball's.
+    std::vector<Quarnel::Component_Hitable*> otherActiveShapes() const;
+
+    // Whether the test ball's circle overlaps the rectangle (the physics' own test).
+    bool ballOverlaps(const sf::FloatRect& rectangle) const;
+
+    // The course's tile size in pixels, its size in tiles, where its top-left corner lies
+    // on screen and the whole area it covers, all read from the loaded ground layer.
+    float tileSize() const;
+    sf::Vector2i sizeInTiles() const;
+    sf::Vector2f origin() const;
+    sf::FloatRect bounds() const;
+
+private:
+    Birdivane::GameplayState state;
+    std::optional<sf::Vector2f> pendingShot;
+};
