@@ -31,6 +31,7 @@ const Picture pictures[] = {
     {"../assets/sprites/ball_purple.png", 64, 64, false},
     {"../assets/sprites/goal.png", 128, 128, false},
     {"../assets/sprites/car.png", 56, 96, true},
+    {"../assets/GUIs/wood.png", 320, 80, true},
 };
 
 // Mean difference of the colour channels of two columns of an image.

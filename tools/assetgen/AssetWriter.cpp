@@ -7,6 +7,7 @@
 #include "SpritePainter.hpp"
 #include "TilesetPainter.hpp"
 #include "TuneComposer.hpp"
+#include "WidgetPainter.hpp"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
@@ -24,6 +25,7 @@ constexpr std::uint32_t courseSeed = 3307;
 constexpr std::uint32_t scenesSeed = 4409;
 constexpr std::uint32_t soundsSeed = 5501;
 constexpr std::uint32_t tunesSeed = 6607;
+constexpr std::uint32_t widgetsSeed = 7703;
 } // namespace
 
 AssetWriter::AssetWriter(std::string outputDir) : root(std::move(outputDir)) {}
@@ -70,6 +72,10 @@ void AssetWriter::writePictures() const
     save(scenes.menuBackground(), "Background.png");
     save(scenes.logo(), "Velmorra.png");
     save(scenes.victory(), "Victory.png");
+
+    // The widget files in GUIs/ are written by hand; the picture they name is made here.
+    const WidgetPainter widgets(widgetsSeed);
+    save(widgets.plank(), "GUIs/wood.png");
 }
 
 void AssetWriter::saveSound(const Signal& signal, const std::string& relativePath) const

@@ -37,6 +37,12 @@ public:
     static constexpr Rgba woodDark = Rgba::hex(0x8a532a);
     static constexpr Rgba woodEdge = Rgba::hex(0x4e2e18);
     static constexpr Rgba nail = Rgba::hex(0x3b2c24);
+    // The menu buttons' plank: browner, darker oak than the walls, so the cream lettering
+    // on it reads at a glance.
+    static constexpr Rgba plankDark = Rgba::hex(0x6b3f1d);
+    static constexpr Rgba plankLight = Rgba::hex(0xb58048);
+    static constexpr Rgba plankRim = Rgba::hex(0x3e2410);
+    static constexpr Rgba plankBevel = Rgba::hex(0xf0c990);
     // Outlines and shadows.
     static constexpr Rgba ink = Rgba::hex(0x2b1d2c);
     static constexpr Rgba shadow = Rgba::hex(0x1c2a14, 0.35f);
