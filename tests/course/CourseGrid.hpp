@@ -33,7 +33,9 @@ public:
     // Number of open tiles.
     int openCount() const;
 
+    // Number of tile columns.
     int columns() const { return columnCount; }
+    // Number of tile rows.
     int rows() const { return rowCount; }
 
 private:

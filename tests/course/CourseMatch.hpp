@@ -19,11 +19,6 @@ class Component_RigidBody;
 class GameObject;
 } // namespace Quarnel
 
-namespace Birdivane
-{
-class Component_PlayerMovement;
-}
-
 // A real match on the game's own course: the playing screen builds it from
 // "grassmap.tmx" exactly as the game does, and every frame runs the way the game's loop
 // runs it (the screen's update, which integrates the balls' bodies as components, then
@@ -62,9 +57,6 @@ public:
     // Why the screen refused the course ("" when the match was built).
     const std::string& failure() const;
 
-    // The playing screen itself.
-    Birdivane::GameplayState& screen() { return state; }
-
     // One frame of the given length, in the game's order; a queued shot is fired between
     // the screen's update and the physics step, where the player's controls fire it.
     void frame(float deltaTime);
@@ -76,11 +68,15 @@ public:
     // and runs frames until the ball rests or `maxSeconds` have passed.
     Roll shoot(float degrees, float deltaTime, float maxSeconds, const FrameWatch& watch = {});
 
-    // The test ball and its parts.
+    // The test ball (player 1's).
     Quarnel::GameObject& ball() const;
+    // Its rigid body.
     Quarnel::Component_RigidBody& ballBody() const;
+    // Its circle shape.
     Quarnel::Component_HitCircle& ballCircle() const;
+    // Where its centre is now.
     sf::Vector2f ballCentre() const;
+    // Its radius.
     float ballRadius() const;
 
     // The shapes of one named object of the course, in registration order.
@@ -95,11 +91,13 @@ public:
     // Whether the test ball's circle overlaps the rectangle (the physics' own test).
     bool ballOverlaps(const sf::FloatRect& rectangle) const;
 
-    // The course's tile size in pixels, its size in tiles, where its top-left corner lies
-    // on screen and the whole area it covers, all read from the loaded ground layer.
+    // The course's tile size in pixels, read from the loaded ground layer.
     float tileSize() const;
+    // The course's size in tiles, read from the ground layer.
     sf::Vector2i sizeInTiles() const;
+    // Where the course's top-left corner lies on screen.
     sf::Vector2f origin() const;
+    // The whole area the course covers on screen.
     sf::FloatRect bounds() const;
 
 private:
