@@ -15,6 +15,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
 #include <SFML/Window/Context.hpp>
+#include "../support/ErrorCapture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,19 +48,6 @@ const std::vector<std::string> sounds = {
 
 // A key no asset is ever stored under: what it gives is the default.
 const char* const neverLoaded = "no asset has this key";
-
-// Catches everything SFML and the widget toolkit write to their error stream.
-class ErrorCapture
-{
-public:
-    ErrorCapture() : previous(sf::err().rdbuf(captured.rdbuf())) {}
-    ~ErrorCapture() { sf::err().rdbuf(previous); }
-    std::string text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
 
 // Every picture file the course names: its tilesets and its objects' "Texture" values.
 std::vector<std::string> coursePictures()

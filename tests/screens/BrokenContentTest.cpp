@@ -2,6 +2,7 @@
 // naming the file, and keeps running. Each case plays from a private copy of the
 // asset folder in which one file is broken.
 #include "ScreenDriver.hpp"
+#include "../support/ErrorCapture.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -89,19 +90,6 @@ private:
     fs::path previous;
 };
 
-// Collects what the game writes to SFML's error stream.
-class ErrorLog
-{
-public:
-    ErrorLog() : saved(sf::err().rdbuf(text.rdbuf())) {}
-    ~ErrorLog() { sf::err().rdbuf(saved); }
-    std::string str() const { return text.str(); }
-
-private:
-    std::stringstream text;
-    std::streambuf* saved;
-};
-
 std::shared_ptr<Birdivane::MenuState> menu()
 {
     return std::dynamic_pointer_cast<Birdivane::MenuState>(
@@ -139,7 +127,7 @@ TEST_P(RefusedMatch, BringsTheMenuBackWithTheReasonAndTheNextTryWorks)
 {
     const BrokenMap& broken = GetParam();
     Sandbox sandbox;
-    ErrorLog log;
+    ErrorCapture log;
     ScreenDriver driver;
     broken.breakIt(sandbox);
 
@@ -148,7 +136,7 @@ TEST_P(RefusedMatch, BringsTheMenuBackWithTheReasonAndTheNextTryWorks)
     ASSERT_TRUE(driver.isCurrent("MenuState")) << broken.what;
     EXPECT_NE(menu()->getNotice().find("grassmap.tmx"), std::string::npos) << menu()->getNotice();
     EXPECT_NE(menu()->getNotice().find(broken.expectedInMessage), std::string::npos) << menu()->getNotice();
-    EXPECT_NE(log.str().find(menu()->getNotice()), std::string::npos) << log.str();
+    EXPECT_NE(log.text().find(menu()->getNotice()), std::string::npos) << log.text();
     std::string picture = std::string("refused-") + broken.what + ".png";
     std::replace(picture.begin(), picture.end(), ' ', '-');
     driver.screenshot(picture);
@@ -180,10 +168,10 @@ TEST(BrokenContent, AMissingOrMalformedWidgetFileIsReportedAndTheRestWorks)
     Sandbox sandbox;
     sandbox.remove("GUIs/Options.txt");
     sandbox.write("GUIs/Credits.txt", "Button.returnButton2 {\n  Text = \"Back\"\n}\n");
-    ErrorLog log;
+    ErrorCapture log;
     ScreenDriver driver;
 
-    const std::string errors = log.str();
+    const std::string errors = log.text();
     EXPECT_NE(errors.find("Options.txt"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Credits.txt:2"), std::string::npos) << errors;
     // A panel that could not be read does not open (there would be no way back); the
@@ -204,10 +192,10 @@ TEST(BrokenContent, AMissingRequiredWidgetIsNamedAndLeftOut)
     ASSERT_NE(at, std::string::npos);
     mainMenu.replace(at, 10, "quitButton");
     sandbox.write("GUIs/MainMenu.txt", mainMenu);
-    ErrorLog log;
+    ErrorCapture log;
     ScreenDriver driver;
 
-    EXPECT_NE(log.str().find("MainMenu.txt: no button named \"exitButton\""), std::string::npos) << log.str();
+    EXPECT_NE(log.text().find("MainMenu.txt: no button named \"exitButton\""), std::string::npos) << log.text();
     driver.click("quitButton");
     EXPECT_TRUE(Quarnel::Game::getInstance().window.isOpen());
     driver.click("startButton");
