@@ -3,7 +3,7 @@
 #include "physics/Component_HitRectangle.hpp"
 #include "physics/Contact.hpp"
 #include "tests/physics/CaseName.hpp"
-#include "tests/physics/ShapeSpec.hpp"
+#include "tests/physics/WorldShape.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace
 {
 
 // Places an object at the shape's corner and gives it the shape with no local offset.
-std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const ShapeSpec& spec)
+std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const WorldShape& spec)
 {
     owner.setPosition(spec.box.left, spec.box.top);
     if (spec.isCircle)
@@ -28,7 +28,7 @@ std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const ShapeSpec&
 struct Pair
 {
     const char* what;
-    ShapeSpec p, q;
+    WorldShape p, q;
     bool hit;
     float distance;
     sf::Vector2f normal;
@@ -68,57 +68,57 @@ const float h = std::sqrt(0.5f);
 INSTANTIATE_TEST_SUITE_P(
     TwoRectangles, OverlapTest,
     ::testing::Values(
-        Pair{"overlapping_from_the_left", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(8, 0, 10, 10), true,
+        Pair{"overlapping_from_the_left", WorldShape::rectangle(0, 0, 10, 10), WorldShape::rectangle(8, 0, 10, 10), true,
              2, {-1, 0}},
-        Pair{"overlapping_from_the_right", ShapeSpec::rectangle(8, 1, 10, 10), ShapeSpec::rectangle(0, 0, 10, 10),
+        Pair{"overlapping_from_the_right", WorldShape::rectangle(8, 1, 10, 10), WorldShape::rectangle(0, 0, 10, 10),
              true, 2, {1, 0}},
-        Pair{"overlapping_from_below", ShapeSpec::rectangle(0, 7, 10, 10), ShapeSpec::rectangle(1, 0, 10, 10), true,
+        Pair{"overlapping_from_below", WorldShape::rectangle(0, 7, 10, 10), WorldShape::rectangle(1, 0, 10, 10), true,
              3, {0, 1}},
-        Pair{"equal_overlaps_separate_vertically", ShapeSpec::rectangle(0, 0, 10, 10),
-             ShapeSpec::rectangle(8, 8, 10, 10), true, 2, {0, -1}},
-        Pair{"equal_centres_push_up", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(0, 0, 10, 10), true,
+        Pair{"equal_overlaps_separate_vertically", WorldShape::rectangle(0, 0, 10, 10),
+             WorldShape::rectangle(8, 8, 10, 10), true, 2, {0, -1}},
+        Pair{"equal_centres_push_up", WorldShape::rectangle(0, 0, 10, 10), WorldShape::rectangle(0, 0, 10, 10), true,
              10, {0, -1}},
-        Pair{"touching_sides_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(10, 0, 10, 10), false,
+        Pair{"touching_sides_miss", WorldShape::rectangle(0, 0, 10, 10), WorldShape::rectangle(10, 0, 10, 10), false,
              0, {}},
-        Pair{"touching_top_and_bottom_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(3, -10, 4, 10),
+        Pair{"touching_top_and_bottom_miss", WorldShape::rectangle(0, 0, 10, 10), WorldShape::rectangle(3, -10, 4, 10),
              false, 0, {}},
-        Pair{"apart_miss", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::rectangle(30, 30, 10, 10), false, 0, {}}),
+        Pair{"apart_miss", WorldShape::rectangle(0, 0, 10, 10), WorldShape::rectangle(30, 30, 10, 10), false, 0, {}}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     CircleAndRectangle, OverlapTest,
     ::testing::Values(
-        Pair{"touching_an_edge_misses", ShapeSpec::circle(15, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), false, 0, {}},
-        Pair{"into_the_right_edge", ShapeSpec::circle(14, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 4, {1, 0}},
-        Pair{"into_the_top_edge", ShapeSpec::circle(5, -2, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 2, {0, -1}},
-        Pair{"into_a_corner", ShapeSpec::circle(13, 13, 5), ShapeSpec::rectangle(0, 0, 10, 10), true,
+        Pair{"touching_an_edge_misses", WorldShape::circle(15, 5, 5), WorldShape::rectangle(0, 0, 10, 10), false, 0, {}},
+        Pair{"into_the_right_edge", WorldShape::circle(14, 5, 5), WorldShape::rectangle(0, 0, 10, 10), true, 4, {1, 0}},
+        Pair{"into_the_top_edge", WorldShape::circle(5, -2, 5), WorldShape::rectangle(0, 0, 10, 10), true, 2, {0, -1}},
+        Pair{"into_a_corner", WorldShape::circle(13, 13, 5), WorldShape::rectangle(0, 0, 10, 10), true,
              std::sqrt(18.f), {h, h}},
-        Pair{"near_a_corner_misses", ShapeSpec::circle(14, 14, 5), ShapeSpec::rectangle(0, 0, 10, 10), false, 0, {}},
-        Pair{"rectangle_first_turns_the_normal", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::circle(14, 5, 5),
+        Pair{"near_a_corner_misses", WorldShape::circle(14, 14, 5), WorldShape::rectangle(0, 0, 10, 10), false, 0, {}},
+        Pair{"rectangle_first_turns_the_normal", WorldShape::rectangle(0, 0, 10, 10), WorldShape::circle(14, 5, 5),
              true, 4, {-1, 0}},
         // Centre on or inside: out through the nearest edge, the depth as a negative distance.
-        Pair{"centre_on_the_right_edge", ShapeSpec::circle(10, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, 0,
+        Pair{"centre_on_the_right_edge", WorldShape::circle(10, 5, 5), WorldShape::rectangle(0, 0, 10, 10), true, 0,
              {1, 0}},
-        Pair{"centre_inside_near_the_right", ShapeSpec::circle(8, 5, 5), ShapeSpec::rectangle(0, 0, 10, 10), true,
+        Pair{"centre_inside_near_the_right", WorldShape::circle(8, 5, 5), WorldShape::rectangle(0, 0, 10, 10), true,
              -2, {1, 0}},
-        Pair{"centre_inside_near_the_top", ShapeSpec::circle(5, 1, 5), ShapeSpec::rectangle(0, 0, 10, 10), true, -1,
+        Pair{"centre_inside_near_the_top", WorldShape::circle(5, 1, 5), WorldShape::rectangle(0, 0, 10, 10), true, -1,
              {0, -1}},
-        Pair{"centre_inside_near_the_bottom", ShapeSpec::circle(40, 27, 5), ShapeSpec::rectangle(0, 0, 100, 30),
+        Pair{"centre_inside_near_the_bottom", WorldShape::circle(40, 27, 5), WorldShape::rectangle(0, 0, 100, 30),
              true, -3, {0, 1}},
-        Pair{"centre_inside_near_the_left", ShapeSpec::circle(1, 15, 5), ShapeSpec::rectangle(0, 0, 100, 30), true,
+        Pair{"centre_inside_near_the_left", WorldShape::circle(1, 15, 5), WorldShape::rectangle(0, 0, 100, 30), true,
              -1, {-1, 0}},
-        Pair{"centre_inside_rectangle_first", ShapeSpec::rectangle(0, 0, 10, 10), ShapeSpec::circle(8, 5, 5), true,
+        Pair{"centre_inside_rectangle_first", WorldShape::rectangle(0, 0, 10, 10), WorldShape::circle(8, 5, 5), true,
              -2, {-1, 0}}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     TwoCircles, OverlapTest,
     ::testing::Values(
-        Pair{"touching_counts", ShapeSpec::circle(10, 0, 5), ShapeSpec::circle(0, 0, 5), true, 10, {1, 0}},
-        Pair{"just_apart_misses", ShapeSpec::circle(10.01f, 0, 5), ShapeSpec::circle(0, 0, 5), false, 0, {}},
-        Pair{"diagonal", ShapeSpec::circle(3, 4, 3), ShapeSpec::circle(0, 0, 3), true, 5, {0.6f, 0.8f}},
-        Pair{"different_radii", ShapeSpec::circle(0, 0, 2), ShapeSpec::circle(0, 9, 8), true, 9, {0, -1}},
-        Pair{"coinciding_centres_push_the_first_up", ShapeSpec::circle(7, 7, 4), ShapeSpec::circle(7, 7, 6), true,
+        Pair{"touching_counts", WorldShape::circle(10, 0, 5), WorldShape::circle(0, 0, 5), true, 10, {1, 0}},
+        Pair{"just_apart_misses", WorldShape::circle(10.01f, 0, 5), WorldShape::circle(0, 0, 5), false, 0, {}},
+        Pair{"diagonal", WorldShape::circle(3, 4, 3), WorldShape::circle(0, 0, 3), true, 5, {0.6f, 0.8f}},
+        Pair{"different_radii", WorldShape::circle(0, 0, 2), WorldShape::circle(0, 9, 8), true, 9, {0, -1}},
+        Pair{"coinciding_centres_push_the_first_up", WorldShape::circle(7, 7, 4), WorldShape::circle(7, 7, 6), true,
              0, {0, -1}}),
     CaseName());
 
@@ -134,16 +134,16 @@ TEST(ShapePlacement, LocalOffsetsAndScaleInEveryTest)
     struct Case
     {
         const char* what;
-        ShapeSpec shape;
+        WorldShape shape;
         bool hit;
     };
     const Case cases[] = {
-        {"circle reaching x 300", ShapeSpec::circle(297, 50, 5), true},
-        {"circle short of x 300", ShapeSpec::circle(294, 50, 5), false},
-        {"circle where the wall would be without its offset", ShapeSpec::circle(125, 50, 5), false},
-        {"rectangle reaching x 300", ShapeSpec::rectangle(280, 40, 21, 10), true},
-        {"rectangle touching x 300", ShapeSpec::rectangle(280, 40, 20, 10), false},
-        {"rectangle under y 40", ShapeSpec::rectangle(310, 30, 10, 10), false},
+        {"circle reaching x 300", WorldShape::circle(297, 50, 5), true},
+        {"circle short of x 300", WorldShape::circle(294, 50, 5), false},
+        {"circle where the wall would be without its offset", WorldShape::circle(125, 50, 5), false},
+        {"rectangle reaching x 300", WorldShape::rectangle(280, 40, 21, 10), true},
+        {"rectangle touching x 300", WorldShape::rectangle(280, 40, 20, 10), false},
+        {"rectangle under y 40", WorldShape::rectangle(310, 30, 10, 10), false},
     };
     for (const Case& c : cases)
     {

@@ -7,7 +7,7 @@
 #include "physics/PhysicsManager.hpp"
 #include "tests/engine/TempFolder.hpp"
 #include "tests/physics/CaseName.hpp"
-#include "tests/physics/ShapeSpec.hpp"
+#include "tests/physics/WorldShape.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ protected:
     }
 
     // An object at the shape's corner with that one shape.
-    GameObject& make(const ShapeSpec& spec, float mass, float bounciness = 1.f, sf::Vector2f velocity = {},
+    GameObject& make(const WorldShape& spec, float mass, float bounciness = 1.f, sf::Vector2f velocity = {},
                      bool trigger = false)
     {
         GameObject& owner = object({spec.box.left, spec.box.top}, mass, bounciness);
@@ -136,10 +136,10 @@ private:
 struct Exchange
 {
     const char* what;
-    ShapeSpec a;
+    WorldShape a;
     float massA, bounceA;
     sf::Vector2f velocityA;
-    ShapeSpec b;
+    WorldShape b;
     float massB, bounceB;
     sf::Vector2f velocityB;
     // The contact recorded, and its outcome: velocities and the position corrections.
@@ -192,40 +192,40 @@ INSTANTIATE_TEST_SUITE_P(
     PhysicsStep, Resolve,
     ::testing::Values(
         // e = min(1, 0.5); vn = -20; j = 15; penetration 2, a quarter each way.
-        Exchange{"circles_of_equal_mass", ShapeSpec::circle(0, 0, 5), 1, 1, {10, 0}, ShapeSpec::circle(8, 0, 5), 1,
+        Exchange{"circles_of_equal_mass", WorldShape::circle(0, 0, 5), 1, 1, {10, 0}, WorldShape::circle(8, 0, 5), 1,
                  0.5f, {-10, 0}, 8, {-1, 0}, {-5, 0}, {5, 0}, {-0.5f, 0}, {0.5f, 0}},
         // Masses 1 and 3, fully elastic: j = 9; momentum 6 before and after.
-        Exchange{"circles_of_mass_1_and_3", ShapeSpec::circle(0, 0, 5), 1, 1, {6, 0}, ShapeSpec::circle(9, 0, 5), 3,
+        Exchange{"circles_of_mass_1_and_3", WorldShape::circle(0, 0, 5), 1, 1, {6, 0}, WorldShape::circle(9, 0, 5), 3,
                  1, {0, 0}, 9, {-1, 0}, {-3, 0}, {3, 0}, {-0.25f, 0}, {1.f / 12, 0}},
         // The wall (mass 0) keeps its velocity and place; the ball leaves at half speed.
-        Exchange{"wall_first_ball_second", ShapeSpec::rectangle(0, 0, 10, 10), 0, 1, {0, 0},
-                 ShapeSpec::circle(14, 5, 5), 2, 0.5f, {-20, 0}, 4, {-1, 0}, {0, 0}, {10, 0}, {0, 0}, {0.125f, 0}},
-        Exchange{"ball_first_wall_second", ShapeSpec::circle(14, 5, 5), 2, 0.5f, {-20, 0},
-                 ShapeSpec::rectangle(0, 0, 10, 10), 0, 1, {0, 0}, 4, {1, 0}, {10, 0}, {0, 0}, {0.125f, 0}, {0, 0}},
+        Exchange{"wall_first_ball_second", WorldShape::rectangle(0, 0, 10, 10), 0, 1, {0, 0},
+                 WorldShape::circle(14, 5, 5), 2, 0.5f, {-20, 0}, 4, {-1, 0}, {0, 0}, {10, 0}, {0, 0}, {0.125f, 0}},
+        Exchange{"ball_first_wall_second", WorldShape::circle(14, 5, 5), 2, 0.5f, {-20, 0},
+                 WorldShape::rectangle(0, 0, 10, 10), 0, 1, {0, 0}, 4, {1, 0}, {10, 0}, {0, 0}, {0.125f, 0}, {0, 0}},
         // e = 0: both end at the common speed; s = (2 - 0.01) / 2 * 0.5.
-        Exchange{"rectangles_inelastic", ShapeSpec::rectangle(0, 0, 10, 10), 1, 0, {5, 0},
-                 ShapeSpec::rectangle(8, 0, 10, 10), 1, 0, {0, 0}, 2, {-1, 0}, {2.5f, 0}, {2.5f, 0}, {-0.4975f, 0},
+        Exchange{"rectangles_inelastic", WorldShape::rectangle(0, 0, 10, 10), 1, 0, {5, 0},
+                 WorldShape::rectangle(8, 0, 10, 10), 1, 0, {0, 0}, 2, {-1, 0}, {2.5f, 0}, {2.5f, 0}, {-0.4975f, 0},
                  {0.4975f, 0}},
         // The exchange is applied even when the bodies already move apart.
-        Exchange{"rectangles_already_parting", ShapeSpec::rectangle(0, 0, 10, 10), 1, 0, {-5, 0},
-                 ShapeSpec::rectangle(8, 0, 10, 10), 1, 0, {0, 0}, 2, {-1, 0}, {-2.5f, 0}, {-2.5f, 0},
+        Exchange{"rectangles_already_parting", WorldShape::rectangle(0, 0, 10, 10), 1, 0, {-5, 0},
+                 WorldShape::rectangle(8, 0, 10, 10), 1, 0, {0, 0}, 2, {-1, 0}, {-2.5f, 0}, {-2.5f, 0},
                  {-0.4975f, 0}, {0.4975f, 0}},
         // s = (4 - 0.01) / (4/3) * 0.5; the lighter body takes three quarters of it.
-        Exchange{"rectangles_of_mass_1_and_3", ShapeSpec::rectangle(0, 0, 10, 10), 1, 0, {0, 0},
-                 ShapeSpec::rectangle(0, 6, 10, 10), 3, 0, {0, 0}, 4, {0, -1}, {0, 0}, {0, 0}, {0, -1.49625f},
+        Exchange{"rectangles_of_mass_1_and_3", WorldShape::rectangle(0, 0, 10, 10), 1, 0, {0, 0},
+                 WorldShape::rectangle(0, 6, 10, 10), 3, 0, {0, 0}, 4, {0, -1}, {0, 0}, {0, 0}, {0, -1.49625f},
                  {0, 0.49875f}},
         // Centre inside the wall: out through the nearest (right) edge, penetration 5 + 2.
-        Exchange{"ball_centre_inside_a_wall", ShapeSpec::circle(8, 5, 5), 1, 0, {0, 0},
-                 ShapeSpec::rectangle(0, 0, 10, 10), 0, 1, {0, 0}, -2, {1, 0}, {0, 0}, {0, 0}, {1.75f, 0}, {0, 0}},
+        Exchange{"ball_centre_inside_a_wall", WorldShape::circle(8, 5, 5), 1, 0, {0, 0},
+                 WorldShape::rectangle(0, 0, 10, 10), 0, 1, {0, 0}, -2, {1, 0}, {0, 0}, {0, 0}, {1.75f, 0}, {0, 0}},
         // Coinciding centres: the first goes up, the second down, a quarter of 4 + 6 each.
-        Exchange{"coinciding_circles", ShapeSpec::circle(7, 7, 4), 1, 1, {0, 0}, ShapeSpec::circle(7, 7, 6), 1, 1,
+        Exchange{"coinciding_circles", WorldShape::circle(7, 7, 4), 1, 1, {0, 0}, WorldShape::circle(7, 7, 6), 1, 1,
                  {0, 0}, 0, {0, -1}, {0, 0}, {0, 0}, {0, -2.5f}, {0, 2.5f}}),
     CaseName());
 
 TEST_F(World, AStepResolvesBeforeItIntegrates)
 {
-    GameObject& wall = make(ShapeSpec::rectangle(0, 0, 10, 10), 0);
-    GameObject& ball = make(ShapeSpec::circle(14, 5, 5), 2, 0.5f, {-20, 0});
+    GameObject& wall = make(WorldShape::rectangle(0, 0, 10, 10), 0);
+    GameObject& ball = make(WorldShape::circle(14, 5, 5), 2, 0.5f, {-20, 0});
 
     physics.update(0.1f);
 
@@ -240,8 +240,8 @@ TEST_F(World, TriggersTellBothObserversEveryStepWithoutContactOrKnock)
 {
     addKnocks();
     std::vector<std::string> order;
-    GameObject& zone = make(ShapeSpec::rectangle(0, 0, 200, 200), 0, 1, {}, true);
-    GameObject& ball = make(ShapeSpec::circle(50, 50, 5), 1, 1, {100, 0});
+    GameObject& zone = make(WorldShape::rectangle(0, 0, 200, 200), 0, 1, {}, true);
+    GameObject& ball = make(WorldShape::circle(50, 50, 5), 1, 1, {100, 0});
     auto zoneWatch = watch(zone, "zone", &order);
     auto ballWatch = watch(ball, "ball", &order);
     // A drag zone sets extra drag during the step; the same step's integration uses it.
@@ -268,8 +268,8 @@ TEST_F(World, TriggersTellBothObserversEveryStepWithoutContactOrKnock)
 TEST_F(World, ASolidContactKnocksAndRestingContactsGoOn)
 {
     addKnocks();
-    make(ShapeSpec::rectangle(0, 0, 10, 10), 0);
-    GameObject& ball = make(ShapeSpec::circle(14, 5, 5), 1, 0, {});
+    make(WorldShape::rectangle(0, 0, 10, 10), 0);
+    GameObject& ball = make(WorldShape::circle(14, 5, 5), 1, 0, {});
     auto seen = watch(ball);
 
     physics.update(0.f);
@@ -281,8 +281,8 @@ TEST_F(World, ASolidContactKnocksAndRestingContactsGoOn)
 
 TEST_F(World, OutsideAMatchContactsAreSilent)
 {
-    make(ShapeSpec::rectangle(0, 0, 10, 10), 0);
-    make(ShapeSpec::circle(14, 5, 5), 1, 0, {-10, 0});
+    make(WorldShape::rectangle(0, 0, 10, 10), 0);
+    make(WorldShape::circle(14, 5, 5), 1, 0, {-10, 0});
     EXPECT_NO_THROW(physics.update(1.f / 60));
     EXPECT_EQ(physics.getCollisions().size(), 1u);
     EXPECT_FALSE(SoundManager::getInstance().hasSound("plank1"));
@@ -293,7 +293,7 @@ TEST_F(World, ABallOnTwoRectanglesOfOneZoneIsReportedTwicePerStep)
     GameObject& zone = object({0.f, 0.f}, 0.f);
     addRectangle(zone, {0.f, 0.f, 50.f, 50.f}, true);
     addRectangle(zone, {50.f, 0.f, 50.f, 50.f}, true);
-    GameObject& ball = make(ShapeSpec::circle(50, 25, 5), 1);
+    GameObject& ball = make(WorldShape::circle(50, 25, 5), 1);
     auto zoneWatch = watch(zone);
 
     physics.update(0.01f);
@@ -304,14 +304,14 @@ TEST_F(World, ABallOnTwoRectanglesOfOneZoneIsReportedTwicePerStep)
 TEST_F(World, PairsThatMayNotTouchAreNeverTested)
 {
     // Two overlapping immovable walls.
-    GameObject& wallA = make(ShapeSpec::rectangle(0, 0, 20, 20), 0);
-    GameObject& wallB = make(ShapeSpec::rectangle(10, 0, 20, 20), 0);
+    GameObject& wallA = make(WorldShape::rectangle(0, 0, 20, 20), 0);
+    GameObject& wallB = make(WorldShape::rectangle(10, 0, 20, 20), 0);
     // Two overlapping shapes of one body.
     GameObject& cart = object({100.f, 0.f}, 1.f);
     addRectangle(cart, {0.f, 0.f, 20.f, 20.f});
     addCircle(cart, 10.f, {5.f, 5.f});
     // A switched-off ball inside a wall.
-    GameObject& sleeper = make(ShapeSpec::circle(10, 10, 5), 1);
+    GameObject& sleeper = make(WorldShape::circle(10, 10, 5), 1);
     sleeper.setActive(false);
     std::vector<std::shared_ptr<RecordingObserver>> watches{watch(wallA), watch(wallB), watch(cart), watch(sleeper)};
 
@@ -340,7 +340,7 @@ TEST_F(World, ALocalOffsetPlacesARectangleInTheStep)
 {
     GameObject& wall = object({100.f, 40.f}, 0.f);
     addRectangle(wall, {200.f, 0.f, 50.f, 20.f});
-    GameObject& ball = make(ShapeSpec::circle(297, 50, 5), 1, 0);
+    GameObject& ball = make(WorldShape::circle(297, 50, 5), 1, 0);
 
     physics.update(0.f);
 
@@ -352,14 +352,14 @@ TEST_F(World, ALocalOffsetPlacesARectangleInTheStep)
 
 TEST_F(World, CountOverlapsCountsOnlyOtherSolidShapes)
 {
-    GameObject& ball = make(ShapeSpec::circle(50, 50, 5), 1);
+    GameObject& ball = make(WorldShape::circle(50, 50, 5), 1);
     Component_Hitable& ballShape = *physics.getShapes().back();
     addRectangle(ball, {-20.f, -20.f, 60.f, 60.f});           // the ball's own second shape
-    make(ShapeSpec::rectangle(52, 40, 20, 20), 0);            // solid wall, overlapping
-    make(ShapeSpec::rectangle(30, 30, 40, 40), 0, 1, {}, true); // trigger zone, overlapping
-    make(ShapeSpec::rectangle(90, 90, 20, 20), 0);            // solid wall, apart
-    make(ShapeSpec::circle(46, 50, 3), 1);                     // another ball, overlapping
-    GameObject& off = make(ShapeSpec::rectangle(44, 44, 4, 4), 0);
+    make(WorldShape::rectangle(52, 40, 20, 20), 0);            // solid wall, overlapping
+    make(WorldShape::rectangle(30, 30, 40, 40), 0, 1, {}, true); // trigger zone, overlapping
+    make(WorldShape::rectangle(90, 90, 20, 20), 0);            // solid wall, apart
+    make(WorldShape::circle(46, 50, 3), 1);                     // another ball, overlapping
+    GameObject& off = make(WorldShape::rectangle(44, 44, 4, 4), 0);
     off.setActive(false);                                     // switched off, overlapping
     auto seen = watch(ball);
 
@@ -371,14 +371,14 @@ TEST_F(World, CountOverlapsCountsOnlyOtherSolidShapes)
 
     // An immovable shape counts the movable shapes it touches, not the immovable ones.
     ballShape.setTrigger(false);
-    make(ShapeSpec::rectangle(48, 48, 4, 4), 0);
+    make(WorldShape::rectangle(48, 48, 4, 4), 0);
     EXPECT_EQ(physics.countOverlaps(physics.getShapes().back()), 3) << "the ball's two shapes and the other ball";
 }
 
 TEST_F(World, ATriggerToggleTakesEffectAtTheNextStep)
 {
-    make(ShapeSpec::rectangle(0, 0, 10, 10), 0);
-    GameObject& ball = make(ShapeSpec::circle(14, 5, 5), 1, 0);
+    make(WorldShape::rectangle(0, 0, 10, 10), 0);
+    GameObject& ball = make(WorldShape::circle(14, 5, 5), 1, 0);
     auto seen = watch(ball);
     Component_Hitable& ballShape = *physics.getShapes().back();
 
@@ -397,9 +397,9 @@ TEST_F(World, ATriggerToggleTakesEffectAtTheNextStep)
 
 TEST_F(World, AnObserverThatMovesABallIsSeenByTheLaterPairs)
 {
-    GameObject& water = make(ShapeSpec::rectangle(0, 0, 40, 40), 0, 1, {}, true);
-    make(ShapeSpec::rectangle(20, 0, 40, 40), 0);
-    GameObject& ball = make(ShapeSpec::circle(25, 20, 5), 1, 0);
+    GameObject& water = make(WorldShape::rectangle(0, 0, 40, 40), 0, 1, {}, true);
+    make(WorldShape::rectangle(20, 0, 40, 40), 0);
+    GameObject& ball = make(WorldShape::circle(25, 20, 5), 1, 0);
     watch(water)->action = [&](Component_RigidBody&) { ball.setPosition(500.f, 500.f); };
 
     physics.update(0.f);
@@ -410,7 +410,7 @@ TEST_F(World, AnObserverThatMovesABallIsSeenByTheLaterPairs)
 
 TEST_F(World, APhysicsStepOfNoLengthKeepsTheShotForTheNextStep)
 {
-    GameObject& ball = make(ShapeSpec::circle(50, 50, 5), 1);
+    GameObject& ball = make(WorldShape::circle(50, 50, 5), 1);
     ball.getRigidBody()->addImpulse({5000.f, 0.f});
 
     physics.update(0.f);
@@ -426,8 +426,8 @@ TEST_F(World, APhysicsStepOfNoLengthKeepsTheShotForTheNextStep)
 // the nearest edge over a few steps, without being stuck or launched.
 TEST_F(World, ABallDeepInAWallIsPushedOutThroughTheNearestEdge)
 {
-    make(ShapeSpec::rectangle(0, 0, 100, 100), 0);
-    GameObject& ball = make(ShapeSpec::circle(90, 50, 5), 1, 0.5f);
+    make(WorldShape::rectangle(0, 0, 100, 100), 0);
+    GameObject& ball = make(WorldShape::circle(90, 50, 5), 1, 0.5f);
 
     for (int step = 0; step < 40; ++step)
         physics.update(1.f / 60);
@@ -447,29 +447,29 @@ TEST_F(World, DegenerateContactsNeverGiveNonFiniteNumbers)
     struct Case
     {
         const char* what;
-        ShapeSpec a;
+        WorldShape a;
         float massA;
         sf::Vector2f velocityA;
-        ShapeSpec b;
+        WorldShape b;
         float massB;
         sf::Vector2f velocityB;
     };
     const Case cases[] = {
-        {"centre on the wall's edge", ShapeSpec::circle(10, 5, 5), 1, {}, ShapeSpec::rectangle(0, 0, 10, 10), 0, {}},
-        {"centre on the wall's corner", ShapeSpec::circle(10, 10, 5), 1, {-30, -30},
-         ShapeSpec::rectangle(0, 0, 10, 10), 0, {}},
-        {"centre at the wall's middle", ShapeSpec::circle(5, 5, 5), 1, {}, ShapeSpec::rectangle(0, 0, 10, 10), 0, {}},
-        {"coinciding balls", ShapeSpec::circle(7, 7, 4), 1, {}, ShapeSpec::circle(7, 7, 4), 1, {}},
-        {"coinciding moving balls", ShapeSpec::circle(7, 7, 4), 1, {100, 0}, ShapeSpec::circle(7, 7, 4), 1,
+        {"centre on the wall's edge", WorldShape::circle(10, 5, 5), 1, {}, WorldShape::rectangle(0, 0, 10, 10), 0, {}},
+        {"centre on the wall's corner", WorldShape::circle(10, 10, 5), 1, {-30, -30},
+         WorldShape::rectangle(0, 0, 10, 10), 0, {}},
+        {"centre at the wall's middle", WorldShape::circle(5, 5, 5), 1, {}, WorldShape::rectangle(0, 0, 10, 10), 0, {}},
+        {"coinciding balls", WorldShape::circle(7, 7, 4), 1, {}, WorldShape::circle(7, 7, 4), 1, {}},
+        {"coinciding moving balls", WorldShape::circle(7, 7, 4), 1, {100, 0}, WorldShape::circle(7, 7, 4), 1,
          {-100, 0}},
-        {"coinciding boxes", ShapeSpec::rectangle(0, 0, 10, 10), 1, {}, ShapeSpec::rectangle(0, 0, 10, 10), 1, {}},
-        {"featherweight ball", ShapeSpec::circle(14, 5, 5), 1e-39f, {-20, 0}, ShapeSpec::rectangle(0, 0, 10, 10), 0,
+        {"coinciding boxes", WorldShape::rectangle(0, 0, 10, 10), 1, {}, WorldShape::rectangle(0, 0, 10, 10), 1, {}},
+        {"featherweight ball", WorldShape::circle(14, 5, 5), 1e-39f, {-20, 0}, WorldShape::rectangle(0, 0, 10, 10), 0,
          {}},
-        {"ball at the speed limit", ShapeSpec::circle(14, 5, 5), 1, {-big, big}, ShapeSpec::rectangle(0, 0, 10, 10),
+        {"ball at the speed limit", WorldShape::circle(14, 5, 5), 1, {-big, big}, WorldShape::rectangle(0, 0, 10, 10),
          0, {}},
-        {"enormous boxes", ShapeSpec::rectangle(0, 0, big, big), 1, {}, ShapeSpec::rectangle(1, 0, big, big), 1, {}},
-        {"enormous ball", ShapeSpec::circle(0, 0, 1e38f), 1, {}, ShapeSpec::circle(1, 0, 1e38f), 1, {}},
-        {"negative mass", ShapeSpec::circle(14, 5, 5), -1, {-20, 0}, ShapeSpec::circle(10, 5, 5), 1, {}},
+        {"enormous boxes", WorldShape::rectangle(0, 0, big, big), 1, {}, WorldShape::rectangle(1, 0, big, big), 1, {}},
+        {"enormous ball", WorldShape::circle(0, 0, 1e38f), 1, {}, WorldShape::circle(1, 0, 1e38f), 1, {}},
+        {"negative mass", WorldShape::circle(14, 5, 5), -1, {-20, 0}, WorldShape::circle(10, 5, 5), 1, {}},
     };
     for (const Case& c : cases)
     {

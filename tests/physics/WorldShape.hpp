@@ -6,14 +6,14 @@
 
 // A shape in world terms, for tables of cases: a circle by its centre and radius, or a
 // rectangle by its world box.
-struct ShapeSpec
+struct WorldShape
 {
-    static ShapeSpec circle(float centreX, float centreY, float radius)
+    static WorldShape circle(float centreX, float centreY, float radius)
     {
         return {true, {centreX - radius, centreY - radius, 2 * radius, 2 * radius}, radius};
     }
 
-    static ShapeSpec rectangle(float left, float top, float width, float height)
+    static WorldShape rectangle(float left, float top, float width, float height)
     {
         return {false, {left, top, width, height}, 0.f};
     }
