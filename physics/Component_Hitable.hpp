@@ -32,6 +32,9 @@ public:
     // The body this shape belongs to.
     virtual std::shared_ptr<Component_RigidBody> getRigidBody() const;
 
+    // The same body without sharing it, for the physics step's pair loop.
+    Component_RigidBody* getBody() const { return rigidBody.get(); }
+
     // Top-left corner of the shape (of a circle's bounding box) in the world.
     virtual sf::Vector2f getWorldPosition() const = 0;
 

@@ -22,7 +22,7 @@ namespace
 
 Component_RigidBody* bodyOf(const Component_Hitable* shape)
 {
-    return shape->getRigidBody().get();
+    return shape->getBody();
 }
 
 // The pair rules shared by the step and the overlap count: both bodies active, two
