@@ -16,6 +16,7 @@
 #include "game/Collision_IncreaseScore.hpp"
 #include "game/Component_Score.hpp"
 #include "game/Component_Timer.hpp"
+#include "game/CourseNames.hpp"
 #include "game/MenuState.hpp"
 #include "game/Player.hpp"
 #include "game/VictoryState.hpp"
@@ -53,12 +54,12 @@ std::string findMissingObject(int playerCount)
     Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
     for (int i = 1; i <= playerCount; ++i)
     {
-        const std::string name = "player" + std::to_string(i);
+        const std::string name = ballName(i);
         auto ball = registry.getObject(name);
         if (!ball || !ball->getRigidBody() || !ball->getComponent<Quarnel::Component_HitCircle>())
             return "ball \"" + name + "\" with a circle shape";
     }
-    for (const char* name : {"goalZone", "water", "sand", "road", "car"})
+    for (const char* name : fieldObjectNames)
     {
         auto object = registry.getObject(name);
         if (!object || !object->getRigidBody())
@@ -72,8 +73,7 @@ std::string findMissingObject(int playerCount)
 void GameplayState::init()
 {
     failure.clear();
-    if (!buildMatch())
-        return;
+    buildMatch();
 }
 
 bool GameplayState::buildMatch()
@@ -98,8 +98,8 @@ bool GameplayState::buildMatch()
         return false;
     }
 
-    if (playerCount > 4 || playerCount < 0)
-        playerCount = 4;
+    if (playerCount > maxPlayers || playerCount < 0)
+        playerCount = maxPlayers;
     const std::string missing = findMissingObject(playerCount);
     if (!missing.empty())
     {
@@ -119,7 +119,7 @@ bool GameplayState::buildMatch()
     for (int i = 0; i < playerCount; ++i)
     {
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
-        player->init(i, "player" + std::to_string(i + 1));
+        player->init(i, ballName(i + 1));
         players.push_back(player);
         objects.push_back(player->gameObject);
     }
@@ -127,7 +127,7 @@ bool GameplayState::buildMatch()
     auto locations = std::make_shared<std::vector<sf::Vector2f>>();
     for (int k = 0;; ++k)
     {
-        auto location = registry.getObject("goalLocation" + std::to_string(k));
+        auto location = registry.getObject(goalLocationName(k));
         if (!location)
             break;
         locations->push_back(location->getPosition());

@@ -121,10 +121,6 @@ void MenuState::draw()
     {
         // A banner across the top of the menu says why the last match did not start.
         const sf::Vector2f windowSize(game.window.getSize());
-        noticeText.setFont(Quarnel::AssetManager::getInstance().getFont("notice"));
-        noticeText.setString(notice);
-        noticeText.setCharacterSize(26);
-        noticeText.setFillColor(sf::Color::White);
         const sf::FloatRect bounds = noticeText.getLocalBounds();
         sf::RectangleShape banner(sf::Vector2f(windowSize.x, bounds.height + 40.f));
         banner.setFillColor(sf::Color(150, 30, 30, 220));
@@ -143,6 +139,12 @@ void MenuState::exit()
 void MenuState::setNotice(const std::string& message)
 {
     notice = message;
+    // The banner uses the plain default font: it must read even when the game's own
+    // display font is what went missing.
+    noticeText.setFont(Quarnel::AssetManager::getInstance().getFont(""));
+    noticeText.setString(notice);
+    noticeText.setCharacterSize(26);
+    noticeText.setFillColor(sf::Color::White);
 }
 
 const std::string& MenuState::getKeyName(int keyCode) const

@@ -1,5 +1,6 @@
 #include "tools/mapcheck/MapChecker.hpp"
 
+#include "game/CourseNames.hpp"
 #include "map/AssetPath.hpp"
 #include "map/ImagePictureSource.hpp"
 #include "map/MapBlueprint.hpp"
@@ -393,15 +394,15 @@ void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& r
     };
 
     std::string missing;
-    for (const char* name : {"player1", "player2", "player3", "player4", "goalZone", "water", "sand", "road", "car"})
+    for (const std::string& name : Birdivane::requiredObjectNames())
         if (!find(name))
-            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+            missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
     if (!missing.empty())
         report.errors.push_back(where + "the game needs objects that the map lacks: " + missing);
 
-    for (int player = 1; player <= 4; ++player)
+    for (int player = 1; player <= Birdivane::maxPlayers; ++player)
     {
-        const std::string name = "player" + std::to_string(player);
+        const std::string name = Birdivane::ballName(player);
         const NamedObject* ball = find(name);
         if (!ball)
             continue;
@@ -411,7 +412,7 @@ void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& r
         else if (ball->first->settings.mass == 0.f)
             report.warnings.push_back(where + "object \"" + name + "\" has Mass 0, so no shot can move it");
     }
-    for (const char* name : {"goalZone", "water", "sand", "road", "car"})
+    for (const char* name : Birdivane::fieldObjectNames)
     {
         const NamedObject* entry = find(name);
         if (!entry)
@@ -430,7 +431,7 @@ void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& r
         int index = 0;
         if (isGoalLocation(entry.name, index))
         {
-            if (entry.name != "goalLocation" + std::to_string(index))
+            if (entry.name != Birdivane::goalLocationName(index))
                 report.warnings.push_back(where + "object \"" + entry.name + "\" is never found: the game looks for \"goalLocation" +
                                           std::to_string(index) + "\"");
             else
@@ -441,8 +442,7 @@ void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& r
                                           "position");
             continue;
         }
-        for (const char* gameName : {"player1", "player2", "player3", "player4", "goalZone", "water", "sand", "road",
-                                     "car"})
+        for (const std::string& gameName : Birdivane::requiredObjectNames())
             if (entry.name != gameName && lower(entry.name) == lower(gameName))
                 report.warnings.push_back(where + "object \"" + entry.name + "\" is not \"" + gameName +
                                           "\": names are case-sensitive");
