@@ -5,6 +5,7 @@
 #include "game/Component_MovementGUI.hpp"
 #include "game/Component_PlayerMovement.hpp"
 #include "game/Component_Score.hpp"
+#include "game/RenderLayers.hpp"
 #include "physics/Component_HitCircle.hpp"
 
 namespace Birdivane
@@ -33,11 +34,11 @@ bool Player::init(int index, const std::string& playerName)
     const auto movement = std::make_shared<Component_PlayerMovement>(object.get(), index, startRotation);
     object->addComponent(movement);
 
-    const auto arrow = std::make_shared<Component_MovementGUI>(object.get(), movement, "arrow", ArrowLayer);
+    const auto arrow = std::make_shared<Component_MovementGUI>(object.get(), movement, "arrow", RenderLayers::arrows);
     arrow->init();
     object->addComponent(arrow);
 
-    score = std::make_shared<Component_Score>(object.get(), name, ScoreLayer, scorePosition, "Luckiest",
+    score = std::make_shared<Component_Score>(object.get(), name, RenderLayers::hud, scorePosition, "Luckiest",
                                               ScoreCharacterSize);
     object->addComponent(score);
 

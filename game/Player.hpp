@@ -22,10 +22,6 @@ class Component_Score;
 class Player
 {
 public:
-    // Render layer of the aiming arrows.
-    static constexpr int ArrowLayer = 8;
-    // Render layer of the scores.
-    static constexpr int ScoreLayer = 9;
     // Character size of the score text.
     static constexpr unsigned ScoreCharacterSize = 24;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Birdivane
+{
+
+// The render layers the game draws on, lowest first; a higher layer covers a lower one.
+namespace RenderLayers
+{
+
+// Full-window pictures behind everything: the menu's and victory screen's backgrounds.
+constexpr int background = 0;
+
+// The players' aiming arrows, above the course and its objects.
+constexpr int arrows = 8;
+
+// Scores and the match clock, above everything else.
+constexpr int hud = 9;
+
+} // namespace RenderLayers
+
+} // namespace Birdivane
