@@ -11,15 +11,14 @@
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "engine/TagManager.hpp"
-#include "game/Collision_ChangePlayerDrag.hpp"
-#include "game/Collision_DestroyPlayer.hpp"
-#include "game/Collision_IncreaseScore.hpp"
 #include "game/Component_Score.hpp"
 #include "game/Component_Timer.hpp"
 #include "game/CourseNames.hpp"
 #include "game/MenuState.hpp"
 #include "game/Player.hpp"
+#include "game/RenderLayers.hpp"
 #include "game/VictoryState.hpp"
+#include "game/ZoneRules.hpp"
 #include "map/MapError.hpp"
 #include "map/MapLoader.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -38,7 +37,16 @@ namespace
 {
 
 const std::string mapName = "grassmap.tmx";
+// The course is drawn 64 pixels left and 36 up of its map coordinates.
+const sf::Vector2f mapOffset(-64.f, -36.f);
 const int matchSeconds = 150;
+// The clock's top edge and text size.
+constexpr float timerTop = 35.f;
+constexpr unsigned timerCharacterSize = 50;
+// How long the goal zone stays in one place.
+constexpr float goalRestSeconds = 15.f;
+// The length of the car's track in pixels.
+constexpr int carDistance = 400;
 
 struct PlayerSetup
 {
@@ -78,21 +86,38 @@ void GameplayState::init()
 
 bool GameplayState::buildMatch()
 {
-    using namespace Quarnel;
-    AssetManager& assets = AssetManager::getInstance();
+    loadMatchAssets();
+    if (!loadCourse())
+        return false;
+    startTimer();
+    seatPlayers();
+    attachZoneRules();
+    startGoalZone();
+    startCar();
+    startSounds();
+    return true;
+}
+
+void GameplayState::loadMatchAssets()
+{
+    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
     assets.loadTexture("arrow", "../assets/arrow.png");
     assets.loadFont("Luckiest", "../fonts/LuckiestGuy.ttf");
 
-    TagManager& tags = TagManager::getInstance();
-    for (const char* tag : {"PLAYER", "POINT_ZONE", "KILL_ZONE", "DRAG_ZONE"})
-        tags.registerTag(tag);
+    // The balls' tag, then the zones' tags in the order of their rules.
+    Quarnel::TagManager& tags = Quarnel::TagManager::getInstance();
+    tags.registerTag("PLAYER");
+    for (const ZoneRule& rule : zoneRules)
+        tags.registerTag(rule.tag);
+}
 
-    GameObjectManager& registry = GameObjectManager::getInstance();
+bool GameplayState::loadCourse()
+{
     try
     {
-        MapLoader().loadMap(mapName, sf::Vector2f(-64.f, -36.f));
+        Quarnel::MapLoader().loadMap(mapName, mapOffset);
     }
-    catch (const MapError& error)
+    catch (const Quarnel::MapError& error)
     {
         refuse(error.what());
         return false;
@@ -106,16 +131,27 @@ bool GameplayState::buildMatch()
         refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
         return false;
     }
+    return true;
+}
 
-    auto mapObject = registry.getObject(mapName);
-    const float windowWidth = static_cast<float>(Game::getInstance().window.getSize().x);
-    timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, 9, sf::Vector2f(windowWidth * 0.5f, 35.f),
-                                              "Luckiest", 50);
+void GameplayState::startTimer()
+{
+    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(mapName);
+    const float windowWidth = static_cast<float>(Quarnel::Game::getInstance().window.getSize().x);
+    timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
+                                              sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
+                                              timerCharacterSize);
     timer->setRunning(true);
-    timer->setCentred(true, false);
+    // Centred across the window; its top stays at timerTop.
+    constexpr bool centredAcross = true;
+    constexpr bool centredDown = false;
+    timer->setCentred(centredAcross, centredDown);
     mapObject->addComponent(timer);
     objects.push_back(mapObject);
+}
 
+void GameplayState::seatPlayers()
+{
     for (int i = 0; i < playerCount; ++i)
     {
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
@@ -123,7 +159,18 @@ bool GameplayState::buildMatch()
         players.push_back(player);
         objects.push_back(player->gameObject);
     }
+}
 
+void GameplayState::attachZoneRules()
+{
+    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
+    for (const ZoneRule& rule : zoneRules)
+        attachZoneRule(*registry.getObject(rule.objectName), rule, &frameTime);
+}
+
+void GameplayState::startGoalZone()
+{
+    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
     auto locations = std::make_shared<std::vector<sf::Vector2f>>();
     for (int k = 0;; ++k)
     {
@@ -133,27 +180,27 @@ bool GameplayState::buildMatch()
         locations->push_back(location->getPosition());
     }
     auto goalZone = registry.getObject("goalZone");
-    goalZone->addTag("POINT_ZONE");
-    goalZone->getRigidBody()->addObserver(
-        std::make_shared<Collision_IncreaseScore>(goalZone->getRigidBody().get(), &frameTime));
-    goalZone->addComponent(std::make_shared<Component_GoalAreaMovement>(goalZone.get(), locations, 15.f));
+    goalZone->addComponent(
+        std::make_shared<Quarnel::Component_GoalAreaMovement>(goalZone.get(), locations, goalRestSeconds));
     objects.push_back(goalZone);
+}
 
-    auto water = registry.getObject("water");
-    water->addTag("KILL_ZONE");
-    water->getRigidBody()->addObserver(std::make_shared<Collision_DestroyPlayer>(water->getRigidBody().get()));
-    for (const char* name : {"sand", "road"})
-    {
-        auto zone = registry.getObject(name);
-        zone->addTag("DRAG_ZONE");
-        zone->getRigidBody()->addObserver(std::make_shared<Collision_ChangePlayerDrag>(zone->getRigidBody().get()));
-    }
-
-    auto car = registry.getObject("car");
-    car->addComponent(std::make_shared<Component_CarMovement>(car.get(), false, true, 400, car->getPosition().y));
+void GameplayState::startCar()
+{
+    auto car = Quarnel::GameObjectManager::getInstance().getObject("car");
+    // The car drives up and down a track that starts where it stands, away from the
+    // start first.
+    constexpr bool horizontal = false;
+    constexpr bool forward = true;
+    car->addComponent(std::make_shared<Quarnel::Component_CarMovement>(car.get(), horizontal, forward, carDistance,
+                                                                       car->getPosition().y));
     objects.push_back(car);
+}
 
-    SoundManager& sounds = SoundManager::getInstance();
+void GameplayState::startSounds()
+{
+    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     for (int n = 1; n <= 4; ++n)
     {
         const std::string key = "plank" + std::to_string(n);
@@ -165,7 +212,6 @@ bool GameplayState::buildMatch()
     sf::Sound& music = sounds.getMusic("gamePlayMusic");
     music.setLoop(true);
     music.play();
-    return true;
 }
 
 void GameplayState::refuse(const std::string& message)

@@ -55,7 +55,16 @@ public:
     std::string winnerNames() const;
 
 private:
+    // buildMatch's steps, in the order it takes them.
     bool buildMatch();
+    void loadMatchAssets();
+    bool loadCourse();
+    void startTimer();
+    void seatPlayers();
+    void attachZoneRules();
+    void startGoalZone();
+    void startCar();
+    void startSounds();
     void refuse(const std::string& message);
 
     float frameTime = 0.f;
