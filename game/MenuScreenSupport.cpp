@@ -2,10 +2,21 @@
 
 #include "core/Game.hpp"
 #include "engine/AssetManager.hpp"
+#include "engine/Component_Texture.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/RenderLayers.hpp"
 
 namespace Birdivane
 {
+
+void addWindowBackground(Quarnel::GameObject& object, const std::string& textureKey)
+{
+    const sf::Vector2u size = Quarnel::Game::getInstance().window.getSize();
+    object.addComponent(std::make_shared<Quarnel::Component_Texture>(&object, textureKey, static_cast<int>(size.x),
+                                                                     static_cast<int>(size.y),
+                                                                     RenderLayers::background, 0.f, 0.f, 1.f));
+}
 
 void startMenuSounds()
 {

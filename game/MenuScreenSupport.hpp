@@ -1,10 +1,20 @@
 #pragma once
 
+#include <string>
+
+namespace Quarnel
+{
+class GameObject;
+}
+
 namespace Birdivane
 {
 
-// What the main menu and the victory screen share: the click of their buttons, the
-// menu music that starts over on each entry, and leaving the screen.
+// What the main menu and the victory screen share: a full-window background, the click
+// of their buttons, the menu music that starts over on each entry, and leaving the screen.
+
+// Gives the object a picture covering the whole window on the background layer.
+void addWindowBackground(Quarnel::GameObject& object, const std::string& textureKey);
 
 // Loads and registers the click and the menu music, then starts the music from the top.
 void startMenuSounds();

@@ -3,16 +3,10 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
-#include "engine/Component_Texture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RenderManager.hpp"
-#include "engine/SoundManager.hpp"
 #include "game/MenuScreenSupport.hpp"
-#include "gui/Button.hpp"
 #include "gui/Group.hpp"
-#include "gui/WidgetFileError.hpp"
-
-#include <SFML/System/Err.hpp>
 
 namespace Birdivane
 {
@@ -30,10 +24,7 @@ void VictoryState::init()
 
     victoryObject = std::make_shared<GameObject>();
     assets.loadTexture("victoryBackground", "../assets/Victory.png");
-    const sf::Vector2u size = window.getSize();
-    victoryObject->addComponent(std::make_shared<Component_Texture>(victoryObject.get(), "victoryBackground",
-                                                                    static_cast<int>(size.x),
-                                                                    static_cast<int>(size.y), 0, 0.f, 0.f, 1.f));
+    addWindowBackground(*victoryObject, "victoryBackground");
 
     assets.loadFont("Luckiest", "../assets/LuckiestGuy.ttf");
     applyTextStyle(titleText);
@@ -41,6 +32,7 @@ void VictoryState::init()
     applyTextStyle(subtitleText);
     titleText.setString("Congratulations");
     subtitleText.setString("You are the Birdivane!");
+    const sf::Vector2u size = window.getSize();
     screenCenter = sf::Vector2f(static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f);
 
     startMenuSounds();
@@ -50,37 +42,10 @@ void VictoryState::init()
 
 void VictoryState::buildVictoryPanel()
 {
-    bgui::Gui& gui = Quarnel::Game::getInstance().gui;
-    victoryGroup = bgui::Group::create({"100%", "100%"});
-    bool readable = true;
-    try
-    {
-        victoryGroup->loadWidgetsFromFile(victoryFile, true);
-    }
-    catch (const bgui::WidgetFileError& error)
-    {
-        // The winners still show; only the buttons are missing.
-        sf::err() << error.what() << std::endl;
-        readable = false;
-    }
-    gui.add(victoryGroup, "");
-    victoryGroup->setVisible(true);
-
-    const std::pair<const char*, void (VictoryState::*)()> buttons[] = {
-        {"rematchButton", &VictoryState::startRematch}, {"menuButton", &VictoryState::returnToMenu}};
-    for (const auto& [name, handler] : buttons)
-    {
-        auto button = gui.get<bgui::Button>(name);
-        if (!button)
-        {
-            if (readable)
-                sf::err() << victoryFile << ": no button named \"" << name << "\"; it is left out of the screen"
-                          << std::endl;
-            continue;
-        }
-        button->onPress.connect(&VictoryState::playClickSound, this);
-        button->onPress.connect(handler, this);
-    }
+    // A file that cannot be read leaves the buttons out; the winners still show.
+    victoryGroup = panels.load(victoryFile, PanelStart::Shown);
+    panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
+    panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
 }
 
 void VictoryState::update(float /*deltaTime*/)

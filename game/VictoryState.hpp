@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "game/PanelLoader.hpp"
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -53,6 +54,7 @@ private:
     void buildVictoryPanel();
     static void applyTextStyle(sf::Text& text);
 
+    PanelLoader panels{"screen"};
     std::shared_ptr<bgui::Group> victoryGroup;
     std::shared_ptr<Quarnel::GameObject> victoryObject;
     sf::Text titleText;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SFML/System/String.hpp>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bgui
+{
+class Group;
+}
+
+namespace Birdivane
+{
+
+class PanelLoader;
+
+// What the controls panel's buttons do; the menu screen supplies its own operations.
+struct ControlsPanelHandlers
+{
+    // A control button was pressed; the argument is its slot.
+    std::function<void(int)> rebind;
+    // "reset" was pressed.
+    std::function<void()> reset;
+    // "return" was pressed.
+    std::function<void()> back;
+};
+
+// The controls panel of the main menu: one button per player and action showing the
+// bound key, and the rebinding of a slot (click its button, then hold the new key).
+// Slot = 3 x player index + action index (shoot, turn left, turn right).
+class ControlsPanel
+{
+public:
+    // Number of control buttons: three actions for each of four players.
+    static constexpr int slotCount = 12;
+
+    // Names the twelve control buttons ("pl1UP" ... "pl4RIGHT").
+    ControlsPanel();
+
+    // The widget file the panel is loaded from.
+    static const std::string widgetFile;
+
+    // Loads the panel (hidden), labels every control button with its bound key and
+    // connects the buttons to the handlers.
+    void build(PanelLoader& loader, const ControlsPanelHandlers& handlers);
+
+    // The panel's widgets (empty before the first build).
+    const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
+
+    // Whether a control button waits for a key.
+    bool isWaitingForKey() const { return waitingForKey; }
+
+    // Blanks the slot's button to wait for a key; a button that was already waiting
+    // gets its label back first.
+    void beginRebind(int slot);
+
+    // Binds every held key in turn to the waiting slot, so the highest code wins.
+    void captureKey();
+
+    // Binds the key to the waiting slot's action and shows its name on the button.
+    void applyRebind(int key);
+
+    // Gives the waiting button its label back and stops waiting.
+    void cancelRebind();
+
+    // Restores the default bindings and relabels every button; a waiting slot stays armed.
+    void resetControls();
+
+private:
+    void relabelAll();
+
+    std::shared_ptr<bgui::Group> group;
+    bool waitingForKey = false;
+    int selectedSlot = 0;
+    sf::String savedButtonText;
+    std::array<std::string, slotCount> controlButtonNames;
+};
+
+} // namespace Birdivane

@@ -1,0 +1,84 @@
+#include "game/OptionsPanel.hpp"
+
+#include "core/Game.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/PanelLoader.hpp"
+#include "gui/Group.hpp"
+#include "gui/Slider.hpp"
+
+#include <SFML/System/Err.hpp>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Full volume, where the reset puts every slider and level.
+constexpr float fullVolume = 100.f;
+
+// Each slider and the sound level it shows and sets.
+struct VolumeSlider
+{
+    const char* name;
+    float (Quarnel::SoundManager::*level)() const;
+    void (Quarnel::SoundManager::*setLevel)(float);
+};
+const VolumeSlider volumeSliderTable[OptionsPanel::sliderCount] = {
+    {"Slider1", &Quarnel::SoundManager::getMasterVolume, &Quarnel::SoundManager::setMasterVolume},
+    {"Slider2", &Quarnel::SoundManager::getMusicVolume, &Quarnel::SoundManager::setMusicVolume},
+    {"Slider3", &Quarnel::SoundManager::getSoundVolume, &Quarnel::SoundManager::setSoundVolume},
+    {"Slider4", &Quarnel::SoundManager::getExtraVolume, &Quarnel::SoundManager::setExtraVolume}};
+
+} // namespace
+
+const std::string OptionsPanel::widgetFile = "../assets/GUIs/Options.txt";
+
+void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handlers)
+{
+    group = loader.load(widgetFile, PanelStart::Hidden);
+    loader.connectButton(widgetFile, "returnButton", handlers.back);
+    loader.connectButton(widgetFile, "resetButton", handlers.reset);
+
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (std::size_t i = 0; i < sliderCount; ++i)
+    {
+        const VolumeSlider& entry = volumeSliderTable[i];
+        volumeSliders[i] = Quarnel::Game::getInstance().gui.get<bgui::Slider>(entry.name);
+        if (volumeSliders[i])
+            volumeSliders[i]->setValue((sounds.*entry.level)());
+        else if (loader.isReadable(widgetFile))
+            sf::err() << widgetFile << ": no slider named \"" << entry.name << "\"; that volume cannot be changed"
+                      << std::endl;
+    }
+}
+
+void OptionsPanel::pollSliders()
+{
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (std::size_t i = 0; i < sliderCount; ++i)
+    {
+        if (!volumeSliders[i])
+            continue;
+        // A level changes once, when the mouse lets go of the slider, not while dragging.
+        if (volumeSliders[i]->isMouseDown())
+            sliderHeld[i] = true;
+        else if (sliderHeld[i])
+        {
+            sliderHeld[i] = false;
+            (sounds.*volumeSliderTable[i].setLevel)(volumeSliders[i]->getValue());
+        }
+    }
+}
+
+void OptionsPanel::resetVolumes()
+{
+    for (auto& slider : volumeSliders)
+        if (slider)
+            slider->setValue(fullVolume);
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (const VolumeSlider& entry : volumeSliderTable)
+        (sounds.*entry.setLevel)(fullVolume);
+}
+
+} // namespace Birdivane

@@ -1,0 +1,69 @@
+#include "game/PanelLoader.hpp"
+
+#include "core/Game.hpp"
+#include "game/MenuScreenSupport.hpp"
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+#include "gui/WidgetFileError.hpp"
+
+#include <SFML/System/Err.hpp>
+
+namespace Birdivane
+{
+
+namespace
+{
+// A panel's file replaces whatever the new group would hold.
+constexpr bool replaceExisting = true;
+} // namespace
+
+PanelLoader::PanelLoader(std::string screenName) : screenName(std::move(screenName))
+{
+}
+
+std::shared_ptr<bgui::Group> PanelLoader::load(const std::string& file, PanelStart start)
+{
+    auto group = bgui::Group::create({"100%", "100%"});
+    try
+    {
+        group->loadWidgetsFromFile(file, replaceExisting);
+        unreadableFiles.erase(file);
+    }
+    catch (const bgui::WidgetFileError& error)
+    {
+        // The rest of the screen keeps working; this panel stays empty, and its missing
+        // widgets are not listed one by one on top of this line.
+        sf::err() << error.what() << std::endl;
+        unreadableFiles.insert(file);
+    }
+    Quarnel::Game::getInstance().gui.add(group, "");
+    group->setVisible(start == PanelStart::Shown);
+    return group;
+}
+
+std::shared_ptr<bgui::Button> PanelLoader::findButton(const std::string& file, const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    if (!button && isReadable(file))
+        sf::err() << file << ": no button named \"" << name << "\"; it is left out of the " << screenName
+                  << std::endl;
+    return button;
+}
+
+void PanelLoader::connectButton(const std::string& file, const std::string& name, std::function<void()> handler)
+{
+    if (auto button = findButton(file, name))
+    {
+        // The click starts before the button's own action, which may leave the screen.
+        button->onPress.connect(&playMenuClick);
+        button->onPress.connect(std::move(handler));
+    }
+}
+
+void setButtonText(const std::string& name, const sf::String& text)
+{
+    if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
+        button->setText(text);
+}
+
+} // namespace Birdivane

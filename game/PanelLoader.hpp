@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SFML/System/String.hpp>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace bgui
+{
+class Button;
+class Group;
+} // namespace bgui
+
+namespace Birdivane
+{
+
+// Whether a panel shows as soon as it is built.
+enum class PanelStart
+{
+    Shown,
+    Hidden
+};
+
+// Builds a screen's panels from widget files in the game's GUI root and connects their
+// buttons, each after the click sound. A file that cannot be read leaves its panel
+// empty and is remembered, so the screen can refuse to open that panel and does not
+// report each of its widgets as missing on top of the file's own message.
+class PanelLoader
+{
+public:
+    // `screenName` ends the message about a missing widget ("... left out of the menu").
+    explicit PanelLoader(std::string screenName);
+
+    // Loads a widget file into a new full-window group, adds it to the GUI root and
+    // shows or hides it; the group is empty when the file cannot be read.
+    std::shared_ptr<bgui::Group> load(const std::string& file, PanelStart start);
+
+    // The button of a panel's file, or empty (with a message naming the file) when absent.
+    std::shared_ptr<bgui::Button> findButton(const std::string& file, const std::string& name);
+
+    // Connects the click sound and then the handler to a button of a panel's file.
+    void connectButton(const std::string& file, const std::string& name, std::function<void()> handler);
+
+    // Whether the last load of the file succeeded.
+    bool isReadable(const std::string& file) const { return unreadableFiles.count(file) == 0; }
+
+private:
+    std::string screenName;
+    std::set<std::string> unreadableFiles;
+};
+
+// Sets the text of the button of that name in the GUI root, when there is one.
+void setButtonText(const std::string& name, const sf::String& text);
+
+} // namespace Birdivane
