@@ -53,6 +53,8 @@ void MenuState::init()
         menuObject.get(), "logo", static_cast<int>(logoWidth), static_cast<int>(logoHeight), RenderLayers::background,
         width - logoWidth * logoScale, height - logoHeight * logoScale, logoScale));
 
+    // Every entry starts on the main menu, whichever panel the last visit ended on.
+    activePanel = MainMenu;
     buildMainMenuPanel();
     buildOptionsPanel();
     buildCreditsPanel();

@@ -33,7 +33,8 @@ public:
     // Names the control buttons; the panels themselves are built on every entry.
     MenuState();
 
-    // Builds the background, the five panels, the click sound and the music.
+    // Builds the background, the five panels, the click sound and the music, and shows
+    // the main menu.
     void init() override;
 
     // Polls the volume sliders or captures a key for rebinding, as the panel needs.

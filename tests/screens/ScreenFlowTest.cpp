@@ -15,6 +15,7 @@
 #include "game/Player.hpp"
 #include "game/VictoryState.hpp"
 #include "gui/Button.hpp"
+#include "gui/Container.hpp"
 #include "gui/Slider.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -39,6 +40,19 @@ std::string buttonText(const std::string& name)
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
     EXPECT_TRUE(button) << name;
     return button ? button->getText().toAnsiString() : std::string();
+}
+
+// Whether the named button is on screen: it and every container around it are visible.
+bool isOnScreen(const std::string& buttonName)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(buttonName);
+    EXPECT_TRUE(button) << buttonName;
+    if (!button)
+        return false;
+    for (const bgui::Widget* widget = button.get(); widget; widget = widget->getParent())
+        if (!widget->isVisible())
+            return false;
+    return true;
 }
 
 void startMatch(ScreenDriver& driver, int players)
@@ -86,8 +100,10 @@ TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
     EXPECT_EQ(sounds.getMusic("gamePlayMusic").getStatus(), sf::Sound::Stopped);
     EXPECT_EQ(sounds.getMusic("menuMusic").getStatus(), sf::Sound::Playing);
     EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset().asSeconds(), 0.5f);
-    // The main menu shows again, whatever panel started the match.
-    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::PlayerSelect);
+    // The player sees the main menu again, not the player selection the match started from.
+    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_TRUE(isOnScreen("startButton"));
+    EXPECT_FALSE(isOnScreen("button1"));
     EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
 }
 
