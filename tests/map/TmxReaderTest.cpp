@@ -80,7 +80,7 @@ TEST(TmxReader, ReadsMapTilesetsLayersAndObjectsInFileOrder)
     const TmxObject& wall = map->objectGroups[0].objects.at(0);
     EXPECT_EQ(wall.name, "wall");
     EXPECT_EQ(wall.type, "Solid");
-    EXPECT_EQ(wall.x, 7); // fractions are cut off, as the game always has
+    EXPECT_EQ(wall.x, 7); // whole pixels: the fraction is cut off toward zero
     EXPECT_EQ(wall.y, -3);
     EXPECT_EQ(wall.width, 0);
     EXPECT_EQ(wall.height, 0);
@@ -298,7 +298,7 @@ TEST(TmxReader, UnusedAttributesNeverRefuseAMap)
     const auto map = parse(tmx(tileset + layer("<data>0,0,0,0</data>", " visible=\"maybe\" offsetx=\"far\"") +
                                R"(<objectgroup name="g" visible="no"><object name="o" gid="tree" rotation="x" x="1" y="2"/></objectgroup>)",
                                2, 2));
-    EXPECT_FALSE(map->objectGroups[0].visible); // as the game has always read it: not a number is 0
+    EXPECT_FALSE(map->objectGroups[0].visible); // a flag that is not a number reads as 0: hidden
     EXPECT_EQ(map->objectGroups[0].objects[0].gid, 0);
     EXPECT_EQ(map->objectGroups[0].objects[0].x, 1);
 }

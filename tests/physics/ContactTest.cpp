@@ -16,12 +16,12 @@ namespace
 {
 
 // Places an object at the shape's corner and gives it the shape with no local offset.
-std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const WorldShape& spec)
+std::shared_ptr<Component_Hitable> makeShape(GameObject& owner, const WorldShape& shape)
 {
-    owner.setPosition(spec.box.left, spec.box.top);
-    if (spec.isCircle)
-        return std::make_shared<Component_HitCircle>(&owner, spec.radius, sf::Vector2f(), false);
-    return std::make_shared<Component_HitRectangle>(&owner, sf::FloatRect(0, 0, spec.box.width, spec.box.height),
+    owner.setPosition(shape.box.left, shape.box.top);
+    if (shape.isCircle)
+        return std::make_shared<Component_HitCircle>(&owner, shape.radius, sf::Vector2f(), false);
+    return std::make_shared<Component_HitRectangle>(&owner, sf::FloatRect(0, 0, shape.box.width, shape.box.height),
                                                     false);
 }
 

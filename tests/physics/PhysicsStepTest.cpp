@@ -80,15 +80,15 @@ protected:
     }
 
     // An object at the shape's corner with that one shape.
-    GameObject& make(const WorldShape& spec, float mass, float bounciness = 1.f, sf::Vector2f velocity = {},
+    GameObject& make(const WorldShape& shape, float mass, float bounciness = 1.f, sf::Vector2f velocity = {},
                      bool trigger = false)
     {
-        GameObject& owner = object({spec.box.left, spec.box.top}, mass, bounciness);
+        GameObject& owner = object({shape.box.left, shape.box.top}, mass, bounciness);
         owner.getRigidBody()->setVelocity(velocity);
-        if (spec.isCircle)
-            addCircle(owner, spec.radius, {}, trigger);
+        if (shape.isCircle)
+            addCircle(owner, shape.radius, {}, trigger);
         else
-            addRectangle(owner, {0.f, 0.f, spec.box.width, spec.box.height}, trigger);
+            addRectangle(owner, {0.f, 0.f, shape.box.width, shape.box.height}, trigger);
         return owner;
     }
 
