@@ -63,11 +63,9 @@ protected:
 using Kinds = ::testing::Types<TextureKind, FontKind, SoundBufferKind>;
 TYPED_TEST_SUITE(Assets, Kinds);
 
-TYPED_TEST(Assets, AnAbsentKeyGivesTheSameDefaultEveryTime)
+TYPED_TEST(Assets, EveryAbsentKeyGivesTheOneDefault)
 {
-    const auto& absent = TypeParam::get("neverLoaded");
-    EXPECT_EQ(&TypeParam::get("neverLoaded"), &absent);
-    EXPECT_EQ(&TypeParam::get("somethingElse"), &absent);
+    EXPECT_EQ(&TypeParam::get("somethingElse"), &TypeParam::get("neverLoaded"));
 }
 
 TYPED_TEST(Assets, ASecondLoadUnderATakenKeyKeepsTheFirst)

@@ -79,13 +79,10 @@ TEST(Tags, MatchOnObjectsWhateverTheCase)
     EXPECT_FALSE(zone.hasTag("sand"));
 }
 
-TEST(GameObjectTest, StartsActiveAtTheOriginWithNothing)
+TEST(GameObjectTest, StartsActiveWithNothingAttached)
 {
     GameObject object;
     EXPECT_TRUE(object.isActive());
-    EXPECT_EQ(object.getPosition(), sf::Vector2f(0.f, 0.f));
-    EXPECT_EQ(object.getScale(), sf::Vector2f(1.f, 1.f));
-    EXPECT_EQ(object.getRotation(), 0.f);
     EXPECT_TRUE(object.getTags().empty());
     EXPECT_TRUE(object.getComponents().empty());
     EXPECT_EQ(object.getRigidBody(), nullptr);

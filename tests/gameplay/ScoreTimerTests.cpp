@@ -66,7 +66,8 @@ TEST_F(HudTest, ScoreAndTimerListThemselvesOnTheirLayerWithTheMatchLook)
     for (const sf::Text* text : {&score.getText(), &timer.getText()})
     {
         EXPECT_EQ(text->getFont(), luckiest);
-        EXPECT_EQ(text->getFillColor(), sf::Color::White);
+        EXPECT_EQ(text->getOutlineColor(), sf::Color(24, 40, 24));
+        EXPECT_FLOAT_EQ(text->getOutlineThickness(), 2.f);
         EXPECT_EQ(text->getStyle(), sf::Text::Bold);
     }
     EXPECT_EQ(score.getText().getCharacterSize(), 24u);
