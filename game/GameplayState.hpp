@@ -55,7 +55,7 @@ public:
     std::string winnerNames() const;
 
 private:
-    // buildMatch's steps, in the order it takes them.
+    // Builds the match by the steps below, in their order; false when the course is refused.
     bool buildMatch();
     void loadMatchAssets();
     bool loadCourse();
