@@ -37,7 +37,6 @@ namespace Birdivane
 namespace
 {
 
-const std::string mapName = "grassmap.tmx";
 const int matchSeconds = 150;
 
 struct PlayerSetup
@@ -90,7 +89,7 @@ bool GameplayState::buildMatch()
     GameObjectManager& registry = GameObjectManager::getInstance();
     try
     {
-        MapLoader().loadMap(mapName, sf::Vector2f(-64.f, -36.f));
+        MapLoader().loadMap(course, sf::Vector2f(-64.f, -36.f));
     }
     catch (const MapError& error)
     {
@@ -103,11 +102,11 @@ bool GameplayState::buildMatch()
     const std::string missing = findMissingObject(playerCount);
     if (!missing.empty())
     {
-        refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
+        refuse("../assets/" + course + ": the course has no " + missing + ", so the match cannot start");
         return false;
     }
 
-    auto mapObject = registry.getObject(mapName);
+    auto mapObject = registry.getObject(course);
     const float windowWidth = static_cast<float>(Game::getInstance().window.getSize().x);
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, 9, sf::Vector2f(windowWidth * 0.5f, 35.f),
                                               "Luckiest", 50);
@@ -142,9 +141,11 @@ bool GameplayState::buildMatch()
     auto water = registry.getObject("water");
     water->addTag("KILL_ZONE");
     water->getRigidBody()->addObserver(std::make_shared<Collision_DestroyPlayer>(water->getRigidBody().get()));
-    for (const char* name : {"sand", "road"})
+    for (const char* name : {"sand", "road", optionalDragZoneName})
     {
         auto zone = registry.getObject(name);
+        if (!zone)
+            continue; // only the optional zone can be absent: the others were checked above
         zone->addTag("DRAG_ZONE");
         zone->getRigidBody()->addObserver(std::make_shared<Collision_ChangePlayerDrag>(zone->getRigidBody().get()));
     }
