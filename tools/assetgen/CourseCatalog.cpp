@@ -153,9 +153,12 @@ CoursePlan CourseCatalog::seaside()
     plan.fairways = {{31, 15, 36, 20}};
     plan.fairways.insert(plan.fairways.end(), plan.goalPlaces.begin() + 1, plan.goalPlaces.end());
     addTeeFairways(plan);
-    // Dunes: a big one against each wall, a wide waste bunker in each half and a pot
-    // bunker in front of the green from either side.
-    plan.bunkers = withTurned({{27, 3, 31, 8}, {17, 20, 22, 24}, {26, 14, 28, 16}}, across, down);
+    // Dunes: a big one against each wall, a wide waste bunker in each half (each in a few
+    // parts so its edge is not a rectangle) and a pot bunker in front of the green from
+    // either side.
+    plan.bunkers = withTurned(
+        {{27, 3, 31, 8}, {28, 9, 30, 9}, {17, 20, 22, 24}, {23, 21, 23, 23}, {16, 21, 16, 23}, {26, 13, 28, 15}}, across,
+        down);
     // Each inlet narrows as it reaches in; it starts under the wall so no shore shows there.
     plan.ponds = withTurned({{19, 2, 24, 6}, {20, 7, 23, 9}, {21, 10, 22, 11}}, across, down);
     // Two wooden groynes across the links.
@@ -227,8 +230,9 @@ CoursePlan CourseCatalog::winter()
         {44, 4, 47, 7},   // north-east
         {24, 28, 27, 31}, // south-west
     };
-    // Each frozen pond in three parts so its edge is not a rectangle.
-    plan.ice = inAllQuarters({{19, 11, 26, 15}, {20, 10, 25, 10}, {18, 12, 18, 14}}, across, down);
+    // Each frozen pond in three parts so its edge is not a rectangle; the snow between the
+    // ponds and the holes in the ice stays three tiles wide.
+    plan.ice = inAllQuarters({{19, 11, 26, 15}, {20, 16, 25, 16}, {18, 12, 18, 14}}, across, down);
     plan.bunkers = onBothSides({{13, 15, 15, 20}}, across);
     plan.ponds = {{33, 4, 38, 7}, {33, 28, 38, 31}};
     plan.blocks = onBothSides({{29, 16, 31, 19}}, across);

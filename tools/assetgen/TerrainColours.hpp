@@ -47,7 +47,7 @@ struct TerrainColours
     static constexpr TerrainColours winter()
     {
         return {Rgba::hex(0xf6f9fd), Rgba::hex(0xe2ebf5), Rgba::hex(0xc9d6e6), Rgba::hex(0xa3b4cb),
-                Rgba::hex(0xd2f0fb), Rgba::hex(0xb6dff2), Rgba::hex(0xe6dccb), Rgba::hex(0xd2c4ad),
+                Rgba::hex(0xc9eefb), Rgba::hex(0xb9e4f6), Rgba::hex(0xe6dccb), Rgba::hex(0xd2c4ad),
                 Rgba::hex(0xb3a38b), Rgba::hex(0x8a7a66), Rgba::hex(0xcdc6ba), Rgba::hex(0xf2fbff),
                 Rgba::hex(0x5b9cbd), Rgba::hex(0x3a7aa2), Rgba::hex(0x275b82), Rgba::hex(0x67656f),
                 Rgba::hex(0x55535d), Rgba::hex(0xe8eaf0), Rgba::hex(0xf8f8f4), Rgba::hex(0xffffff),
