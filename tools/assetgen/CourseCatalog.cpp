@@ -230,8 +230,8 @@ CoursePlan CourseCatalog::winter()
         {44, 4, 47, 7},   // north-east
         {24, 28, 27, 31}, // south-west
     };
-    // Each frozen pond in three parts so its edge is not a rectangle; the snow between the
-    // ponds and the holes in the ice stays three tiles wide.
+    // Each frozen pond in three parts so its edge is not a rectangle; three tiles of snow
+    // lie between each pond and the open water beside it.
     plan.ice = inAllQuarters({{19, 11, 26, 15}, {20, 16, 25, 16}, {18, 12, 18, 14}}, across, down);
     plan.bunkers = onBothSides({{13, 15, 15, 20}}, across);
     plan.ponds = {{33, 4, 38, 7}, {33, 28, 38, 31}};
