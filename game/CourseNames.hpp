@@ -17,6 +17,10 @@ constexpr int maxPlayers = 4;
 // The field objects every course needs besides the balls.
 inline const std::array<const char*, 5> fieldObjectNames = {"goalZone", "water", "sand", "road", "car"};
 
+// A drag zone a course may add to "sand" and "road" (the winter course's ice): when it is
+// there the playing screen treats it the same way, and when it is not nothing is missing.
+inline const char* const optionalDragZoneName = "ice";
+
 // The ball of a player, counted from 1: "player1" to "player4".
 inline std::string ballName(int player)
 {

@@ -36,7 +36,6 @@ namespace Birdivane
 namespace
 {
 
-const std::string mapName = "grassmap.tmx";
 // The course is drawn 64 pixels left and 36 up of its map coordinates.
 const sf::Vector2f mapOffset(-64.f, -36.f);
 const int matchSeconds = 150;
@@ -115,7 +114,7 @@ bool GameplayState::loadCourse()
 {
     try
     {
-        Quarnel::MapLoader().loadMap(mapName, mapOffset);
+        Quarnel::MapLoader().loadMap(course, mapOffset);
     }
     catch (const Quarnel::MapError& error)
     {
@@ -128,7 +127,7 @@ bool GameplayState::loadCourse()
     const std::string missing = findMissingObject(playerCount);
     if (!missing.empty())
     {
-        refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
+        refuse("../assets/" + course + ": the course has no " + missing + ", so the match cannot start");
         return false;
     }
     return true;
@@ -136,7 +135,7 @@ bool GameplayState::loadCourse()
 
 void GameplayState::startTimer()
 {
-    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(mapName);
+    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(course);
     const float windowWidth = static_cast<float>(Quarnel::Game::getInstance().window.getSize().x);
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
                                               sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
@@ -165,7 +164,8 @@ void GameplayState::attachZoneRules()
 {
     Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
     for (const ZoneRule& rule : zoneRules)
-        attachZoneRule(*registry.getObject(rule.objectName), rule, &frameTime);
+        if (auto zone = registry.getObject(rule.objectName))
+            attachZoneRule(*zone, rule, &frameTime); // only optional zones can be absent: the rest were checked
 }
 
 void GameplayState::startGoalZone()

@@ -39,6 +39,11 @@ public:
     void setPlayerCount(int count) { playerCount = count; }
     int getPlayerCount() const { return playerCount; }
 
+    // The map file of the next match, relative to the asset folder ("grassmap.tmx" until
+    // set); kept across matches, so a rematch replays the same course.
+    void setCourse(const std::string& mapFile) { course = mapFile; }
+    const std::string& getCourse() const { return course; }
+
     // The players of the running match, player 1 first.
     const std::vector<std::shared_ptr<Player>>& getPlayers() const { return players; }
 
@@ -69,6 +74,7 @@ private:
 
     float frameTime = 0.f;
     int playerCount = 4;
+    std::string course = "grassmap.tmx";
     std::vector<std::shared_ptr<Quarnel::GameObject>> objects;
     std::vector<std::shared_ptr<Player>> players;
     std::shared_ptr<Component_Timer> timer;

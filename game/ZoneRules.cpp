@@ -4,6 +4,7 @@
 #include "game/Collision_ChangePlayerDrag.hpp"
 #include "game/Collision_DestroyPlayer.hpp"
 #include "game/Collision_IncreaseScore.hpp"
+#include "game/CourseNames.hpp"
 #include "physics/Component_RigidBody.hpp"
 
 namespace Birdivane
@@ -29,10 +30,11 @@ std::shared_ptr<Quarnel::CollisionObserver> slowBallDown(Quarnel::Component_Rigi
 
 } // namespace
 
-const std::array<ZoneRule, 4> zoneRules = {{{"goalZone", "POINT_ZONE", &scorePoints},
+const std::array<ZoneRule, 5> zoneRules = {{{"goalZone", "POINT_ZONE", &scorePoints},
                                             {"water", "KILL_ZONE", &sendBallBack},
                                             {"sand", "DRAG_ZONE", &slowBallDown},
-                                            {"road", "DRAG_ZONE", &slowBallDown}}};
+                                            {"road", "DRAG_ZONE", &slowBallDown},
+                                            {optionalDragZoneName, "DRAG_ZONE", &slowBallDown}}};
 
 void attachZoneRule(Quarnel::GameObject& zone, const ZoneRule& rule, const float* frameTime)
 {

@@ -26,8 +26,9 @@ struct ZoneRule
                                                                 const float* frameTime);
 };
 
-// Goal zone scores, water sends the ball back, sand and road slow it, in this order.
-extern const std::array<ZoneRule, 4> zoneRules;
+// Goal zone scores, water sends the ball back, sand and road slow it, in this order;
+// last the optional ice, which slows a ball hardly at all, on the courses that have it.
+extern const std::array<ZoneRule, 5> zoneRules;
 
 // Tags the zone and adds the rule's reaction to its body.
 void attachZoneRule(Quarnel::GameObject& zone, const ZoneRule& rule, const float* frameTime);

@@ -197,6 +197,7 @@ std::unique_ptr<TmxMap> parseTmxMap(char* text, const std::string& fileName)
     if (TmxXml::looseNumber(root, "infinite", 0.f) != 0.f)
         xml.fail(root, "map: infinite maps are not supported (switch off Infinite in the map's properties)");
 
+    xml.readProperties(root, map->properties);
     for (const Node* child = root.first_node(); child; child = child->next_sibling())
     {
         if (child->type() != rapidxml::node_element)
@@ -214,8 +215,6 @@ std::unique_ptr<TmxMap> parseTmxMap(char* text, const std::string& fileName)
         else if (named(*child, "imagelayer"))
             xml.note(map->notes, *child,
                      MapError::place("image layer", TmxXml::optionalText(*child, "name")) + " is not drawn");
-        else if (named(*child, "properties") && child->first_node("property"))
-            xml.note(map->notes, *child, "the map's own properties are not used");
     }
     return map;
 }

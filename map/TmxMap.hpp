@@ -3,6 +3,7 @@
 #include "map/TmxLayer.hpp"
 #include "map/TmxNote.hpp"
 #include "map/TmxObjectGroup.hpp"
+#include "map/TmxProperty.hpp"
 #include "map/TmxTileset.hpp"
 
 #include <string>
@@ -23,6 +24,7 @@ struct TmxMap
     std::vector<TmxLayer> layers;
     std::vector<TmxObjectGroup> objectGroups;
     std::string orientation; // as written; the game draws every map orthogonally
+    std::vector<TmxProperty> properties; // the map's own, such as a course's "name" and "author"
     std::vector<TmxNote> notes; // parts of the file the game leaves unused
 };
 

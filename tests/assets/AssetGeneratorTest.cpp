@@ -1,8 +1,11 @@
+#include "../support/ShippedCourses.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -44,19 +47,21 @@ TEST(AssetGenerator, RemakesTheCommittedAssetsByteForByte)
     ASSERT_EQ(runGenerator("\"" + second.string() + "\""), 0);
 
     const fs::path committed = fs::path(BIRDIVANE_SOURCE_DIR) / "assets";
-    bool sawMap = false;
+    std::set<std::string> maps;
     for (const auto& entry : fs::recursive_directory_iterator(first))
     {
         if (!entry.is_regular_file())
             continue;
         const fs::path relative = fs::relative(entry.path(), first);
-        sawMap = sawMap || relative == "grassmap.tmx";
+        if (relative.extension() == ".tmx")
+            maps.insert(relative.generic_string());
         const std::string made = bytesOf(entry.path());
         EXPECT_EQ(made, bytesOf(second / relative)) << relative << " differs between two runs";
         EXPECT_TRUE(made == bytesOf(committed / relative))
             << relative << " differs from the committed file: run birdivane-assetgen on assets/ and commit";
     }
-    EXPECT_TRUE(sawMap);
+    // Every shipped course is made by the generator, so this comparison covers it.
+    EXPECT_EQ(maps, std::set<std::string>(shippedCourses.begin(), shippedCourses.end()));
     fs::remove_all(first);
     fs::remove_all(second);
 }
@@ -67,15 +72,21 @@ TEST(AssetGenerator, WithoutAnOutputFolderPrintsUsageAndFails)
     EXPECT_NE(runGenerator("--preview"), 0);
 }
 
-// The course preview reads the committed map back and renders it; a broken map or a
+// The course preview reads each committed map back and renders it; a broken map or a
 // missing picture would make it fail.
 TEST(AssetGenerator, RendersTheCoursePreviewFromTheCommittedAssets)
 {
     const fs::path folder = scratchFolder("preview");
     const fs::path picture = folder / "course.png";
     const std::string assets = (fs::path(BIRDIVANE_SOURCE_DIR) / "assets").string();
-    ASSERT_EQ(runGenerator("--preview \"" + assets + "\" \"" + picture.string() + "\" --shapes"), 0);
-    EXPECT_TRUE(fs::file_size(picture) > 0);
+    for (const std::string& course : shippedCourses)
+    {
+        SCOPED_TRACE(course);
+        fs::remove(picture);
+        ASSERT_EQ(runGenerator("--preview \"" + assets + "\" \"" + picture.string() + "\" --shapes --course " + course),
+                  0);
+        EXPECT_TRUE(fs::file_size(picture) > 0);
+    }
     EXPECT_NE(runGenerator("--preview \"" + folder.string() + "\" \"" + picture.string() + "\""), 0)
         << "a folder without a map must be refused";
     fs::remove_all(folder);

@@ -49,6 +49,9 @@ CourseMapFile::CourseMapFile(const std::string& path)
     tileWidth = ::number(map, "tilewidth");
     tileHeight = ::number(map, "tileheight");
     orientation = attribute(map, "orientation");
+    if (auto* list = map->first_node("properties"))
+        for (auto* p = list->first_node("property"); p; p = p->next_sibling("property"))
+            properties[attribute(p, "name")] = attribute(p, "value");
     for (auto* t = map->first_node("tileset"); t; t = t->next_sibling("tileset"))
     {
         rapidxml::xml_node<>* image = t->first_node("image");

@@ -49,6 +49,7 @@ public:
     int tileWidth = 0;
     int tileHeight = 0;
     std::string orientation;
+    std::map<std::string, std::string> properties; // the map's own (name, author)
     std::vector<Tileset> tilesets;
     std::vector<Layer> layers;
     std::vector<Object> objects;

@@ -1,4 +1,5 @@
 #include "CourseMapFile.hpp"
+#include "../support/ShippedCourses.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -8,14 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <queue>
 #include <set>
 #include <string>
 
 namespace
 {
-const char* const mapPath = "../assets/grassmap.tmx";
-
 // The part of the map the 1920 x 1080 screen shows with the game's offset (-64, -36).
 const sf::FloatRect screen(64.f, 36.f, 1920.f, 1080.f);
 
@@ -48,10 +48,11 @@ bool circleTouches(float cx, float cy, float r, const sf::FloatRect& box)
     return (cx - nx) * (cx - nx) + (cy - ny) * (cy - ny) < r * r;
 }
 
-class CourseMap : public ::testing::Test
+// Every shipped course is held to the same rules.
+class CourseMap : public ::testing::TestWithParam<std::string>
 {
 protected:
-    CourseMapFile map{mapPath};
+    CourseMapFile map{"../assets/" + GetParam()};
 
     CourseMapFile::Object only(const std::string& name) const
     {
@@ -74,7 +75,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CourseMap, IsAnOrthogonalMapOf64By36TilesOf32Pixels)
+TEST_P(CourseMap, IsAnOrthogonalMapOf64By36TilesOf32Pixels)
 {
     EXPECT_EQ(map.orientation, "orthogonal");
     EXPECT_EQ(map.width, 64);
@@ -86,7 +87,7 @@ TEST_F(CourseMap, IsAnOrthogonalMapOf64By36TilesOf32Pixels)
 // Each tileset image loads from the asset folder, is a whole number of tiles wide and is
 // listed in rising order of first tile number, as the loader expects; every tile number
 // in the layers lands inside some tileset's picture.
-TEST_F(CourseMap, TilesetsLoadAndEveryTileNumberFindsItsPicture)
+TEST_P(CourseMap, TilesetsLoadAndEveryTileNumberFindsItsPicture)
 {
     ASSERT_FALSE(map.tilesets.empty());
     std::vector<int> ends;
@@ -96,7 +97,9 @@ TEST_F(CourseMap, TilesetsLoadAndEveryTileNumberFindsItsPicture)
         SCOPED_TRACE(t.name);
         EXPECT_FALSE(t.name.empty());
         sf::Image image;
-        ASSERT_TRUE(image.loadFromFile("../assets/" + t.imageSource));
+        // A tileset's picture is named relative to the map's own folder.
+        const std::string folder = GetParam().substr(0, GetParam().find_last_of('/') + 1);
+        ASSERT_TRUE(image.loadFromFile("../assets/" + folder + t.imageSource));
         EXPECT_EQ(image.getSize().x % 32, 0u);
         EXPECT_EQ(image.getSize().y % 32, 0u);
         if (i > 0)
@@ -117,7 +120,7 @@ TEST_F(CourseMap, TilesetsLoadAndEveryTileNumberFindsItsPicture)
         }
 }
 
-TEST_F(CourseMap, GroundDetailsAndOverlayLayersCoverTheMapOnRenderLayersZeroToTwo)
+TEST_P(CourseMap, GroundDetailsAndOverlayLayersCoverTheMapOnRenderLayersZeroToTwo)
 {
     ASSERT_EQ(map.layers.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -137,7 +140,7 @@ TEST_F(CourseMap, GroundDetailsAndOverlayLayersCoverTheMapOnRenderLayersZeroToTw
 
 // Property names are matched exactly by the loader: a misspelt one would silently do
 // nothing. Values must read the way the loader reads them.
-TEST_F(CourseMap, EveryObjectPropertyIsKnownAndWellFormed)
+TEST_P(CourseMap, EveryObjectPropertyIsKnownAndWellFormed)
 {
     const std::set<std::string> decimals{"Mass", "Drag", "Bounciness", "Radius", "OutlineThickness", "TextureOffsetX",
                                          "TextureOffsetY"};
@@ -172,7 +175,7 @@ TEST_F(CourseMap, EveryObjectPropertyIsKnownAndWellFormed)
         }
 }
 
-TEST_F(CourseMap, FourHiddenBallsWithTheirOwnRepeatedTextures)
+TEST_P(CourseMap, FourHiddenBallsWithTheirOwnRepeatedTextures)
 {
     std::set<std::string> textures;
     for (int p = 1; p <= 4; ++p)
@@ -196,8 +199,8 @@ TEST_F(CourseMap, FourHiddenBallsWithTheirOwnRepeatedTextures)
 
 // A full shot gives 10000 / mass / 100 pixels per second; drag d lets it roll about
 // speed / d pixels. On grass that should be a good part of the field, not all of it;
-// sand should stop it early and the road let it run on.
-TEST_F(CourseMap, DragsGiveSensibleRollingDistances)
+// sand should stop it early and the road and ice let it run on.
+TEST_P(CourseMap, DragsGiveSensibleRollingDistances)
 {
     const auto ball = only("player1");
     const float speed = 10000.f / ball.number("Mass") / 100.f;
@@ -208,14 +211,19 @@ TEST_F(CourseMap, DragsGiveSensibleRollingDistances)
         EXPECT_LT(speed / sand.number("Drag"), onGrass / 2.f);
     for (const auto& road : map.named("road"))
         EXPECT_GT(speed / road.number("Drag"), onGrass);
+    for (const auto& ice : map.named("ice"))
+        EXPECT_GT(speed / ice.number("Drag"), onGrass);
 }
 
-TEST_F(CourseMap, ZonesAreTriggersAndTheGoalIsDrawnUnderTheBalls)
+TEST_P(CourseMap, ZonesAreTriggersAndTheGoalIsDrawnUnderTheBalls)
 {
-    for (const char* name : {"water", "sand", "road"})
+    for (const char* name : {"water", "sand", "road", "ice"})
     {
         const auto zones = map.named(name);
-        EXPECT_FALSE(zones.empty()) << name;
+        if (std::string(name) != "ice")
+        {
+            EXPECT_FALSE(zones.empty()) << name;
+        }
         for (const auto& zone : zones)
         {
             EXPECT_EQ(zone.get("IsTrigger"), "true") << name;
@@ -232,7 +240,7 @@ TEST_F(CourseMap, ZonesAreTriggersAndTheGoalIsDrawnUnderTheBalls)
 
 // Walls and blocks never move and are at least 96 pixels thick both ways, so a fast ball
 // cannot cross one in a single step; the outer frame keeps every ball on the screen.
-TEST_F(CourseMap, FixedObstaclesAreImmovableAndThick)
+TEST_P(CourseMap, FixedObstaclesAreImmovableAndThick)
 {
     int obstacles = 0;
     for (const auto& o : map.objects)
@@ -251,7 +259,7 @@ TEST_F(CourseMap, FixedObstaclesAreImmovableAndThick)
 
 // The car drives 400 pixels down from where the map puts it: its whole lane lies on the
 // road, inside the field.
-TEST_F(CourseMap, CarLaneLiesOnTheRoad)
+TEST_P(CourseMap, CarLaneLiesOnTheRoad)
 {
     const auto car = only("car");
     EXPECT_EQ(car.number("Mass"), 0.f);
@@ -271,7 +279,7 @@ TEST_F(CourseMap, CarLaneLiesOnTheRoad)
 
 // The goal zone has at least four places, spread out, each on the screen and clear of
 // water and walls; the first is where the zone starts, equally far from every tee.
-TEST_F(CourseMap, GoalPlacesAreOnTheFieldAndTheFirstIsFairToEveryone)
+TEST_P(CourseMap, GoalPlacesAreOnTheFieldAndTheFirstIsFairToEveryone)
 {
     const auto goal = only("goalZone");
     const auto places = goalLocations();
@@ -311,7 +319,7 @@ TEST_F(CourseMap, GoalPlacesAreOnTheFieldAndTheFirstIsFairToEveryone)
 
 // Searching the field on an 8-pixel grid for places a ball's centre can be without
 // touching a wall, a block or water: from every tee, every goal place can be reached.
-TEST_F(CourseMap, EveryGoalPlaceCanBeReachedFromEveryTee)
+TEST_P(CourseMap, EveryGoalPlaceCanBeReachedFromEveryTee)
 {
     const auto goal = only("goalZone");
     const float radius = only("player1").number("Radius");
@@ -369,7 +377,7 @@ TEST_F(CourseMap, EveryGoalPlaceCanBeReachedFromEveryTee)
 }
 
 // Balls start on open ground: not in water, sand, on the road or in the goal.
-TEST_F(CourseMap, TeesAreClearOfEveryZoneAndObstacle)
+TEST_P(CourseMap, TeesAreClearOfEveryZoneAndObstacle)
 {
     for (int p = 1; p <= 4; ++p)
     {
@@ -384,6 +392,44 @@ TEST_F(CourseMap, TeesAreClearOfEveryZoneAndObstacle)
             {
                 EXPECT_FALSE(circleTouches(cx, cy, r, boxOf(o))) << ball.name << " touches " << o.name;
             }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCourses, CourseMap, ::testing::ValuesIn(shippedCourses),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return courseTestName(info.param); });
+
+// The meadow predates course names and stays byte for byte as it was; every course made
+// for the course folder names itself, and no two share a name.
+TEST(CourseNames, EveryCourseInTheFolderHasItsOwnName)
+{
+    std::set<std::string> names;
+    for (const std::string& course : shippedCourses)
+    {
+        if (course == "grassmap.tmx")
+            continue;
+        const CourseMapFile map("../assets/" + course);
+        const auto name = map.properties.find("name");
+        ASSERT_NE(name, map.properties.end()) << course;
+        EXPECT_FALSE(name->second.empty()) << course;
+        EXPECT_TRUE(names.insert(name->second).second) << course << " repeats the name " << name->second;
+    }
+}
+
+// The game keys a tileset's picture by the tileset's name, so a name used by two courses
+// for two pictures would show the first course's picture on the second.
+TEST(CourseNames, ATilesetNameMeansOnePictureInEveryCourse)
+{
+    std::map<std::string, std::string> pictureOf;
+    for (const std::string& course : shippedCourses)
+    {
+        const CourseMapFile map("../assets/" + course);
+        const std::filesystem::path folder = std::filesystem::path(course).parent_path();
+        for (const auto& tileset : map.tilesets)
+        {
+            const std::string picture = (folder / tileset.imageSource).lexically_normal().generic_string();
+            const auto known = pictureOf.emplace(tileset.name, picture).first;
+            EXPECT_EQ(known->second, picture) << course << ": tileset \"" << tileset.name << "\"";
         }
     }
 }

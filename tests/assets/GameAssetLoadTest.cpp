@@ -16,6 +16,7 @@
 #include <SFML/System/Err.hpp>
 #include <SFML/Window/Context.hpp>
 #include "../support/ErrorCapture.hpp"
+#include "../support/ShippedCourses.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,21 @@ const std::vector<std::string> sounds = {
 // A key no asset is ever stored under: what it gives is the default.
 const char* const neverLoaded = "no asset has this key";
 
-// Every picture file the course names: its tilesets and its objects' "Texture" values.
+// Every picture file the shipped courses name: their tilesets (relative to the course's
+// folder) and their objects' "Texture" values (relative to the asset folder).
 std::vector<std::string> coursePictures()
 {
-    const CourseMapFile map(std::string(assetFolder) + "grassmap.tmx");
     std::set<std::string> files;
-    for (const auto& tileset : map.tilesets)
-        files.insert(tileset.imageSource);
-    for (const auto& object : map.objects)
-        if (!object.get("Texture").empty())
-            files.insert(object.get("Texture"));
+    for (const std::string& course : shippedCourses)
+    {
+        const CourseMapFile map(std::string(assetFolder) + course);
+        const fs::path folder = fs::path(course).parent_path();
+        for (const auto& tileset : map.tilesets)
+            files.insert((folder / tileset.imageSource).lexically_normal().generic_string());
+        for (const auto& object : map.objects)
+            if (!object.get("Texture").empty())
+                files.insert(object.get("Texture"));
+    }
     std::vector<std::string> paths;
     for (const std::string& file : files)
         paths.push_back(assetFolder + file);

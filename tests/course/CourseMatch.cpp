@@ -18,24 +18,12 @@
 namespace
 {
 
-const std::string mapName = "grassmap.tmx";
-
 std::shared_ptr<Quarnel::GameObject> object(const std::string& name)
 {
     auto found = Quarnel::GameObjectManager::getInstance().getObject(name);
     if (!found)
         throw std::runtime_error("the course has no object \"" + name + "\"");
     return found;
-}
-
-// The first tile layer of the map object: the ground, which covers the whole course.
-const Quarnel::Component_Layer& groundLayer()
-{
-    auto map = object(mapName);
-    auto layer = map->getComponent<Quarnel::Component_Layer>();
-    if (!layer || layer->getSprites().empty())
-        throw std::runtime_error("the course has no ground layer");
-    return *layer;
 }
 
 float length(sf::Vector2f v)
@@ -45,10 +33,11 @@ float length(sf::Vector2f v)
 
 } // namespace
 
-CourseMatch::CourseMatch(int playerCount)
+CourseMatch::CourseMatch(int playerCount, const std::string& course)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
     state.setPlayerCount(playerCount);
+    state.setCourse(course);
     state.init();
 }
 
@@ -219,7 +208,17 @@ sf::Vector2f CourseMatch::origin() const
         const sf::FloatRect box = sprite.getGlobalBounds();
         corner = {std::min(corner.x, box.left), std::min(corner.y, box.top)};
     }
-    return corner + object(mapName)->getPosition();
+    return corner + object(state.getCourse())->getPosition();
+}
+
+// The first tile layer of the map object: the ground, which covers the whole course.
+const Quarnel::Component_Layer& CourseMatch::groundLayer() const
+{
+    auto map = object(state.getCourse());
+    auto layer = map->getComponent<Quarnel::Component_Layer>();
+    if (!layer || layer->getSprites().empty())
+        throw std::runtime_error("the course has no ground layer");
+    return *layer;
 }
 
 sf::FloatRect CourseMatch::bounds() const

@@ -14,13 +14,14 @@
 namespace Quarnel
 {
 class Component_Hitable;
+class Component_Layer;
 class Component_HitCircle;
 class Component_RigidBody;
 class GameObject;
 } // namespace Quarnel
 
-// A real match on the game's own course: the playing screen builds it from
-// "grassmap.tmx" exactly as the game does, and every frame runs the way the game's loop
+// A real match on one of the game's courses ("grassmap.tmx" unless another is named): the
+// playing screen builds it exactly as the game does, and every frame runs the way the game's loop
 // runs it (the screen's update, which integrates the balls' bodies as components, then
 // the physics step). Player 1's ball is the test ball; it can be put anywhere and shot
 // with a full charge the way the player's controls fire one.
@@ -44,9 +45,10 @@ public:
     // Called after every frame of a shot with the frame's number (0 for the shot's own frame).
     using FrameWatch = std::function<void(int frame)>;
 
-    // Enters the playing screen with the given number of players; the keyboard is
-    // replaced by one on which nothing is ever pressed.
-    explicit CourseMatch(int playerCount = 1);
+    // Enters the playing screen with the given number of players on the given course
+    // (a map file relative to the asset folder); the keyboard is replaced by one on which
+    // nothing is ever pressed.
+    explicit CourseMatch(int playerCount = 1, const std::string& course = "grassmap.tmx");
 
     // Leaves the playing screen (drops every object, drawable and shape of the match).
     ~CourseMatch();
@@ -101,6 +103,8 @@ public:
     sf::FloatRect bounds() const;
 
 private:
+    const Quarnel::Component_Layer& groundLayer() const;
+
     Birdivane::GameplayState state;
     std::optional<sf::Vector2f> pendingShot;
 };

@@ -1,14 +1,16 @@
-// How the game's own course plays: a real match built by the playing screen from
-// "grassmap.tmx", run frame by frame in the game's order, with full-power shots from
+// How the game's own courses play: for each shipped course a real match built by the
+// playing screen, run frame by frame in the game's order, with full-power shots from
 // places found on the loaded course. Every measured figure is printed, so a change of
-// the course or of its values shows in the test log, not only as pass or fail.
+// a course or of its values shows in the test log, not only as pass or fail.
 
 #include "CourseGrid.hpp"
 #include "CourseMatch.hpp"
 #include "ShotPlanner.hpp"
+#include "tests/support/ShippedCourses.hpp"
 
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
+#include "game/Component_PlayerMovement.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_HitRectangle.hpp"
 #include "physics/Component_RigidBody.hpp"
@@ -50,7 +52,8 @@ float length(sf::Vector2f v)
     return std::hypot(v.x, v.y);
 }
 
-class CoursePlay : public ::testing::Test
+// Each case runs on every shipped course (a plain TEST_F case runs on the meadow).
+class CoursePlay : public ::testing::TestWithParam<std::string>
 {
 protected:
     void SetUp() override
@@ -58,8 +61,11 @@ protected:
         // One GL context for the whole process keeps the display connection open while
         // the match loads and drops its textures.
         static sf::Context context;
-        match = std::make_unique<CourseMatch>(1);
-        ASSERT_EQ(match->failure(), "") << "the playing screen refused the course";
+        const bool perCourse = ::testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr;
+        course = perCourse ? GetParam() : std::string("grassmap.tmx");
+        match = std::make_unique<CourseMatch>(1, course);
+        ASSERT_EQ(match->failure(), "") << "the playing screen refused " << course;
+        figure("course: %s", course.c_str());
     }
 
     // A full shot on the longest open stretch of grass, at 60 frames a second.
@@ -87,10 +93,11 @@ protected:
 
     float courseWidth() const { return match->bounds().width; }
 
+    std::string course;
     std::unique_ptr<CourseMatch> match;
 };
 
-TEST_F(CoursePlay, FullShotOnGrassRollsAThirdToAHalfOfTheCourseWidth)
+TEST_P(CoursePlay, FullShotOnGrassRollsAThirdToAHalfOfTheCourseWidth)
 {
     const CourseMatch::Roll roll = grassRoll();
     figure("grass: %.1f px is %.1f%% of the %.0f-px course width (wanted 33%% to 50%%)", roll.distance,
@@ -101,7 +108,7 @@ TEST_F(CoursePlay, FullShotOnGrassRollsAThirdToAHalfOfTheCourseWidth)
 
 // The ball starts wholly inside a bunker and is fired along the longest way through it;
 // it must come to rest still in the sand.
-TEST_F(CoursePlay, SandStopsABallInWellUnderHalfTheGrassDistance)
+TEST_P(CoursePlay, SandStopsABallInWellUnderHalfTheGrassDistance)
 {
     const float onGrass = grassRoll().distance;
     const ShotPlanner::Shot shot = ShotPlanner(*match).longestSandRun();
@@ -122,7 +129,7 @@ TEST_F(CoursePlay, SandStopsABallInWellUnderHalfTheGrassDistance)
 }
 
 // Along the road, in the lane the car leaves free, from one end towards the other.
-TEST_F(CoursePlay, RoadLetsABallRollFurtherThanGrass)
+TEST_P(CoursePlay, RoadLetsABallRollFurtherThanGrass)
 {
     const float onGrass = grassRoll().distance;
     const ShotPlanner::Shot shot = ShotPlanner(*match).longestRoadRun();
@@ -138,6 +145,44 @@ TEST_F(CoursePlay, RoadLetsABallRollFurtherThanGrass)
     figure("road: %.1f px is %.0f%% of the grass distance (wanted more than 100%%)", onRoad, 100.f * onRoad / onGrass);
     EXPECT_FALSE(roll.respawned);
     EXPECT_GT(onRoad, onGrass);
+}
+
+// On a course with ice, from one edge of a frozen pond across its longest way: the ball
+// loses speed far more slowly per pixel on the ice than a full shot on grass does.
+TEST_P(CoursePlay, IceLetsABallSlideFurtherThanGrass)
+{
+    const ShotPlanner::Shot shot = ShotPlanner(*match).longestRunInside("ice");
+    if (!shot.found)
+        GTEST_SKIP() << course << " has no ice";
+    const float onGrass = grassRoll().distance;
+    const auto ice = match->rectanglesOf("ice");
+    const auto onIce = [&] {
+        for (const sf::FloatRect& piece : ice)
+            if (match->ballOverlaps(piece))
+                return true;
+        return false;
+    };
+    float leftAfter = -1.f;
+    float speedOff = 0.f;
+    match->placeBall(shot.start);
+    const CourseMatch::Roll roll = match->shoot(shot.degrees, sixtyFps, longestShot, [&](int) {
+        if (leftAfter < 0.f && !onIce())
+        {
+            leftAfter = length(match->ballCentre() - shot.start);
+            speedOff = length(match->ballBody().getVelocity());
+        }
+    });
+    ASSERT_GT(leftAfter, 0.f) << "the ball came to rest on the ice";
+    const float fullSpeed = Birdivane::Component_PlayerMovement::MaxPower * match->ballBody().getInverseMass() / 100.f;
+    // Speed lost per pixel: on grass a full shot loses all of it over the grass distance.
+    const float grassLoss = fullSpeed / onGrass;
+    const float iceLoss = (fullSpeed - speedOff) / leftAfter;
+    figure("ice: full shot from (%.0f, %.0f) at %.0f deg with %.0f px of ice ahead: leaves the ice after %.1f px at "
+           "%.0f of %.0f px/s, rests %.1f px from its start",
+           shot.start.x, shot.start.y, shot.degrees, shot.clear, leftAfter, speedOff, fullSpeed, roll.distance);
+    figure("ice: %.2f px/s lost per pixel, %.0f%% of grass's %.2f (wanted under 80%%)", iceLoss,
+           100.f * iceLoss / grassLoss, grassLoss);
+    EXPECT_LT(iceLoss, 0.8f * grassLoss);
 }
 
 // One full shot straight into one side of a wall or block, followed until the ball rests.
@@ -166,8 +211,16 @@ SideHit fireAt(CourseMatch& match, const ShotPlanner::WallShot& target, const sf
     bool over = false;
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
     match.placeBall(target.shot.start);
+    bool sentBack = false;
+    sf::Vector2f previous = target.shot.start;
     result.roll = match.shoot(target.shot.degrees, thirtyFps, longestShot, [&](int) {
         const sf::Vector2f c = match.ballCentre();
+        // A ball that rolls on into water goes back to its tee: where it is from then on
+        // says nothing about the wall.
+        sentBack = sentBack || match.ballCircle().isTrigger() || length(c - previous) > 100.f;
+        previous = c;
+        if (sentBack)
+            return;
         const float outside = (c.x - onSide.x) * n.x + (c.y - onSide.y) * n.y; // centre's distance in front
         result.deepest = std::max(result.deepest, r - outside);
         result.pastMiddle = result.pastMiddle || outside < -thickness / 2.f;
@@ -210,15 +263,17 @@ protected:
                                                          sf::Vector2f(match->ballRadius(), match->ballRadius()))));
     }
 
+    // A wall may be played at from the road too (a course can run its road along a wall).
     std::vector<ShotPlanner::WallShot> sides(float gap) const
     {
-        return ShotPlanner(*match).shotsIntoSides({"wall", "block"}, gap, 3.f * match->tileSize());
+        return ShotPlanner(*match).shotsIntoSides({"wall", "block"}, gap, 3.f * match->tileSize(),
+                                                  {"goalZone", "road"});
     }
 };
 
 // Every solid rectangle is hit on each of its sides that faces the field, from a few
 // distances so that the contact falls at different points of the 30 fps step.
-TEST_F(CourseWalls, AFullShotAtThirtyFramesASecondNeverPassesThroughAWallOrLeavesTheCourse)
+TEST_P(CourseWalls, AFullShotAtThirtyFramesASecondNeverPassesThroughAWallOrLeavesTheCourse)
 {
     const sf::FloatRect inside = field();
     figure("walls: the field a ball can reach is (%.0f, %.0f) to (%.0f, %.0f)", inside.left, inside.top,
@@ -258,7 +313,7 @@ TEST_F(CourseWalls, AFullShotAtThirtyFramesASecondNeverPassesThroughAWallOrLeave
     }
 }
 
-TEST_F(CourseWalls, ABallReboundsFromEveryWallWithLessSpeedThanItCame)
+TEST_P(CourseWalls, ABallReboundsFromEveryWallWithLessSpeedThanItCame)
 {
     const sf::FloatRect inside = field();
     const auto targets = sides(20.f);
@@ -280,7 +335,7 @@ TEST_F(CourseWalls, ABallReboundsFromEveryWallWithLessSpeedThanItCame)
 
 // On the course's tiles, with every tile that water or a solid shape covers any part of
 // taken out, each goal location's zone centre can be reached from each ball's tee.
-TEST_F(CoursePlay, EveryGoalLocationCanBeReachedFromEveryTeeWithoutCrossingWaterOrWalls)
+TEST_P(CoursePlay, EveryGoalLocationCanBeReachedFromEveryTeeWithoutCrossingWaterOrWalls)
 {
     std::vector<sf::FloatRect> blockers = match->rectanglesOf("water");
     std::vector<std::string> balls;
@@ -328,5 +383,11 @@ TEST_F(CoursePlay, EveryGoalLocationCanBeReachedFromEveryTeeWithoutCrossingWater
                goals.size() - 1, line.c_str());
     }
 }
+
+const auto courseName = [](const ::testing::TestParamInfo<std::string>& info) {
+    return courseTestName(info.param);
+};
+INSTANTIATE_TEST_SUITE_P(ShippedCourses, CoursePlay, ::testing::ValuesIn(shippedCourses), courseName);
+INSTANTIATE_TEST_SUITE_P(ShippedCourses, CourseWalls, ::testing::ValuesIn(shippedCourses), courseName);
 
 } // namespace

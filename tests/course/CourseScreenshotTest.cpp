@@ -1,8 +1,10 @@
-// The course as a match shows it: the real loader's tile layers and objects, the four
+// Each course as a match shows it: the real loader's tile layers and objects, the four
 // balls with their aiming arrows, the scores and the clock, drawn by the render manager
-// into a 1920 x 1080 picture saved as screenshots/course.png in the build folder.
+// into a 1920 x 1080 picture saved in the build folder's screenshots/: course.png for
+// the meadow, course-NAME.png for the others (course-town.png, ...).
 
 #include "CourseMatch.hpp"
+#include "tests/support/ShippedCourses.hpp"
 
 #include "core/Game.hpp"
 #include "engine/RenderManager.hpp"
@@ -13,13 +15,19 @@
 #include <filesystem>
 #include <map>
 
-TEST(CourseScreenshot, FourPlayerMatchAtItsStart)
+class CourseScreenshot : public ::testing::TestWithParam<std::string>
 {
+};
+
+TEST_P(CourseScreenshot, FourPlayerMatchAtItsStart)
+{
+    const std::string course = GetParam();
+    const std::string file = course == "grassmap.tmx" ? "course.png" : "course-" + courseTestName(course) + ".png";
     // The playing screen places the clock by the window's width, as in the game.
     sf::RenderWindow& window = Quarnel::Game::getInstance().window;
     window.create(sf::VideoMode(1920, 1080), "Birdivane");
     {
-        CourseMatch match(4);
+        CourseMatch match(4, course);
         ASSERT_EQ(match.failure(), "");
         match.frame(1.f / 60.f);
 
@@ -35,7 +43,7 @@ TEST(CourseScreenshot, FourPlayerMatchAtItsStart)
         const sf::Image image = picture.getTexture().copyToImage();
         const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(image.saveToFile((folder / "course.png").string()));
+        EXPECT_TRUE(image.saveToFile((folder / file).string()));
 
         // The course fills the screen (no black left uncovered) and no picture fell back
         // to the loud magenta stand-in for a missing texture.
@@ -56,3 +64,6 @@ TEST(CourseScreenshot, FourPlayerMatchAtItsStart)
     }
     window.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedCourses, CourseScreenshot, ::testing::ValuesIn(shippedCourses),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return courseTestName(info.param); });

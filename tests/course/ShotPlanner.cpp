@@ -120,10 +120,17 @@ ShotPlanner::Shot ShotPlanner::longestOpenRun() const
 
 ShotPlanner::Shot ShotPlanner::longestSandRun() const
 {
-    const auto sand = match.rectanglesOf("sand");
-    const auto obstacles = obstaclesExcept({"goalZone", "sand"});
+    return longestRunInside("sand");
+}
+
+ShotPlanner::Shot ShotPlanner::longestRunInside(const std::string& zone) const
+{
+    if (!Quarnel::GameObjectManager::getInstance().getObject(zone))
+        return {};
+    const auto area = match.rectanglesOf(zone);
+    const auto obstacles = obstaclesExcept({"goalZone", zone});
     Shot best;
-    for (const sf::FloatRect& bunker : sand)
+    for (const sf::FloatRect& piece : area)
         for (int k = 0; k < 8; ++k)
         {
             const float degrees = 45.f * static_cast<float>(k);
@@ -136,11 +143,11 @@ ShotPlanner::Shot ShotPlanner::longestSandRun() const
                     return low + size - radius;
                 return low + size / 2.f;
             };
-            const sf::Vector2f start(along(bunker.left, bunker.width, d.x), along(bunker.top, bunker.height, d.y));
+            const sf::Vector2f start(along(piece.left, piece.width, d.x), along(piece.top, piece.height, d.y));
             if (touchesAny(start, obstacles))
                 continue;
             const float run =
-                runWhile(start, d, [&](sf::Vector2f at) { return touchesAny(at, sand) && !touchesAny(at, obstacles); });
+                runWhile(start, d, [&](sf::Vector2f at) { return touchesAny(at, area) && !touchesAny(at, obstacles); });
             if (run > best.clear)
                 best = Shot{start, degrees, run, true};
         }
@@ -188,9 +195,10 @@ ShotPlanner::Shot ShotPlanner::longestRoadRun() const
 }
 
 std::vector<ShotPlanner::WallShot> ShotPlanner::shotsIntoSides(const std::vector<std::string>& objects, float gap,
-                                                               float corridor) const
+                                                               float corridor,
+                                                               const std::vector<std::string>& passable) const
 {
-    const auto obstacles = obstaclesExcept({"goalZone"});
+    const auto obstacles = obstaclesExcept(passable);
     std::vector<WallShot> shots;
     for (const std::string& name : objects)
         for (const Quarnel::Component_Hitable* shape : match.shapesOf(name))

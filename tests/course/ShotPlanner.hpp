@@ -50,13 +50,19 @@ public:
     // ball wholly inside one bunker (axes and diagonals tried).
     Shot longestSandRun() const;
 
+    // The same for any zone made of rectangles (the winter course's "ice"); not found
+    // when the course has no such zone.
+    Shot longestRunInside(const std::string& zone) const;
+
     // The longest run along the road, in the middle of a lane the car never drives in.
     Shot longestRoadRun() const;
 
     // For every side of every rectangle of the named solid objects that faces the field,
     // the spot nearest the side's middle from which a ball `gap` pixels away from it can
     // be fired straight at it, with `corridor` pixels of open ground behind the ball.
-    std::vector<WallShot> shotsIntoSides(const std::vector<std::string>& objects, float gap, float corridor) const;
+    // Ground under the shapes of the `passable` objects counts as open.
+    std::vector<WallShot> shotsIntoSides(const std::vector<std::string>& objects, float gap, float corridor,
+                                         const std::vector<std::string>& passable = {"goalZone"}) const;
 
 private:
     // Whether the ball's circle at `centre` overlaps the shape (the physics' own rules).

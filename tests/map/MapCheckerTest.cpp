@@ -2,6 +2,7 @@
 // is reported as an error (the game cannot play it) or a warning (the game ignores it).
 
 #include "tests/map/MapFixture.hpp"
+#include "tests/support/ShippedCourses.hpp"
 #include "tools/mapcheck/MapChecker.hpp"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,10 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
         {"an unknown layer property", "name=\"Layer\" type=\"int\" value=\"0\"",
          "name=\"Layer\" type=\"int\" value=\"0\"/><property name=\"Parallax\" value=\"2\"", false,
          "course.tmx:6: layer \"ground\": property \"Parallax\" is not used by the game"},
+        {"an unknown map property", "<tileset", "<properties><property name=\"weather\" value=\"rain\"/></properties>\n <tileset",
+         false, "course.tmx:3: map: property \"weather\" is not used by the game"},
+        {"a map name in the wrong case", "<tileset", "<properties><property name=\"Name\" value=\"Dunes\"/></properties>\n <tileset",
+         false, "course.tmx:3: map: property \"Name\" is ignored: names are case-sensitive, did you mean \"name\"?"},
         {"a layer without Layer", "<property name=\"Layer\" type=\"int\" value=\"0\"/>", "", false,
          "course.tmx:4: layer \"ground\" has no Layer property; it is drawn on render layer 0"},
         {"a non-orthogonal map", "orientation=\"orthogonal\"", "orientation=\"isometric\"", false,
@@ -173,13 +178,17 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
     }
 }
 
-// The game's own course is checked the same way: it must play and waste nothing.
-TEST(MapCheckerGame, TheGamesCourseIsClean)
+// The game's own courses are checked the same way: each must play and waste nothing.
+TEST(MapCheckerGame, EveryShippedCourseIsClean)
 {
-    const MapCheckReport report = MapChecker(BIRDIVANE_SOURCE_DIR "/assets/").check("grassmap.tmx");
-    EXPECT_EQ(all(report.errors), "");
-    EXPECT_EQ(all(report.warnings), "");
-    EXPECT_FALSE(report.summary.empty());
+    for (const std::string& course : shippedCourses)
+    {
+        SCOPED_TRACE(course);
+        const MapCheckReport report = MapChecker(BIRDIVANE_SOURCE_DIR "/assets/").check(course);
+        EXPECT_EQ(all(report.errors), "");
+        EXPECT_EQ(all(report.warnings), "");
+        EXPECT_FALSE(report.summary.empty());
+    }
 }
 
 TEST(MapCheckerGame, TheEditorsExampleMapsReadButLackTheGamesObjects)

@@ -161,8 +161,7 @@ lines</property>
 
 TEST(TmxReader, LayersInsideGroupsAndOtherUnusedPartsAreNotedNotRead)
 {
-    const auto map = parse(tmx(tileset + R"(<properties><property name="weather" value="rain"/></properties>
- <group name="decor"><layer name="inner" width="1" height="1"><data>1</data></layer></group>
+    const auto map = parse(tmx(tileset + R"(<group name="decor"><layer name="inner" width="1" height="1"><data>1</data></layer></group>
  <imagelayer name="sky"><image source="sky.png"/></imagelayer>
 )" + layer("<data>1,1,1,1</data>", " visible=\"0\" offsetx=\"4\"") +
                                R"(<objectgroup name="g">
@@ -178,7 +177,6 @@ TEST(TmxReader, LayersInsideGroupsAndOtherUnusedPartsAreNotedNotRead)
     for (const TmxNote& note : map->notes)
         notes.push_back(note.text);
     EXPECT_EQ(notes, (std::vector<std::string>{
-                         "the map's own properties are not used",
                          "group layer \"decor\": layers inside groups are not read",
                          "image layer \"sky\" is not drawn",
                          "layer \"ground\" is hidden in the editor, but the game draws it",
@@ -189,6 +187,22 @@ TEST(TmxReader, LayersInsideGroupsAndOtherUnusedPartsAreNotedNotRead)
                          "object \"tree\": its rotation is not used",
                      }));
     EXPECT_EQ(map->objectGroups[0].objects[3].gid, static_cast<int>(2147483650u));
+}
+
+// A course names itself in the map's own properties; they are read in file order, and
+// a properties element elsewhere in the map is not taken for them.
+TEST(TmxReader, TheMapsOwnPropertiesAreRead)
+{
+    const auto map = parse(tmx(R"(<properties><property name="name" value="Gull &amp; Point"/>
+  <property name="author" value="Ana"/></properties>
+)" + tileset + layer("<data>1,1,1,1</data>")));
+    ASSERT_EQ(map->properties.size(), 2u);
+    EXPECT_EQ(map->properties[0].name, "name");
+    EXPECT_EQ(map->properties[0].value, "Gull & Point");
+    EXPECT_EQ(map->properties[1].name, "author");
+    EXPECT_EQ(map->properties[1].value, "Ana");
+    EXPECT_TRUE(map->notes.empty());
+    EXPECT_TRUE(parse(tmx(tileset + layer("<data>1,1,1,1</data>")))->properties.empty());
 }
 
 TEST(TmxReader, ExternalTilesetIsLeftForTheLoaderToRead)

@@ -1,6 +1,7 @@
 #include "AssetWriter.hpp"
 
 #include "CourseBuilder.hpp"
+#include "CourseCatalog.hpp"
 #include "Palette.hpp"
 #include "ScenePainter.hpp"
 #include "SoundDesigner.hpp"
@@ -21,7 +22,6 @@ namespace
 // One seed per family of assets, so that changing one family leaves the others' bytes alone.
 constexpr std::uint32_t tilesSeed = 1301;
 constexpr std::uint32_t spritesSeed = 2203;
-constexpr std::uint32_t courseSeed = 3307;
 constexpr std::uint32_t scenesSeed = 4409;
 constexpr std::uint32_t soundsSeed = 5501;
 constexpr std::uint32_t tunesSeed = 6607;
@@ -48,7 +48,7 @@ void AssetWriter::writeAll() const
 {
     writePictures();
     writeSounds();
-    writeCourse();
+    writeCourses();
 }
 
 void AssetWriter::writePictures() const
@@ -57,6 +57,8 @@ void AssetWriter::writePictures() const
     save(tiles.terrain(), "tiles/terrain.png");
     save(tiles.wood(), "tiles/wood.png");
     save(tiles.decor(), "tiles/decor.png");
+    // The same ground tiles in winter colours, for the winter course.
+    save(TilesetPainter(tilesSeed, TerrainColours::winter()).terrain(), "tiles/winter.png");
 
     const SpritePainter sprites(spritesSeed);
     save(sprites.missing(), "default.png");
@@ -106,11 +108,15 @@ void AssetWriter::writeSounds() const
     saveSound(tunes.matchLoop(), "sounds/POL-we-rock-short.wav");
 }
 
-void AssetWriter::writeCourse() const
+void AssetWriter::writeCourses() const
 {
-    const std::string path = pathOf("grassmap.tmx");
-    std::ofstream file(path, std::ios::binary);
-    file << CourseBuilder(courseSeed).tmx();
-    if (!file)
-        throw std::runtime_error(path + ": cannot write the course map");
+    // Each course carries its own seed in its plan.
+    for (const CoursePlan& plan : CourseCatalog::all())
+    {
+        const std::string path = pathOf(plan.file);
+        std::ofstream file(path, std::ios::binary);
+        file << CourseBuilder(plan).tmx();
+        if (!file)
+            throw std::runtime_error(path + ": cannot write the course map");
+    }
 }

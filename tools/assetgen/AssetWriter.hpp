@@ -5,7 +5,7 @@
 
 #include <string>
 
-// Writes the game's whole asset folder: every picture, sound and the course map, each
+// Writes the game's whole asset folder: every picture, sound and course map, each
 // made from the generator's fixed seeds, under the same names the game loads them by.
 class AssetWriter
 {
@@ -19,7 +19,7 @@ public:
 private:
     void writePictures() const;
     void writeSounds() const;
-    void writeCourse() const;
+    void writeCourses() const;
     void save(const Canvas& canvas, const std::string& relativePath) const;
     void saveSound(const Signal& signal, const std::string& relativePath) const;
     std::string pathOf(const std::string& relativePath) const;

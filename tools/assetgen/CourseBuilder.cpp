@@ -6,30 +6,17 @@
 #include <array>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
 constexpr int Columns = CourseBuilder::columns;
 constexpr int Rows = CourseBuilder::rows;
 constexpr int Tile = CourseBuilder::tile;
+static_assert(Tile == CoursePlan::tile, "the plan and the map share one tile size");
 
-// A block of whole tiles, both ends included.
-struct Cells
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    int x() const { return left * Tile; }
-    int y() const { return top * Tile; }
-    int width() const { return (right - left + 1) * Tile; }
-    int height() const { return (bottom - top + 1) * Tile; }
-    bool contains(int column, int row) const
-    {
-        return column >= left && column <= right && row >= top && row <= bottom;
-    }
-};
+using Cells = CoursePlan::Cells;
+using Start = CoursePlan::Spot;
 
 // Corner marks of the ground drawn from the sixteen-piece sets.
 enum Terrain
@@ -45,113 +32,10 @@ constexpr int terrainFirstGid = 1;
 constexpr int woodFirstGid = terrainFirstGid + TileCatalog::terrainColumns * TileCatalog::terrainRows;
 constexpr int decorFirstGid = woodFirstGid + TileCatalog::woodColumns * TileCatalog::woodRows;
 
-// The course. The playing field lies inside the outer wall: columns 4 to 59, rows 3 to
-// 32, that is map pixels 128..1920 x 96..1056, the whole screen less a 60-pixel frame.
-// Left of the road (columns 4 to 49) the course is mirror-symmetric about x = 864 and
-// y = 576, so every player starts the same distance from the first goal place and meets
-// the same hazards on the way. The road and the strip of grass beyond it hold one
-// out-of-the-way goal place.
-constexpr Cells field{4, 3, 59, 32};
-constexpr Cells road{50, 0, 53, Rows - 1};
 constexpr int shadowReach = 1; // walls and blocks shade one tile down and to the right
-
-// Balls start on tee marks, one per quarter of the field, each aiming at the middle.
-struct Start
-{
-    int column;
-    int row;
-};
-constexpr std::array<Start, 4> starts{{{8, 7}, {45, 7}, {8, 28}, {45, 28}}};
 constexpr int ballRadius = 14;
-
-// Places the goal zone (4 x 4 tiles) rests at; the first is where a match begins.
-constexpr std::array<Cells, 6> goalPlaces{{
-    {25, 16, 28, 19}, // the middle of the field, equally far from all four tees
-    {25, 4, 28, 7},   // top middle, behind the upper block
-    {25, 28, 28, 31}, // bottom middle, behind the lower block
-    {55, 16, 58, 19}, // beyond the road
-    {13, 16, 16, 19}, // west, next to the west pond
-    {37, 16, 40, 19}, // east, next to the east pond
-}};
-
-// Mirror images of a block of tiles in the symmetric part of the course.
-constexpr int mirrorColumns = 53; // column c mirrors column 53 - c
-constexpr int mirrorRows = 35;    // row r mirrors row 35 - r
-
-constexpr Cells mirroredAcross(const Cells& c)
-{
-    return {mirrorColumns - c.right, c.top, mirrorColumns - c.left, c.bottom};
-}
-
-constexpr Cells mirroredDown(const Cells& c)
-{
-    return {c.left, mirrorRows - c.bottom, c.right, mirrorRows - c.top};
-}
-
-// The given pieces and their mirror images in the other three quarters.
-std::vector<Cells> inAllQuarters(const std::vector<Cells>& pieces)
-{
-    std::vector<Cells> all;
-    for (const Cells& c : pieces)
-    {
-        all.push_back(c);
-        all.push_back(mirroredAcross(c));
-        all.push_back(mirroredDown(c));
-        all.push_back(mirroredDown(mirroredAcross(c)));
-    }
-    return all;
-}
-
-// The given pieces and their mirror images on the other side of the field.
-std::vector<Cells> onBothSides(const std::vector<Cells>& pieces)
-{
-    std::vector<Cells> all;
-    for (const Cells& c : pieces)
-    {
-        all.push_back(c);
-        all.push_back(mirroredAcross(c));
-    }
-    return all;
-}
-
-// Mowed fairway under the middle green, every goal place and every tee.
-std::vector<Cells> fairwayPieces()
-{
-    std::vector<Cells> pieces{{24, 15, 29, 20}};
-    pieces.insert(pieces.end(), goalPlaces.begin() + 1, goalPlaces.end());
-    for (const Start& s : starts)
-        pieces.push_back({s.column - 1, s.row - 1, s.column + 1, s.row + 1});
-    return pieces;
-}
-
-// Bunkers guarding the middle green on the four diagonals, where the straight line from
-// each tee to the middle grazes them; two more on the far strip.
-std::vector<Cells> bunkerPieces()
-{
-    std::vector<Cells> pieces = inAllQuarters({{19, 11, 21, 13}});
-    pieces.push_back({55, 7, 58, 9});
-    pieces.push_back({55, 26, 58, 28});
-    return pieces;
-}
-
-// A pond between the tees of each side, in three parts so its shore is not a rectangle.
-std::vector<Cells> pondPieces()
-{
-    return onBothSides({{6, 15, 10, 20}, {7, 14, 9, 14}, {6, 21, 8, 21}});
-}
-
-// Wooden blocks (4 x 3 tiles, 128 x 96 pixels) between the middle and the top and
-// bottom goal places: a ball must be played around them or banked off them.
-constexpr std::array<Cells, 2> blocks{{{25, 10, 28, 12}, {25, 23, 28, 25}}};
-
-// The car drives up and down the road's right lane, 400 pixels from its start.
-constexpr int carX = 1668;
-constexpr int carY = 328;
 constexpr int carWidth = 56;
 constexpr int carHeight = 96;
-
-// Hedges leaning over the outer wall (2 x 2 tiles each, top-left cell given).
-constexpr std::array<Start, 6> hedges{{{14, 1}, {37, 1}, {56, 1}, {20, 33}, {33, 33}, {56, 33}}};
 
 int& cell(std::vector<int>& layer, int column, int row)
 {
@@ -178,8 +62,8 @@ std::string text(float value)
 }
 } // namespace
 
-CourseBuilder::CourseBuilder(std::uint32_t seedValue)
-    : seed(seedValue),
+CourseBuilder::CourseBuilder(CoursePlan coursePlan)
+    : plan(std::move(coursePlan)),
       terrainAtCorner(static_cast<std::size_t>(Columns + 1) * (Rows + 1), NoTerrain),
       ground(static_cast<std::size_t>(Columns) * Rows, 0),
       details(static_cast<std::size_t>(Columns) * Rows, 0),
@@ -199,14 +83,16 @@ void CourseBuilder::paintGround()
             for (int c = cells.left; c <= cells.right + 1; ++c)
                 terrainAtCorner[static_cast<std::size_t>(r) * (Columns + 1) + c] = terrain;
     };
-    for (const Cells& c : fairwayPieces())
+    for (const Cells& c : plan.fairways)
         mark(c, Fairway);
-    for (const Cells& c : bunkerPieces())
+    for (const Cells& c : plan.ice)
+        mark(c, Fairway);
+    for (const Cells& c : plan.bunkers)
         mark(c, Sand);
-    for (const Cells& c : pondPieces())
+    for (const Cells& c : plan.ponds)
         mark(c, Water);
 
-    Random random(seed);
+    Random random(plan.seed);
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
         {
@@ -228,13 +114,14 @@ void CourseBuilder::paintGround()
                 terrain = cornerTerrain[k];
                 corners |= 1 << k;
             }
-            const bool onRoad = road.contains(c, r);
+            const Cells* road = roadAt(c, r);
+            const bool onRoad = road != nullptr;
             if (onRoad && terrain != NoTerrain)
                 throw std::logic_error("course: ground piece reaches the road");
             int gid = terrainFirstGid + variant;
             if (onRoad)
             {
-                const int lane = c - road.left;
+                const int lane = c - road->left;
                 const bool worn = random.below(7) == 0;
                 gid = terrainFirstGid + TileCatalog::roadEdgeLeft + lane + (worn ? TileCatalog::roadWorn : 0);
             }
@@ -254,7 +141,8 @@ void CourseBuilder::paintGround()
 
 void CourseBuilder::paintDetails()
 {
-    Random random(seed + 1);
+    Random random(plan.seed + 1);
+    const Cells& field = plan.field;
     const auto wood = [](int index) { return woodFirstGid + index; };
     const auto decor = [](int index) { return decorFirstGid + index; };
     for (int r = 0; r < Rows; ++r)
@@ -296,7 +184,7 @@ void CourseBuilder::paintDetails()
         cell(details, field.left, r) = decor(TileCatalog::shadowRight);
     cell(details, field.left, field.top) = decor(TileCatalog::shadowBelowAndRight);
 
-    for (const Cells& b : blocks)
+    for (const Cells& b : plan.blocks)
     {
         for (int r = b.top; r <= b.bottom; ++r)
             for (int c = b.left; c <= b.right; ++c)
@@ -317,13 +205,13 @@ void CourseBuilder::paintDetails()
         cell(details, b.right + shadowReach, b.bottom + shadowReach) = decor(TileCatalog::shadowCorner);
     }
 
-    for (std::size_t p = 0; p < starts.size(); ++p)
-        cell(details, starts[p].column, starts[p].row) = decor(TileCatalog::teeFirst + static_cast<int>(p));
+    for (std::size_t p = 0; p < plan.starts.size(); ++p)
+        cell(details, plan.starts[p].column, plan.starts[p].row) = decor(TileCatalog::teeFirst + static_cast<int>(p));
 }
 
 void CourseBuilder::paintOverlay()
 {
-    for (const Start& h : hedges)
+    for (const Start& h : plan.hedges)
     {
         cell(overlay, h.column, h.row) = decorFirstGid + TileCatalog::bushTopLeft;
         cell(overlay, h.column + 1, h.row) = decorFirstGid + TileCatalog::bushTopRight;
@@ -332,14 +220,22 @@ void CourseBuilder::paintOverlay()
     }
 }
 
+const CoursePlan::Cells* CourseBuilder::roadAt(int column, int row) const
+{
+    for (const Cells& road : plan.roads)
+        if (road.contains(column, row))
+            return &road;
+    return nullptr;
+}
+
 bool CourseBuilder::isOpenGrass(int column, int row) const
 {
-    if (!field.contains(column, row) || road.contains(column, row) || cellValue(details, column, row) != 0)
+    if (!plan.field.contains(column, row) || roadAt(column, row) || cellValue(details, column, row) != 0)
         return false;
     const int g = cellValue(ground, column, row);
     if (g >= terrainFirstGid + TileCatalog::grassVariants)
         return false;
-    for (const Cells& p : goalPlaces)
+    for (const Cells& p : plan.goalPlaces)
         if (Cells{p.left - 1, p.top - 1, p.right + 1, p.bottom + 1}.contains(column, row))
             return false;
     return true;
@@ -347,11 +243,8 @@ bool CourseBuilder::isOpenGrass(int column, int row) const
 
 void CourseBuilder::scatterDecorations()
 {
-    Random random(seed + 2);
-    static constexpr std::array<int, 10> things{
-        TileCatalog::flowersRed, TileCatalog::flowersYellow, TileCatalog::daisies, TileCatalog::flowersPink,
-        TileCatalog::flowersViolet, TileCatalog::stones, TileCatalog::pebbles, TileCatalog::mushrooms,
-        TileCatalog::tuft, TileCatalog::clover};
+    Random random(plan.seed + 2);
+    const int kinds = static_cast<int>(plan.decorations.size());
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
         {
@@ -361,13 +254,17 @@ void CourseBuilder::scatterDecorations()
                                    (g >= terrainFirstGid + TileCatalog::waterExtra &&
                                     g < terrainFirstGid + TileCatalog::waterExtra + TileCatalog::extraVariants);
             const bool shore = g > waterFirst && g < waterFirst + TileCatalog::allCorners;
+            // Water reaching in under the outer wall keeps the wall's planks on top.
+            if ((!plan.pondPlants || !plan.field.contains(c, r)) && (deepWater || shore))
+                continue;
             if (deepWater && random.below(5) == 0)
                 cell(details, c, r) =
                     decorFirstGid + (random.below(3) == 0 ? TileCatalog::lilyFlower : TileCatalog::lilyPad);
             else if (shore && cellValue(details, c, r) == 0 && random.below(4) == 0)
                 cell(details, c, r) = decorFirstGid + TileCatalog::reeds;
-            else if (isOpenGrass(c, r) && random.below(16) == 0)
-                cell(details, c, r) = decorFirstGid + things[static_cast<std::size_t>(random.below(10))];
+            else if (kinds > 0 && isOpenGrass(c, r) && random.below(16) == 0)
+                cell(details, c, r) =
+                    decorFirstGid + plan.decorations[static_cast<std::size_t>(random.below(kinds))];
         }
 }
 
@@ -384,6 +281,7 @@ void CourseBuilder::buildObjects()
     // through them in one step however fast it goes. Immovable (mass 0), springy.
     ObjectGroup walls{"walls", {}};
     const std::vector<Property> wallProps{prop("Mass", "float", "0"), prop("Bounciness", "float", "0.6")};
+    const Cells& field = plan.field;
     const int fieldX0 = field.x();
     const int fieldY0 = field.y();
     const int fieldX1 = (field.right + 1) * Tile;
@@ -392,32 +290,38 @@ void CourseBuilder::buildObjects()
     walls.objects.push_back(rect("wall", -128, fieldY1, Columns * Tile + 256, 160, wallProps));
     walls.objects.push_back(rect("wall", fieldX0 - 160, fieldY0, 160, fieldY1 - fieldY0, wallProps));
     walls.objects.push_back(rect("wall", fieldX1, fieldY0, 160, fieldY1 - fieldY0, wallProps));
-    for (const Cells& b : blocks)
+    for (const Cells& b : plan.blocks)
         walls.objects.push_back(rect("block", b.x(), b.y(), b.width(), b.height(), wallProps));
     groups.push_back(walls);
 
     // Zones are triggers: they report balls to their reactions and never push back.
     ObjectGroup zones{"zones", {}};
-    for (const Cells& p : pondPieces())
+    for (const Cells& p : plan.ponds)
         zones.objects.push_back(rect("water", p.x(), p.y(), p.width(), p.height(),
                                      {prop("Mass", "float", "0"), prop("IsTrigger", "bool", "true")}));
+    const auto dragZone = [&](const char* name, const Cells& c, int top, int height, float drag) {
+        zones.objects.push_back(rect(name, c.x(), top, c.width(), height,
+                                     {prop("Mass", "float", "0"), prop("Drag", "float", text(drag)),
+                                      prop("IsTrigger", "bool", "true")}));
+    };
     // Sand: drag 8. A match moves a ball twice a frame (the screen updates its body, then
     // the physics step does) and a zone's drag counts only in the second, so a full shot
     // (400 px/s) in sand runs 2 x 400 / (0.5 + 8), about 94 pixels: a three-tile bunker
     // catches it, and getting out takes two thirds of a full charge or more.
-    for (const Cells& b : bunkerPieces())
-        zones.objects.push_back(rect("sand", b.x(), b.y(), b.width(), b.height(),
-                                     {prop("Mass", "float", "0"), prop("Drag", "float", "8"),
-                                      prop("IsTrigger", "bool", "true")}));
+    for (const Cells& b : plan.bunkers)
+        dragZone("sand", b, b.y(), b.height(), plan.sandDrag);
     // Road: drag 0.2, smoother than grass: a full shot would run 2 x 400 / (0.5 + 0.2),
     // about 1140 pixels, so along the road it reaches the far wall still rolling.
-    zones.objects.push_back(rect("road", road.x(), fieldY0, road.width(), fieldY1 - fieldY0,
-                                 {prop("Mass", "float", "0"), prop("Drag", "float", "0.2"),
-                                  prop("IsTrigger", "bool", "true")}));
+    for (const Cells& road : plan.roads)
+        dragZone("road", road, fieldY0, fieldY1 - fieldY0, plan.roadDrag);
+    // Ice: drag 0.1, smoother still: a full shot would slide 2 x 400 / (0.5 + 0.1), about
+    // 1330 pixels, so a ball that reaches a frozen pond slides on across it.
+    for (const Cells& c : plan.ice)
+        dragZone("ice", c, c.y(), c.height(), plan.iceDrag);
     groups.push_back(zones);
 
     ObjectGroup goal{"goal", {}};
-    const Cells& first = goalPlaces[0];
+    const Cells& first = plan.goalPlaces[0];
     goal.objects.push_back(rect("goalZone", first.x(), first.y(), first.width(), first.height(),
                                 {prop("Mass", "float", "0"), prop("IsTrigger", "bool", "true"),
                                  prop("Layer", "int", "3"), prop("Texture", "string", "sprites/goal.png"),
@@ -425,13 +329,13 @@ void CourseBuilder::buildObjects()
                                  prop("TextureHeight", "int", std::to_string(first.height()))}));
     // Goal locations are the top-left corners the zone glides to; they have no size and
     // so no shape.
-    for (std::size_t k = 0; k < goalPlaces.size(); ++k)
-        goal.objects.push_back(
-            MapObject{"goalLocation" + std::to_string(k), goalPlaces[k].x(), goalPlaces[k].y(), 0, 0, Outline::Point, {}});
+    for (std::size_t k = 0; k < plan.goalPlaces.size(); ++k)
+        goal.objects.push_back(MapObject{"goalLocation" + std::to_string(k), plan.goalPlaces[k].x(),
+                                         plan.goalPlaces[k].y(), 0, 0, Outline::Point, {}});
     groups.push_back(goal);
 
     ObjectGroup hazards{"hazards", {}};
-    hazards.objects.push_back(rect("car", carX, carY, carWidth, carHeight,
+    hazards.objects.push_back(rect("car", plan.car.column, plan.car.row, carWidth, carHeight,
                                    {prop("Mass", "float", "0"), prop("Bounciness", "float", "0.8"),
                                     prop("Layer", "int", "5"), prop("Texture", "string", "sprites/car.png"),
                                     prop("TextureWidth", "int", std::to_string(carWidth)),
@@ -444,10 +348,10 @@ void CourseBuilder::buildObjects()
     ObjectGroup balls{"players", {}};
     static constexpr std::array<const char*, 4> textures{"sprites/ball_red.png", "sprites/ball_blue.png",
                                                           "sprites/ball_yellow.png", "sprites/ball_purple.png"};
-    for (std::size_t p = 0; p < starts.size(); ++p)
+    for (std::size_t p = 0; p < plan.starts.size(); ++p)
     {
-        const int cx = starts[p].column * Tile + Tile / 2;
-        const int cy = starts[p].row * Tile + Tile / 2;
+        const int cx = plan.starts[p].column * Tile + Tile / 2;
+        const int cy = plan.starts[p].row * Tile + Tile / 2;
         balls.objects.push_back(MapObject{"player" + std::to_string(p + 1), cx - ballRadius, cy - ballRadius,
                                           2 * ballRadius, 2 * ballRadius, Outline::Ellipse,
                                           {prop("Mass", "float", "0.25"), prop("Drag", "float", "0.5"),
@@ -473,13 +377,28 @@ std::string CourseBuilder::tmx() const
     out << "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"orthogonal\" renderorder=\"right-down\" "
         << "width=\"" << Columns << "\" height=\"" << Rows << "\" tilewidth=\"" << Tile << "\" tileheight=\"" << Tile
         << "\" infinite=\"0\" nextlayerid=\"" << 4 + groups.size() << "\" nextobjectid=\"" << nextId << "\">\n";
-    const auto tileset = [&out](int firstGid, const char* name, const char* image, int columns, int rows) {
+    if (!plan.name.empty() || !plan.author.empty())
+    {
+        out << " <properties>\n";
+        if (!plan.author.empty())
+            out << "  <property name=\"author\" value=\"" << plan.author << "\"/>\n";
+        if (!plan.name.empty())
+            out << "  <property name=\"name\" value=\"" << plan.name << "\"/>\n";
+        out << " </properties>\n";
+    }
+    // Tileset pictures are named relative to the map's own folder.
+    std::string up;
+    for (char c : plan.file)
+        if (c == '/')
+            up += "../";
+    const auto tileset = [&out, &up](int firstGid, const std::string& name, const std::string& image, int columns,
+                                     int rows) {
         out << " <tileset firstgid=\"" << firstGid << "\" name=\"" << name << "\" tilewidth=\"" << Tile
             << "\" tileheight=\"" << Tile << "\" tilecount=\"" << columns * rows << "\" columns=\"" << columns
-            << "\">\n  <image source=\"" << image << "\" width=\"" << columns * Tile << "\" height=\"" << rows * Tile
+            << "\">\n  <image source=\"" << up << image << "\" width=\"" << columns * Tile << "\" height=\"" << rows * Tile
             << "\"/>\n </tileset>\n";
     };
-    tileset(terrainFirstGid, "courseTerrain", "tiles/terrain.png", TileCatalog::terrainColumns,
+    tileset(terrainFirstGid, plan.terrainTileset, plan.terrainImage, TileCatalog::terrainColumns,
             TileCatalog::terrainRows);
     tileset(woodFirstGid, "courseWood", "tiles/wood.png", TileCatalog::woodColumns, TileCatalog::woodRows);
     tileset(decorFirstGid, "courseDecor", "tiles/decor.png", TileCatalog::decorColumns, TileCatalog::decorRows);

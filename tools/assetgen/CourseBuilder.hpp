@@ -1,13 +1,15 @@
 #pragma once
 
-#include <cstdint>
+#include "CoursePlan.hpp"
+
 #include <string>
 #include <vector>
 
-// Builds the course "grassmap.tmx": the three tile layers (ground, details, overlay) and
-// every map object the game looks up by name (balls, goal zone and goal locations, water,
-// sand, road, car, walls and blocks). Tiles and objects come from one description of the
-// course, so what a ball runs into is exactly what the player sees.
+// Builds one course's map file from its plan: the three tile layers (ground, details,
+// overlay), the course's name and author, and every map object the game looks up by name
+// (balls, goal zone and goal locations, water, sand, road, ice, car, walls and blocks).
+// Tiles and objects come from the one plan, so what a ball runs into is exactly what the
+// player sees.
 class CourseBuilder
 {
 public:
@@ -16,8 +18,9 @@ public:
     static constexpr int rows = 36;
     static constexpr int tile = 32;
 
-    // Decoration placement draws from this seed.
-    explicit CourseBuilder(std::uint32_t seed);
+    // Lays out the course; throws std::logic_error when two kinds of ground would meet in
+    // one tile or ground would reach a road.
+    explicit CourseBuilder(CoursePlan plan);
 
     // The map file's complete text.
     std::string tmx() const;
@@ -60,8 +63,9 @@ private:
     void buildObjects();
     void scatterDecorations();
     bool isOpenGrass(int column, int row) const;
+    const CoursePlan::Cells* roadAt(int column, int row) const;
 
-    std::uint32_t seed;
+    CoursePlan plan;
     std::vector<int> terrainAtCorner; // (columns + 1) x (rows + 1) corner marks
     std::vector<int> ground;
     std::vector<int> details;

@@ -105,9 +105,11 @@ std::vector<int> csvTiles(const char* text)
 }
 } // namespace
 
-Canvas CoursePreview::render(const std::string& assetDir, bool showShapes)
+Canvas CoursePreview::render(const std::string& assetDir, bool showShapes, const std::string& mapName)
 {
-    const std::string mapPath = assetDir + "/grassmap.tmx";
+    const std::string mapPath = assetDir + "/" + mapName;
+    // Tileset pictures are named relative to the map's own folder.
+    const std::string mapFolder = mapName.substr(0, mapName.find_last_of('/') + 1);
     std::ifstream file(mapPath, std::ios::binary);
     if (!file)
         throw std::runtime_error(mapPath + ": cannot open");
@@ -134,7 +136,7 @@ Canvas CoursePreview::render(const std::string& assetDir, bool showShapes)
     {
         Tileset tileset{std::atoi(attribute(t, "firstgid").c_str()), {}};
         rapidxml::xml_node<>* image = t->first_node("image");
-        const std::string path = assetDir + "/" + (image ? attribute(image, "source") : "");
+        const std::string path = assetDir + "/" + mapFolder + (image ? attribute(image, "source") : "");
         if (!tileset.image.loadFromFile(path))
             throw std::runtime_error(mapPath + ": tileset image " + path + " cannot be loaded");
         tilesets.push_back(tileset);

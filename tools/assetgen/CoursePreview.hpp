@@ -12,7 +12,8 @@
 class CoursePreview
 {
 public:
-    // Reads "grassmap.tmx" and its pictures from assetDir. Throws std::runtime_error with
-    // the file and the fault when something cannot be read.
-    static Canvas render(const std::string& assetDir, bool showShapes);
+    // Reads the map `mapName` (relative to assetDir, "grassmap.tmx" by default) and its
+    // pictures. Throws std::runtime_error with the file and the fault when something
+    // cannot be read.
+    static Canvas render(const std::string& assetDir, bool showShapes, const std::string& mapName = "grassmap.tmx");
 };

@@ -95,7 +95,10 @@ void leafBall(Canvas& canvas, Random& random, float cx, float cy, float radius)
 }
 } // namespace
 
-TilesetPainter::TilesetPainter(std::uint32_t seedValue) : seed(seedValue) {}
+TilesetPainter::TilesetPainter(std::uint32_t seedValue, const TerrainColours& colourSet)
+    : seed(seedValue), colours(colourSet)
+{
+}
 
 Canvas TilesetPainter::plainGrass() const
 {
@@ -107,8 +110,8 @@ Canvas TilesetPainter::plainGrass() const
         const float py = static_cast<float>(y) + 0.5f;
         const float b = blotches.fractal(px / 8.f, py / 8.f, 2);
         const float g = grain.value(px / 2.f, py / 2.f);
-        const Rgba base = Palette::grass.mixed(Palette::grassDark, smoothstep(0.3f, 0.8f, b) * 0.55f);
-        return base.mixed(Palette::grassLight, std::max(0.f, g - 0.45f) * 0.6f);
+        const Rgba base = colours.grass.mixed(colours.grassDark, smoothstep(0.3f, 0.8f, b) * 0.55f);
+        return base.mixed(colours.grassLight, std::max(0.f, g - 0.45f) * 0.6f);
     });
     Random random(seed + 3);
     for (int i = 0; i < 48; ++i)
@@ -118,7 +121,7 @@ Canvas TilesetPainter::plainGrass() const
         const float lean = random.range(-0.5f, 0.5f);
         const float length = random.range(2.5f, 4.5f);
         const bool light = random.below(3) == 0;
-        const Rgba colour = light ? Palette::grassLight.withAlpha(0.7f) : Palette::grassDeep.withAlpha(0.45f);
+        const Rgba colour = light ? colours.grassLight.withAlpha(0.7f) : colours.grassDeep.withAlpha(0.45f);
         tile.fillWrapped(Shape::segment(x, y, x + lean * length, y - length, 1.f), colour);
     }
     return tile;
@@ -136,8 +139,8 @@ Canvas TilesetPainter::grassVariant(int variant) const
     switch (variant % 5)
     {
     case 0:
-        tile.fill(Shape::ellipse(x, y, 9.f, 6.f), Palette::grassLight.withAlpha(0.25f), 5.f);
-        tuft(tile, random, x, y + 3.f, 5, Palette::grassLight);
+        tile.fill(Shape::ellipse(x, y, 9.f, 6.f), colours.grassLight.withAlpha(0.25f), 5.f);
+        tuft(tile, random, x, y + 3.f, 5, colours.grassLight);
         break;
     case 1:
         for (int i = 0; i < 3; ++i)
@@ -148,7 +151,7 @@ Canvas TilesetPainter::grassVariant(int variant) const
             {
                 const float a = static_cast<float>(leaf) * 2.0943951f + random.range(0.f, 0.5f);
                 tile.fill(Shape::circle(cx + std::cos(a) * 1.7f, cy + std::sin(a) * 1.7f, 1.7f),
-                          Palette::grassDeep.mixed(Palette::grass, 0.3f));
+                          colours.grassDeep.mixed(colours.grass, 0.3f));
             }
         }
         break;
@@ -157,16 +160,16 @@ Canvas TilesetPainter::grassVariant(int variant) const
         {
             const bool white = random.below(2) == 0;
             flower(tile, x + random.range(-5.f, 5.f), y + random.range(-5.f, 5.f), 3.f,
-                   white ? Palette::petalWhite : Palette::petalYellow, white ? Palette::petalYellow : Palette::sandRim);
+                   white ? colours.bloom : colours.bloomAlt, white ? colours.bloomAlt : colours.bloomHeart);
         }
         break;
     case 3:
-        tile.fill(Shape::ellipse(x, y, 8.f, 6.f), Palette::grassDeep.withAlpha(0.25f), 5.f);
-        tuft(tile, random, x, y + 2.f, 3, Palette::grassDeep.withAlpha(0.7f));
+        tile.fill(Shape::ellipse(x, y, 8.f, 6.f), colours.grassDeep.withAlpha(0.25f), 5.f);
+        tuft(tile, random, x, y + 2.f, 3, colours.grassDeep.withAlpha(0.7f));
         break;
     default:
-        tuft(tile, random, x - 4.f, y + 3.f, 4, Palette::grassLight.withAlpha(0.85f));
-        tuft(tile, random, x + 4.f, y + 1.f, 3, Palette::grassDark);
+        tuft(tile, random, x - 4.f, y + 3.f, 4, colours.grassLight.withAlpha(0.85f));
+        tuft(tile, random, x + 4.f, y + 1.f, 3, colours.grassDark);
         break;
     }
     return tile;
@@ -181,35 +184,35 @@ Rgba TilesetPainter::groundColour(Ground ground, float depth, float x, float y, 
     case Ground::Fairway:
     {
         const Noise grain(seed + 20, 16, 16);
-        const Rgba stripe = x < 16.f ? Palette::fairwayLight : Palette::fairwayDark;
-        const Rgba colour = stripe.mixed(Palette::grassLight, (grain.value(x / 2.f, y / 2.f) - 0.5f) * 0.3f);
+        const Rgba stripe = x < 16.f ? colours.fairwayLight : colours.fairwayDark;
+        const Rgba colour = stripe.mixed(colours.grassLight, (grain.value(x / 2.f, y / 2.f) - 0.5f) * 0.3f);
         return out.under(colour, Rgba::clamp01(s / 2.5f + 0.5f));
     }
     case Ground::Sand:
     {
         const Noise grain(seed + 21, 8, 8);
-        out = out.under(Palette::grassDeep.withAlpha(0.45f), cover(s + 1.2f));
-        out = out.under(Palette::sandRim, cover(s));
-        Rgba body = Palette::sandDark.mixed(Palette::sand, smoothstep(1.5f, 7.f, s));
-        body = body.mixed(Palette::sandLight, Rgba::clamp01(grain.fractal(x / 4.f, y / 4.f, 2) - 0.45f) * 0.9f);
+        out = out.under(colours.grassDeep.withAlpha(0.45f), cover(s + 1.2f));
+        out = out.under(colours.sandRim, cover(s));
+        Rgba body = colours.sandDark.mixed(colours.sand, smoothstep(1.5f, 7.f, s));
+        body = body.mixed(colours.sandLight, Rgba::clamp01(grain.fractal(x / 4.f, y / 4.f, 2) - 0.45f) * 0.9f);
         const float speck = Random::hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
                                          seed + 22 + static_cast<std::uint32_t>(variant));
         if (speck > 0.94f)
-            body = body.mixed(Palette::sandRim, 0.45f);
+            body = body.mixed(colours.sandRim, 0.45f);
         else if (speck < 0.05f)
-            body = body.mixed(Palette::petalWhite, 0.5f);
+            body = body.mixed(colours.bloom, 0.5f);
         return out.under(body, cover(s - 1.8f));
     }
     case Ground::Water:
     {
         const Noise ripple(seed + 23, 2, 4);
-        out = out.under(Palette::grassDeep.withAlpha(0.5f), cover(s + 1.5f));
-        out = out.under(Palette::shore, cover(s));
-        out = out.under(Palette::foam, cover(s - 2.5f));
-        Rgba body = Palette::waterLight.mixed(Palette::water, smoothstep(4.f, 9.f, s));
-        body = body.mixed(Palette::waterDeep, smoothstep(9.f, 15.f, s));
+        out = out.under(colours.grassDeep.withAlpha(0.5f), cover(s + 1.5f));
+        out = out.under(colours.shore, cover(s));
+        out = out.under(colours.foam, cover(s - 2.5f));
+        Rgba body = colours.waterLight.mixed(colours.water, smoothstep(4.f, 9.f, s));
+        body = body.mixed(colours.waterDeep, smoothstep(9.f, 15.f, s));
         const float r = ripple.fractal(x / 16.f, y / 8.f, 2);
-        body = body.mixed(Palette::waterLight, smoothstep(0.6f, 0.72f, r) * 0.4f);
+        body = body.mixed(colours.waterLight, smoothstep(0.6f, 0.72f, r) * 0.4f);
         return out.under(body, cover(s - 4.f));
     }
     }
@@ -256,7 +259,7 @@ Canvas TilesetPainter::groundTile(Ground ground, int corners, int variant) const
             const float x = random.range(4.f, 28.f);
             const float y = random.range(4.f, 28.f);
             tile.fill(Shape::segment(x, y, x + random.range(-1.f, 1.f), y - 2.5f, 1.f),
-                      Palette::grassLight.withAlpha(0.5f));
+                      colours.grassLight.withAlpha(0.5f));
         }
         break;
     case Ground::Sand:
@@ -270,7 +273,7 @@ Canvas TilesetPainter::groundTile(Ground ground, int corners, int variant) const
                 const float x = 5.f + static_cast<float>(k) * 2.75f;
                 line.push_back({x, y + std::sin(x * 0.35f + static_cast<float>(variant)) * 1.5f});
             }
-            tile.fill(Shape::polyline(line, 1.2f), Palette::sandDark.withAlpha(0.45f));
+            tile.fill(Shape::polyline(line, 1.2f), colours.sandDark.withAlpha(0.45f));
         }
         break;
     case Ground::Water:
@@ -280,14 +283,14 @@ Canvas TilesetPainter::groundTile(Ground ground, int corners, int variant) const
             const float y = random.range(7.f, 25.f);
             tile.fill(Shape::polyline({{x - 4.f, y + 1.f}, {x - 2.f, y - 0.5f}, {x, y}, {x + 2.f, y - 0.5f}, {x + 4.f, y + 1.f}},
                                       1.1f),
-                      Palette::foam.withAlpha(0.55f));
+                      colours.foam.withAlpha(0.55f));
         }
         if (variant == 3)
         {
             const float x = random.range(10.f, 22.f);
             const float y = random.range(10.f, 22.f);
-            tile.fill(Shape::segment(x - 2.5f, y, x + 2.5f, y, 1.f), Palette::petalWhite);
-            tile.fill(Shape::segment(x, y - 2.5f, x, y + 2.5f, 1.f), Palette::petalWhite);
+            tile.fill(Shape::segment(x - 2.5f, y, x + 2.5f, y, 1.f), colours.bloom);
+            tile.fill(Shape::segment(x, y - 2.5f, x, y + 2.5f, 1.f), colours.bloom);
         }
         break;
     }
@@ -301,11 +304,11 @@ Canvas TilesetPainter::roadTile(int lane, bool worn) const
     tile.shade([&](int ix, int iy, const Rgba&) {
         const float x = static_cast<float>(ix) + 0.5f;
         const float y = static_cast<float>(iy) + 0.5f;
-        Rgba c = Palette::asphalt.mixed(Palette::asphaltDark, grit.fractal(x / 4.f, y / 4.f, 2) * 0.9f);
+        Rgba c = colours.asphalt.mixed(colours.asphaltDark, grit.fractal(x / 4.f, y / 4.f, 2) * 0.9f);
         const float speck = Random::hash(static_cast<std::uint32_t>(ix + lane * T), static_cast<std::uint32_t>(iy),
                                          seed + 41);
         if (speck > 0.95f)
-            c = c.mixed(Palette::curb, 0.35f);
+            c = c.mixed(colours.curb, 0.35f);
         return c;
     });
     if (worn)
@@ -314,7 +317,7 @@ Canvas TilesetPainter::roadTile(int lane, bool worn) const
         const float px = random.range(10.f, 22.f);
         const float py = random.range(8.f, 24.f);
         tile.fill(Shape::box(px, py, random.range(4.f, 7.f), random.range(3.f, 6.f), 1.5f),
-                  Palette::asphaltDark.mixed(Palette::asphalt, 0.3f));
+                  colours.asphaltDark.mixed(colours.asphalt, 0.3f));
         std::vector<Shape::Point> crack{{random.range(6.f, 12.f), 4.f}};
         for (int k = 1; k < 6; ++k)
             crack.push_back({crack.back().x + random.range(-2.5f, 3.f), 4.f + static_cast<float>(k) * 4.5f});
@@ -327,11 +330,11 @@ Canvas TilesetPainter::roadTile(int lane, bool worn) const
     if (left || right)
     {
         const float curbX = left ? 2.5f : Tf - 2.5f;
-        tile.fill(Shape::box(curbX, 16.f, 2.5f, 20.f), Palette::curb);
+        tile.fill(Shape::box(curbX, 16.f, 2.5f, 20.f), colours.curb);
         tile.fill(Shape::box(left ? 5.5f : Tf - 5.5f, 16.f, 0.6f, 20.f), Palette::ink.withAlpha(0.35f));
         for (int k = 0; k < 2; ++k)
             tile.fill(Shape::box(curbX, static_cast<float>(k) * 16.f, 2.5f, 0.5f), Palette::stoneDark.withAlpha(0.7f));
-        tile.fill(Shape::box(left ? 9.f : Tf - 9.f, 16.f, 1.5f, 20.f), Palette::marking.withAlpha(0.92f));
+        tile.fill(Shape::box(left ? 9.f : Tf - 9.f, 16.f, 1.5f, 20.f), colours.marking.withAlpha(0.92f));
     }
     else
     {

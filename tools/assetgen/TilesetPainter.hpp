@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.hpp"
+#include "TerrainColours.hpp"
 
 #include <cstdint>
 
@@ -10,10 +11,11 @@
 class TilesetPainter
 {
 public:
-    // All randomness of the tiles comes from this seed.
-    explicit TilesetPainter(std::uint32_t seed);
+    // All randomness of the tiles comes from this seed; the ground tiles take the given colours.
+    explicit TilesetPainter(std::uint32_t seed, const TerrainColours& colours = TerrainColours::meadow());
 
-    // Grass, fairway, sand, water and road ("tiles/terrain.png").
+    // Grass, fairway, sand, water and road ("tiles/terrain.png"; with the winter colours
+    // "tiles/winter.png": snow, ice, cold sand, open water and a frosty road).
     Canvas terrain() const;
     // Outer walls, corner posts and blocks ("tiles/wood.png").
     Canvas wood() const;
@@ -42,4 +44,5 @@ private:
     Canvas bigBush() const;
 
     std::uint32_t seed;
+    TerrainColours colours;
 };

@@ -10,10 +10,11 @@ namespace
 void usage()
 {
     std::cerr << "usage: birdivane-assetgen OUTPUT_ASSET_DIR\n"
-                 "       birdivane-assetgen --preview ASSET_DIR OUTPUT_PNG [--shapes]\n"
-                 "The first form writes every picture, sound and the course map of the game.\n"
-                 "The second renders the course from ASSET_DIR as the game shows it on screen;\n"
-                 "--shapes outlines the collision shapes and goal locations on top.\n";
+                 "       birdivane-assetgen --preview ASSET_DIR OUTPUT_PNG [--shapes] [--course MAP]\n"
+                 "The first form writes every picture, sound and the course maps of the game.\n"
+                 "The second renders a course from ASSET_DIR as the game shows it on screen\n"
+                 "(grassmap.tmx, or MAP relative to ASSET_DIR); --shapes outlines the collision\n"
+                 "shapes and goal locations on top.\n";
 }
 } // namespace
 
@@ -23,8 +24,22 @@ int main(int argc, char** argv)
     {
         if (argc >= 4 && std::string(argv[1]) == "--preview")
         {
-            const bool shapes = argc >= 5 && std::string(argv[4]) == "--shapes";
-            if (!CoursePreview::render(argv[2], shapes).toImage().saveToFile(argv[3]))
+            bool shapes = false;
+            std::string course = "grassmap.tmx";
+            for (int k = 4; k < argc; ++k)
+            {
+                const std::string option = argv[k];
+                if (option == "--shapes")
+                    shapes = true;
+                else if (option == "--course" && k + 1 < argc)
+                    course = argv[++k];
+                else
+                {
+                    usage();
+                    return 2;
+                }
+            }
+            if (!CoursePreview::render(argv[2], shapes, course).toImage().saveToFile(argv[3]))
                 throw std::runtime_error(std::string(argv[3]) + ": cannot write the preview");
             return 0;
         }

@@ -225,6 +225,9 @@ void MapChecker::summarise(const MapBlueprint& blueprint, MapCheckReport& report
                              std::to_string(map.height) + " tiles of " + std::to_string(map.tileWidth) + " x " +
                              std::to_string(map.tileHeight) + " pixels" +
                              (map.orientation.empty() ? "" : ", " + map.orientation));
+    for (const TmxProperty& property : map.properties)
+        if (property.name == "name" || property.name == "author")
+            report.summary.push_back("  " + property.name + ": " + property.value);
     for (std::size_t i = 0; i < map.tilesets.size(); ++i)
     {
         const TmxTileset& tileset = map.tilesets[i];
@@ -295,6 +298,8 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
 
     for (const TmxNote& note : map.notes)
         warnings.push_back(at(file, note.line) + note.text);
+    // A course names itself (and its maker) in the map's own properties.
+    checkNames(map.properties, {"name", "author"}, "map", file, warnings);
     if (!map.orientation.empty() && map.orientation != "orthogonal")
         warnings.push_back(at(file, 0) + "the map is " + map.orientation +
                            ", but the game draws every map orthogonally (square grid)");
@@ -412,7 +417,9 @@ void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& r
         else if (ball->first->settings.mass == 0.f)
             report.warnings.push_back(where + "object \"" + name + "\" has Mass 0, so no shot can move it");
     }
-    for (const char* name : Birdivane::fieldObjectNames)
+    std::vector<const char*> zoneNames(Birdivane::fieldObjectNames.begin(), Birdivane::fieldObjectNames.end());
+    zoneNames.push_back(Birdivane::optionalDragZoneName);
+    for (const char* name : zoneNames)
     {
         const NamedObject* entry = find(name);
         if (!entry)
