@@ -4,6 +4,7 @@
 // the same shot at 60 frames a second. Every figure is printed.
 
 #include "CourseMatch.hpp"
+#include "FrameRateTable.hpp"
 #include "ShotPlanner.hpp"
 
 #include "engine/GameObject.hpp"
@@ -27,28 +28,6 @@ constexpr float longestShot = 20.f; // seconds
 float length(sf::Vector2f v)
 {
     return std::hypot(v.x, v.y);
-}
-
-// How the frames of one row follow each other.
-struct FrameRate
-{
-    std::string name;
-    std::vector<float> frameTimes; // repeated in turn
-};
-
-const std::vector<FrameRate>& frameRates()
-{
-    static const std::vector<FrameRate> rates = {
-        {"5 fps", {1.f / 5.f}},
-        {"10 fps", {1.f / 10.f}},
-        {"30 fps", {1.f / 30.f}},
-        {"60 fps", {1.f / 60.f}},
-        {"144 fps", {1.f / 144.f}},
-        {"1000 fps", {1.f / 1000.f}},
-        // A busy machine: short and long frames mixed, one second per round.
-        {"irregular", {0.001f, 0.012f, 0.2f, 0.05f, 0.137f, 0.1f, 0.25f, 0.25f}},
-    };
-    return rates;
 }
 
 // One scripted shot: a place and a way to fire.
@@ -103,7 +82,7 @@ protected:
         const ShotCase outOfSand{"out of sand", sand.start, sand.degrees + 180.f};
         shots.push_back(outOfSand);
         // Where the shot out of the bunker rests, a shot back the other way rolls into it.
-        const CourseMatch::Roll out = fire(outOfSand, frameRates()[3]);
+        const CourseMatch::Roll out = fire(outOfSand, referenceFrameRate());
         if (!inAnyOf(*match, match->rectanglesOf("sand")) && !out.respawned)
             shots.push_back({"into sand", out.end, sand.degrees});
 
@@ -124,14 +103,14 @@ protected:
 TEST_F(FrameRates, TheSameShotsEndInTheSamePlaceAtTheSameTime)
 {
     const std::vector<ShotCase> shots = scriptedShots();
-    const FrameRate& reference = frameRates()[3];
+    const FrameRate& reference = referenceFrameRate();
     for (const ShotCase& shot : shots)
     {
         const CourseMatch::Roll expected = fire(shot, reference);
         std::printf("[  figure  ] %-11s from (%.0f, %.0f) at %.0f deg, %s: %.1f px in %.3f s%s\n", shot.name.c_str(),
                     shot.start.x, shot.start.y, shot.degrees, reference.name.c_str(), expected.distance,
                     expected.seconds, expected.rested ? "" : " (still rolling)");
-        for (const FrameRate& rate : frameRates())
+        for (const FrameRate& rate : frameRateTable())
         {
             SCOPED_TRACE(shot.name + " at " + rate.name);
             const CourseMatch::Roll roll = fire(shot, rate);
@@ -154,7 +133,7 @@ TEST_F(FrameRates, AFullShotFromInsideSandAtFiveFramesASecondLeavesTheSand)
     match->placeBall(sand.start);
     ASSERT_TRUE(inAnyOf(*match, match->rectanglesOf("sand")));
 
-    const CourseMatch::Roll roll = fire({"out of sand", sand.start, sand.degrees + 180.f}, frameRates()[0]);
+    const CourseMatch::Roll roll = fire({"out of sand", sand.start, sand.degrees + 180.f}, frameRateTable().front());
 
     std::printf("[  figure  ] out of sand at 5 fps: %.1f px in %.2f s\n", roll.distance, roll.seconds);
     EXPECT_TRUE(roll.rested);

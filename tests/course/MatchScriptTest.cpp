@@ -4,6 +4,8 @@
 // frame rates. The goal zone draws its places from one seed. The match must end at the
 // same step with the same scores at every frame rate.
 
+#include "FrameRateTable.hpp"
+
 #include "core/Game.hpp"
 #include "core/GameState.hpp"
 #include "core/GameStateManager.hpp"
@@ -71,12 +73,6 @@ bool heldAt(int key, double time)
             return true;
     return false;
 }
-
-struct FrameRate
-{
-    std::string name;
-    std::vector<float> frameTimes;
-};
 
 // How a match went.
 struct Outcome
@@ -158,30 +154,21 @@ protected:
 
 TEST_F(MatchScript, TheSameScriptGivesTheSameScoresAtEveryFrameRate)
 {
-    const std::vector<FrameRate> rates = {
-        {"60 fps", {1.f / 60.f}},
-        {"5 fps", {1.f / 5.f}},
-        {"10 fps", {1.f / 10.f}},
-        {"30 fps", {1.f / 30.f}},
-        {"144 fps", {1.f / 144.f}},
-        {"1000 fps", {1.f / 1000.f}},
-        {"irregular", {0.001f, 0.012f, 0.2f, 0.05f, 0.137f, 0.1f, 0.25f, 0.25f}},
-    };
-    const Outcome expected = play(rates.front());
+    const Outcome expected = play(referenceFrameRate());
     ASSERT_EQ(expected.scores.size(), 4u);
     const float step = Quarnel::Game::getInstance().getStepSettings().length;
     std::printf("[  figure  ] %s: the match ends in step %ld (%.3f s), scores %.2f %.2f %.2f %.2f\n",
-                rates.front().name.c_str(), expected.endStep, expected.endStep * step, expected.scores[0],
+                referenceFrameRate().name.c_str(), expected.endStep, expected.endStep * step, expected.scores[0],
                 expected.scores[1], expected.scores[2], expected.scores[3]);
     EXPECT_NEAR(expected.endStep * step, 150.f, 0.1f);
     EXPECT_GT(expected.scores[0], 100.f) << "player 1 sat in the goal zone for more than ten seconds";
 
-    for (std::size_t r = 1; r < rates.size(); ++r)
+    for (const FrameRate& rate : frameRateTable())
     {
-        SCOPED_TRACE(rates[r].name);
-        const Outcome outcome = play(rates[r]);
+        SCOPED_TRACE(rate.name);
+        const Outcome outcome = play(rate);
         ASSERT_EQ(outcome.scores.size(), 4u);
-        std::printf("[  figure  ] %s: the match ends in step %ld, scores %.2f %.2f %.2f %.2f\n", rates[r].name.c_str(),
+        std::printf("[  figure  ] %s: the match ends in step %ld, scores %.2f %.2f %.2f %.2f\n", rate.name.c_str(),
                     outcome.endStep, outcome.scores[0], outcome.scores[1], outcome.scores[2], outcome.scores[3]);
         EXPECT_EQ(outcome.endStep, expected.endStep);
         for (std::size_t p = 0; p < 4; ++p)
