@@ -24,10 +24,32 @@ bool Game::init(unsigned width, unsigned height, const std::string& title)
 
 void Game::update(float deltaTime)
 {
-    if (GameState* state = GameStateManager::getInstance().getCurrentState())
-        state->update(deltaTime);
-    for (auto& step : frameSteps)
-        step(deltaTime);
+    GameStateManager& states = GameStateManager::getInstance();
+    // A screen entered between frames (a menu button, a test) starts on a clean slate:
+    // time that passed under the screen before it is not played on the new one.
+    if (states.getCurrentState() != steppedScreen)
+    {
+        steps.clear();
+        steppedScreen = states.getCurrentState();
+    }
+
+    const float length = steps.getSettings().length;
+    for (int count = steps.take(deltaTime); count > 0; --count)
+    {
+        GameState* state = states.getCurrentState();
+        if (state)
+            state->update(length);
+        for (auto& step : frameSteps)
+            step(length);
+        // A switch (the match over, Escape) ends this frame's steps: the old screen has
+        // let go of its objects, and the new one starts with the next frame.
+        if (states.getCurrentState() != state)
+        {
+            steps.clear();
+            steppedScreen = states.getCurrentState();
+            break;
+        }
+    }
 }
 
 bool Game::pollEvent(sf::Event& event)
@@ -48,14 +70,24 @@ void Game::runFrame()
     {
         if (event.type == sf::Event::Closed)
             window.close();
+        for (auto& listener : eventListeners)
+            listener(event);
         // Every event, the close included, goes to the widgets; button handlers run
         // here and may switch the screen.
         gui.handleEvent(event);
     }
 
-    // Made on the first pass so the first frame measures from here, not from start-up.
-    static sf::Clock frameClock;
-    const float deltaTime = frameClock.restart().asSeconds();
+    float deltaTime = 0.f;
+    if (frameTimer)
+    {
+        deltaTime = frameTimer();
+    }
+    else
+    {
+        // Made on the first pass so the first frame measures from here, not from start-up.
+        static sf::Clock frameClock;
+        deltaTime = frameClock.restart().asSeconds();
+    }
 
     update(deltaTime);
 
@@ -84,9 +116,19 @@ void Game::addFrameStep(std::function<void(float)> step)
     frameSteps.push_back(std::move(step));
 }
 
+void Game::addEventListener(std::function<void(const sf::Event&)> listener)
+{
+    eventListeners.push_back(std::move(listener));
+}
+
 void Game::pushEvent(const sf::Event& event)
 {
     pendingEvents.push_back(event);
+}
+
+void Game::setFrameTimer(std::function<float()> timer)
+{
+    frameTimer = std::move(timer);
 }
 
 } // namespace Quarnel

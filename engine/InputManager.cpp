@@ -60,14 +60,63 @@ bool InputManager::isKeyHeld(int keyCode) const
 {
     if (keyCode < 0 || keyCode >= KeyCount)
         return false;
-    return keyPoll(keyCode);
+    return eventHeldKeys.count(keyCode) > 0 || keyPoll(keyCode);
 }
 
 void InputManager::update()
 {
     previousKeyStates = currentKeyStates;
+    takeKeyEvents();
     for (int code = 0; code < KeyCount; ++code)
-        currentKeyStates[code] = keyPoll(code);
+        currentKeyStates[code] = isKeyHeld(code);
+}
+
+void InputManager::takeKeyEvents()
+{
+    // Each latch takes a key's events up to its first change, so a press and a let-go
+    // that came in one frame are seen by two latches in turn, never merged into none.
+    // Repeats of a held key change nothing and are simply taken.
+    std::set<int> changed;
+    std::deque<KeyEvent> later;
+    for (const KeyEvent& event : pendingKeyEvents)
+    {
+        if (changed.count(event.keyCode) > 0)
+        {
+            later.push_back(event);
+            continue;
+        }
+        const bool held = eventHeldKeys.count(event.keyCode) > 0;
+        if (held == event.pressed)
+            continue;
+        if (event.pressed)
+            eventHeldKeys.insert(event.keyCode);
+        else
+            eventHeldKeys.erase(event.keyCode);
+        changed.insert(event.keyCode);
+    }
+    pendingKeyEvents.swap(later);
+}
+
+void InputManager::pushKeyEvent(int keyCode, bool pressed)
+{
+    if (keyCode < 0 || keyCode >= KeyCount)
+        return;
+    pendingKeyEvents.push_back({keyCode, pressed});
+}
+
+void InputManager::releaseEventKeys()
+{
+    // A key counts as held when its events, taken or waiting, leave it pressed.
+    std::set<int> held = eventHeldKeys;
+    for (const KeyEvent& event : pendingKeyEvents)
+    {
+        if (event.pressed)
+            held.insert(event.keyCode);
+        else
+            held.erase(event.keyCode);
+    }
+    for (int code : held)
+        pendingKeyEvents.push_back({code, false});
 }
 
 void InputManager::setKeyPoll(KeyPoll poll)
@@ -80,6 +129,8 @@ void InputManager::reset()
     currentKeyStates.clear();
     previousKeyStates.clear();
     bindings.clear();
+    pendingKeyEvents.clear();
+    eventHeldKeys.clear();
 }
 
 void setDefaultBindings()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,10 @@ namespace Quarnel
 using PlayerBindings = std::map<std::string, int>;
 
 // Maps each player's actions to keyboard keys and latches the keyboard once per
-// frame, so the game can ask whether an action's key is held now and whether a key
-// was let go in the last frame. Key codes are SFML's (0 to 100; -1 means none).
+// step, so the game can ask whether an action's key is held now and whether a key
+// was let go in the last step. Key codes are SFML's (0 to 100; -1 means none).
+// Besides polling the keyboard it takes the window's key events, so a key pressed
+// and let go between two frames is still seen: held at one latch, let go at the next.
 class InputManager
 {
 public:
@@ -38,11 +42,19 @@ public:
     // Whether the key was held at the previous latch and is up at the latest one.
     bool wasKeyReleased(int keyCode) const;
 
-    // Whether a key is held right now, asked through the keyboard poll.
+    // Whether a key is held right now: by the keyboard poll, or by a key event the
+    // latch has taken whose let-go it has not taken yet.
     bool isKeyHeld(int keyCode) const;
 
-    // The per-frame latch of all key codes.
+    // The per-step latch of all key codes; it first takes the waiting key events.
     void update();
+
+    // Records a key pressed or let go (from the window's key events) for the next latches.
+    void pushKeyEvent(int keyCode, bool pressed);
+
+    // Lets go of every key that events hold: the window lost the keyboard, so their
+    // let-go events will never come.
+    void releaseEventKeys();
 
     // Replaces the keyboard poll (an empty function restores the real keyboard).
     void setKeyPoll(KeyPoll poll);
@@ -56,10 +68,20 @@ public:
 private:
     InputManager();
 
+    struct KeyEvent
+    {
+        int keyCode;
+        bool pressed;
+    };
+
+    void takeKeyEvents();
+
     std::map<int, bool> currentKeyStates;
     std::map<int, bool> previousKeyStates;
     std::vector<PlayerBindings> bindings;
     KeyPoll keyPoll;
+    std::deque<KeyEvent> pendingKeyEvents;
+    std::set<int> eventHeldKeys; // held according to the key events taken so far
 };
 
 // Binds the twelve default keys: A/D/W, F/H/T, J/L/I and Left/Right/Up.

@@ -27,6 +27,14 @@ void installGame(Quarnel::Game& game)
         states.registerState("MenuState", menu);
         states.setState("MenuState");
     });
+    // Key events reach the latch too, so a tap shorter than a frame is not lost.
+    game.addEventListener([](const sf::Event& event) {
+        Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+        if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased)
+            input.pushKeyEvent(event.key.code, event.type == sf::Event::KeyPressed);
+        else if (event.type == sf::Event::LostFocus)
+            input.releaseEventKeys();
+    });
     game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
     // The keyboard is latched last, after the screen and the physics have run.
     game.addFrameStep([](float) { Quarnel::InputManager::getInstance().update(); });

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using Quarnel::Game;
@@ -31,10 +32,14 @@ protected:
         });
         game.addFrameStep([this](float) { log.push_back("physics"); });
         game.addFrameStep([this](float) { log.push_back("input"); });
+        // Every frame lasts exactly one step, so each frame runs the screen once.
+        game.setFrameTimer([this] { return step(); });
         ASSERT_TRUE(game.init(1920, 1080, "Birdivane"));
         ASSERT_TRUE(game.window.isOpen());
         log.clear();
     }
+
+    float step() const { return game.getStepSettings().length; }
 
     static sf::Event closeEvent()
     {
@@ -59,10 +64,8 @@ TEST_F(FrameLoop, ACloseEventStillRunsThatFrameThenLeavesTheScreenOnce)
     EXPECT_EQ(log, (std::vector<std::string>{"A.update", "physics", "input", "A.draw", "A.exit"}));
     // The loop leaves the screen selected after its exit.
     EXPECT_EQ(GameStateManager::getInstance().getCurrentState(), a.get());
-    // The frame clock starts in the first frame, so its step is close to nothing.
     ASSERT_EQ(a->deltaTimes.size(), 1u);
-    EXPECT_GE(a->deltaTimes[0], 0.f);
-    EXPECT_LT(a->deltaTimes[0], 0.5f);
+    EXPECT_EQ(a->deltaTimes[0], step());
 }
 
 TEST_F(FrameLoop, ASwitchDuringUpdateDrawsTheNewScreenInTheSameFrame)
@@ -79,11 +82,106 @@ TEST_F(FrameLoop, ASwitchDuringUpdateDrawsTheNewScreenInTheSameFrame)
     EXPECT_EQ(log, (std::vector<std::string>{"B.update", "physics", "input", "B.draw", "B.exit"}));
 }
 
+// Frame times of every kind, each row starting afresh: how many steps the screen gets.
+// The screen's steps always have the step's length and are followed by the frame steps.
+TEST_F(FrameLoop, FramesRunWholeStepsAndCarryTheRestOver)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<float> frames;
+        std::size_t steps;
+    };
+    const float h = step();
+    const std::vector<Row> rows = {
+        {"a frame of 1/30 s", {1.f / 30.f}, 4},
+        {"two frames of 1/60 s", {1.f / 60.f, 1.f / 60.f}, 4},
+        {"eight frames of 1 ms wait for the ninth", {.001f, .001f, .001f, .001f, .001f, .001f, .001f, .001f}, 0},
+        {"nine frames of 1 ms", {.001f, .001f, .001f, .001f, .001f, .001f, .001f, .001f, .001f}, 1},
+        {"a frame of 10 s runs the bound only", {10.f}, 30},
+        {"the time past the bound is dropped, not caught up", {10.f, 1.f / 60.f}, 32},
+        {"a frame of a quarter second still runs in full", {0.25f}, 30},
+        {"a negative or broken frame time adds nothing", {-1.f, std::nanf(""), INFINITY, 1.f / 120.f}, 1},
+    };
+    EXPECT_EQ(game.getStepSettings().maxPerFrame, 30);
+    EXPECT_FLOAT_EQ(h, 1.f / 120.f);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        // Entering the screen afresh drops any time left from the row before.
+        GameStateManager::getInstance().setState("B");
+        game.update(0.f);
+        GameStateManager::getInstance().setState("A");
+        a->deltaTimes.clear();
+        log.clear();
+        for (float frame : row.frames)
+            game.update(frame);
+        EXPECT_EQ(a->deltaTimes, std::vector<float>(row.steps, h));
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < row.steps; ++i)
+            expected.insert(expected.end(), {"A.update", "physics", "input"});
+        EXPECT_EQ(log, expected);
+    }
+}
+
+// The match ending or Escape switches the screen inside a step: the rest of that frame
+// is not played, neither on the old screen nor on the new one.
+TEST_F(FrameLoop, ASwitchInsideAStepEndsTheFramesSteps)
+{
+    int updates = 0;
+    a->onUpdate = [&] {
+        if (++updates == 2)
+            GameStateManager::getInstance().setState("B");
+    };
+
+    game.update(10.f * step());
+
+    EXPECT_EQ(log, (std::vector<std::string>{"A.update", "physics", "input", "A.update", "A.exit", "B.init", "physics",
+                                             "input"}));
+    log.clear();
+    game.update(step());
+    EXPECT_EQ(log, (std::vector<std::string>{"B.update", "physics", "input"}));
+}
+
+TEST_F(FrameLoop, AScreenEnteredBetweenFramesStartsWithoutTheOldScreensLeftoverTime)
+{
+    game.update(0.9f * step());
+    GameStateManager::getInstance().setState("B");
+    log.clear();
+
+    game.update(0.5f * step());
+
+    EXPECT_EQ(log, std::vector<std::string>{});
+    game.update(0.5f * step());
+    EXPECT_EQ(log, (std::vector<std::string>{"B.update", "physics", "input"}));
+}
+
+TEST_F(FrameLoop, KeyAndFocusEventsReachTheListenersBeforeTheWidgets)
+{
+    std::vector<sf::Event::EventType> seen;
+    game.addEventListener([&](const sf::Event& event) { seen.push_back(event.type); });
+    sf::Event press;
+    press.type = sf::Event::KeyPressed;
+    press.key.code = sf::Keyboard::W;
+    sf::Event focus;
+    focus.type = sf::Event::LostFocus;
+    game.pushEvent(press);
+    game.pushEvent(focus);
+
+    game.runFrame();
+
+    // The window's own events (focus, mouse) may follow the queued ones.
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], sf::Event::KeyPressed);
+    EXPECT_EQ(seen[1], sf::Event::LostFocus);
+}
+
 TEST(FrameLoopWithoutScreen, TheFrameStepsStillRun)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the frame loop needs an X display (run under Xvfb)";
     Game& game = Game::getInstance();
     int steps = 0;
+    game.setFrameTimer([&] { return game.getStepSettings().length; });
     game.addFrameStep([&](float) { ++steps; });
     ASSERT_TRUE(game.init(1920, 1080, "Birdivane"));
     ASSERT_EQ(GameStateManager::getInstance().getCurrentState(), nullptr);
@@ -100,6 +198,7 @@ TEST(PlayGame, ReturnsZeroWhenTheWindowIsClosedAndHasInstalledTheDefaults)
     // F12 is held while the game runs, so the closing frame's latch sees it down.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     input.setKeyPoll([](int key) { return key == sf::Keyboard::F12; });
+    Game::getInstance().setFrameTimer([] { return Game::getInstance().getStepSettings().length; });
     sf::Event close;
     close.type = sf::Event::Closed;
     Game::getInstance().pushEvent(close);

@@ -54,14 +54,21 @@ const std::string& CourseMatch::failure() const
 
 void CourseMatch::frame(float deltaTime)
 {
-    state.update(deltaTime);
-    if (pendingShot)
+    const float length = stepLength();
+    for (int count = fixedSteps.take(deltaTime); count > 0; --count)
     {
-        ballBody().addImpulse(*pendingShot);
-        pendingShot.reset();
+        state.update(length);
+        if (pendingShot)
+        {
+            ballBody().addImpulse(*pendingShot);
+            pendingShot.reset();
+        }
+        Quarnel::PhysicsManager::getInstance().update(length);
+        Quarnel::InputManager::getInstance().update();
+        ++steps;
+        if (afterStep)
+            afterStep();
     }
-    Quarnel::PhysicsManager::getInstance().update(deltaTime);
-    Quarnel::InputManager::getInstance().update();
 }
 
 void CourseMatch::placeBall(sf::Vector2f centre)
@@ -74,28 +81,37 @@ void CourseMatch::placeBall(sf::Vector2f centre)
 
 CourseMatch::Roll CourseMatch::shoot(float degrees, float deltaTime, float maxSeconds, const FrameWatch& watch)
 {
+    return shoot(degrees, std::vector<float>{deltaTime}, maxSeconds, watch);
+}
+
+CourseMatch::Roll CourseMatch::shoot(float degrees, const std::vector<float>& frameTimes, float maxSeconds,
+                                     const FrameWatch& watch)
+{
     // The same arithmetic as the player's controls: single precision, the game's pi.
     const float a = degrees * 3.1415927f / 180.f;
     pendingShot = sf::Vector2f(std::cos(a) * Birdivane::Component_PlayerMovement::MaxPower,
                                std::sin(a) * Birdivane::Component_PlayerMovement::MaxPower);
     const auto movement = ball().getComponent<Birdivane::Component_PlayerMovement>();
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
+    const int maxSteps = static_cast<int>(std::ceil(maxSeconds / stepLength()));
 
     Roll roll;
     roll.start = ballCentre();
     sf::Vector2f previous = roll.start;
     float speedBefore = 0.f;
-    const int frames = static_cast<int>(std::ceil(maxSeconds / deltaTime));
-    for (int f = 0; f < frames; ++f)
-    {
-        frame(deltaTime);
+    int step = -1;
+    bool over = false;
+    afterStep = [&] {
+        if (over || pendingShot)
+            return;
+        ++step;
         const sf::Vector2f now = ballCentre();
-        // A jump longer than any roll in one frame is the water sending the ball back.
-        const float step = length(now - previous);
-        if (ballCircle().isTrigger() || step > 100.f)
+        // A jump longer than any roll in one step is the water sending the ball back.
+        const float moved = length(now - previous);
+        if (ballCircle().isTrigger() || moved > 100.f)
             roll.respawned = true;
         else
-            roll.pathLength += step;
+            roll.pathLength += moved;
         previous = now;
         if (!roll.touchedAfter)
             for (const auto& contact : physics.getCollisions())
@@ -106,17 +122,27 @@ CourseMatch::Roll CourseMatch::shoot(float degrees, float deltaTime, float maxSe
                 }
         speedBefore = length(ballBody().getVelocity());
         if (watch)
-            watch(f);
-        roll.seconds = static_cast<float>(f + 1) * deltaTime;
+            watch(step);
+        roll.seconds = static_cast<float>(step + 1) * stepLength();
+        roll.end = now;
         // The controls judge rest from the speed after the ball's own integration; the
-        // shot's frame itself was judged before the shot.
-        if (f > 0 && !movement->isMoving())
-        {
+        // shot's step itself was judged before the shot.
+        if (step > 0 && !movement->isMoving())
             roll.rested = true;
-            break;
-        }
+        over = roll.rested || step + 1 >= maxSteps;
+    };
+    // Frames of any length run until the roll is over; the time bound only guards a
+    // list of frames too short to make a step.
+    float elapsed = 0.f;
+    for (std::size_t f = 0; !over && !frameTimes.empty() && elapsed < 2.f * maxSeconds + 1.f; ++f)
+    {
+        const float deltaTime = frameTimes[f % frameTimes.size()];
+        elapsed += deltaTime;
+        frame(deltaTime);
     }
-    roll.end = ballCentre();
+    afterStep = nullptr;
+    if (step < 0)
+        roll.end = ballCentre();
     roll.distance = length(roll.end - roll.start);
     return roll;
 }

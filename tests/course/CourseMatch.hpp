@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FixedSteps.hpp"
 #include "game/GameplayState.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -21,9 +22,10 @@ class GameObject;
 } // namespace Quarnel
 
 // A real match on one of the game's courses ("grassmap.tmx" unless another is named): the
-// playing screen builds it exactly as the game does, and every frame runs the way the game's loop
-// runs it (the screen's update, which integrates the balls' bodies as components, then
-// the physics step). Player 1's ball is the test ball; it can be put anywhere and shot
+// playing screen builds it exactly as the game does, and every frame runs the way the game's
+// loop runs it: the frame's time in the game's fixed steps, each running the screen's update
+// (which integrates the balls' bodies as components), the physics step and the latch.
+// Player 1's ball is the test ball; it can be put anywhere and shot
 // with a full charge the way the player's controls fire one.
 class CourseMatch
 {
@@ -35,15 +37,15 @@ public:
         sf::Vector2f end;
         float distance = 0.f;     // start to end, straight
         float pathLength = 0.f;   // the whole way the ball went
-        float seconds = 0.f;      // until it rested
+        float seconds = 0.f;      // until it rested, counted in steps
         bool rested = false;      // false: still rolling when time ran out
         bool respawned = false;   // fell into water and went back to its tee
         std::optional<float> touchedAfter; // distance rolled when it first touched a solid shape
         float speedAtTouch = 0.f;          // its speed just before that
     };
 
-    // Called after every frame of a shot with the frame's number (0 for the shot's own frame).
-    using FrameWatch = std::function<void(int frame)>;
+    // Called after every step of a shot with the step's number (0 for the shot's own step).
+    using FrameWatch = std::function<void(int step)>;
 
     // Enters the playing screen with the given number of players on the given course
     // (a map file relative to the asset folder); the keyboard is replaced by one on which
@@ -59,16 +61,27 @@ public:
     // Why the screen refused the course ("" when the match was built).
     const std::string& failure() const;
 
-    // One frame of the given length, in the game's order; a queued shot is fired between
-    // the screen's update and the physics step, where the player's controls fire it.
+    // One frame of the given length, in the game's steps and order; a queued shot is
+    // fired in the next step between the screen's update and the physics step, where the
+    // player's controls fire it.
     void frame(float deltaTime);
+
+    // Steps run since the match began.
+    long stepsRun() const { return steps; }
+
+    // The length of one step in seconds.
+    float stepLength() const { return fixedSteps.getSettings().length; }
 
     // Puts the test ball's centre at a point, at rest and solid.
     void placeBall(sf::Vector2f centre);
 
     // Fires a full-power shot (impulse 10000) along the angle (degrees, clockwise from +x)
-    // and runs frames until the ball rests or `maxSeconds` have passed.
+    // and runs frames until the ball rests or `maxSeconds` have passed; the roll is
+    // followed step by step, so it reads the same at any frame rate.
     Roll shoot(float degrees, float deltaTime, float maxSeconds, const FrameWatch& watch = {});
+
+    // The same, with frames of the given lengths in turn (a machine whose frame time varies).
+    Roll shoot(float degrees, const std::vector<float>& frameTimes, float maxSeconds, const FrameWatch& watch = {});
 
     // The test ball (player 1's).
     Quarnel::GameObject& ball() const;
@@ -107,4 +120,7 @@ private:
 
     Birdivane::GameplayState state;
     std::optional<sf::Vector2f> pendingShot;
+    Quarnel::FixedSteps fixedSteps;
+    long steps = 0;
+    std::function<void()> afterStep; // follows a shot's roll
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 using namespace Quarnel;
@@ -147,7 +149,8 @@ TEST_F(Input, AKeyHeldForManyFramesIsReportedLetGoInExactlyOneFrame)
     }
 }
 
-TEST_F(Input, AKeyPressedAndLetGoBetweenTwoLatchesIsNeverReported)
+// The keyboard poll alone cannot see a tap between two latches; the key events can.
+TEST_F(Input, AKeyPressedAndLetGoBetweenTwoLatchesIsNeverReportedByThePollAlone)
 {
     const int escape = sf::Keyboard::Escape;
     latch();
@@ -157,6 +160,99 @@ TEST_F(Input, AKeyPressedAndLetGoBetweenTwoLatchesIsNeverReported)
     EXPECT_FALSE(input.wasKeyReleased(escape));
     latch();
     EXPECT_FALSE(input.wasKeyReleased(escape));
+}
+
+// What each latch reports after a list of key events that all came before the first.
+TEST_F(Input, KeyEventsBetweenLatchesAreSeenOneChangeOfAKeyPerLatch)
+{
+    const int w = sf::Keyboard::W;
+    const int a = sf::Keyboard::A;
+    struct Latched
+    {
+        bool held;
+        bool letGo;
+    };
+    struct Row
+    {
+        const char* what;
+        std::vector<std::pair<int, bool>> events; // key, pressed
+        std::vector<Latched> w;                   // W at each latch in turn
+    };
+    const std::vector<Row> rows = {
+        {"a tap is held at one latch and let go at the next", {{w, true}, {w, false}},
+         {{true, false}, {false, true}, {false, false}}},
+        {"two taps are two let-gos", {{w, true}, {w, false}, {w, true}, {w, false}},
+         {{true, false}, {false, true}, {true, false}, {false, true}, {false, false}}},
+        {"repeats of a held key change nothing", {{w, true}, {w, true}, {w, true}, {w, false}},
+         {{true, false}, {false, true}, {false, false}}},
+        {"another key's events do not hold W back", {{a, true}, {a, false}, {w, true}, {w, false}},
+         {{true, false}, {false, true}, {false, false}}},
+        {"a let-go of a key never pressed is nothing", {{w, false}}, {{false, false}, {false, false}}},
+        {"codes outside the latch are ignored", {{101, true}, {-1, true}}, {{false, false}}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        input.reset();
+        latch();
+        for (const auto& [key, pressed] : row.events)
+            input.pushKeyEvent(key, pressed);
+        EXPECT_FALSE(input.isKeyHeld(w)) << "nothing is taken before the latch";
+        for (std::size_t n = 0; n < row.w.size(); ++n)
+        {
+            latch();
+            EXPECT_EQ(input.isKeyHeld(w), row.w[n].held) << "latch " << n;
+            EXPECT_EQ(input.wasKeyReleased(w), row.w[n].letGo) << "latch " << n;
+        }
+        EXPECT_FALSE(input.isKeyHeld(101));
+    }
+}
+
+TEST_F(Input, AnActionTappedBetweenFramesIsDownUntilTheLatchTakesItsLetGo)
+{
+    setDefaultBindings();
+    latch();
+    input.pushKeyEvent(sf::Keyboard::D, true);
+    input.pushKeyEvent(sf::Keyboard::D, false);
+    EXPECT_FALSE(input.isActionDown("turn_right", 0));
+    latch();
+    EXPECT_TRUE(input.isActionDown("turn_right", 0));
+    latch();
+    EXPECT_FALSE(input.isActionDown("turn_right", 0));
+}
+
+// Keys held when the window loses the keyboard never get their let-go events.
+TEST_F(Input, LosingTheKeyboardLetsGoOfEveryKeyTheEventsHold)
+{
+    latch();
+    input.pushKeyEvent(sf::Keyboard::W, true);
+    latch();
+    input.pushKeyEvent(sf::Keyboard::Up, true); // pressed, not yet taken
+    input.releaseEventKeys();
+    latch();
+    EXPECT_TRUE(input.wasKeyReleased(sf::Keyboard::W));
+    EXPECT_TRUE(input.isKeyHeld(sf::Keyboard::Up));
+    latch();
+    EXPECT_TRUE(input.wasKeyReleased(sf::Keyboard::Up));
+    latch();
+    EXPECT_FALSE(input.isKeyHeld(sf::Keyboard::W));
+    EXPECT_FALSE(input.isKeyHeld(sf::Keyboard::Up));
+}
+
+// A key both held on the keyboard and pressed by events is let go when both say so.
+TEST_F(Input, ThePollAndTheEventsTogetherHoldAKey)
+{
+    const int w = sf::Keyboard::W;
+    held.insert(w);
+    input.pushKeyEvent(w, true);
+    input.pushKeyEvent(w, false);
+    latch();
+    latch();
+    EXPECT_TRUE(input.isKeyHeld(w));
+    EXPECT_FALSE(input.wasKeyReleased(w));
+    held.erase(w);
+    latch();
+    EXPECT_TRUE(input.wasKeyReleased(w));
 }
 
 TEST_F(Input, TheLatchCoversExactlyTheKeyCodesZeroToHundred)

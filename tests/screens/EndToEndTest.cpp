@@ -78,7 +78,7 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
     clickAt(twoPlayers);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     run("xdotool keydown w sleep 1.0 keyup w sleep 1.5");
-    // Keys are held for a while: a press and let-go between two frames is never seen.
+    // Keys are held for a while, as a player holds them.
     run("xdotool keydown Escape sleep 0.6 keyup Escape sleep 2");
     clickAt(exitButton);
 

@@ -39,6 +39,8 @@ ScreenDriver::ScreenDriver()
     Quarnel::InputManager::getInstance().setKeyPoll([this](int code) { return heldKeys.count(code) > 0; });
     Quarnel::Game& game = Quarnel::Game::getInstance();
     Birdivane::installGame(game);
+    // Frames of a known length, so every frame runs the same steps on any machine.
+    game.setFrameTimer([] { return 1.f / 60.f; });
     game.init(1920, 1080, "Birdivane");
     frame();
 }
@@ -46,6 +48,7 @@ ScreenDriver::ScreenDriver()
 ScreenDriver::~ScreenDriver()
 {
     Quarnel::InputManager::getInstance().setKeyPoll(nullptr);
+    Quarnel::Game::getInstance().setFrameTimer(nullptr);
 }
 
 sf::Vector2f ScreenDriver::centreOf(const std::string& widgetName) const
@@ -113,6 +116,26 @@ void ScreenDriver::tapKey(int keyCode)
     releaseKey(keyCode);
     step(1.f / 60.f);
     step(1.f / 60.f);
+}
+
+void ScreenDriver::tapKeyBetweenFrames(int keyCode)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key.code = static_cast<sf::Keyboard::Key>(keyCode);
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    game.pushEvent(event);
+    event.type = sf::Event::KeyReleased;
+    game.pushEvent(event);
+    frame();
+    frame();
+}
+
+void ScreenDriver::play(float seconds)
+{
+    Quarnel::GameState* screen = current();
+    for (float played = 0.f; played < seconds && current() == screen; played += 0.25f)
+        step(0.25f);
 }
 
 Quarnel::GameState* ScreenDriver::current() const

@@ -33,7 +33,7 @@ public:
     void holdKey(int keyCode);
     void releaseKey(int keyCode);
 
-    // One real frame (events, measured time, update, draw).
+    // One real frame (events, update, draw); every frame lasts 1/60 s, two steps.
     void frame();
 
     // One simulation step of a chosen length, then a draw.
@@ -41,6 +41,14 @@ public:
 
     // Lets a key go and runs the steps until the game has seen the let-go.
     void tapKey(int keyCode);
+
+    // Presses and lets go of a key between two frames, as the window's key events
+    // (never on the polled keyboard), then runs two frames.
+    void tapKeyBetweenFrames(int keyCode);
+
+    // Plays the given time in frames of a quarter second, the longest a frame plays in
+    // full, until the time is up or the screen changes.
+    void play(float seconds);
 
     // The running screen.
     Quarnel::GameState* current() const;

@@ -61,11 +61,10 @@ void startMatch(ScreenDriver& driver, int players)
     driver.click("button" + std::to_string(players));
 }
 
-// Long steps run the 150-second clock down quickly.
+// Long frames run the 150-second clock down quickly.
 void runClockDown(ScreenDriver& driver)
 {
-    for (int i = 0; i < 200 && driver.isCurrent("GameplayState"); ++i)
-        driver.step(1.0f);
+    driver.play(200.f);
 }
 
 } // namespace

@@ -49,8 +49,7 @@ TEST(Screenshots, EveryScreenAndPanel)
     driver.step(1.f / 30.f);
     driver.screenshot("match-four-players.png");
 
-    for (int i = 0; i < 200 && driver.isCurrent("GameplayState"); ++i)
-        driver.step(1.f);
+    driver.play(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot("victory.png");

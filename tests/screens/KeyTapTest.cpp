@@ -1,0 +1,121 @@
+// Key presses shorter than a frame: a press and a let-go that both come between two
+// frames reach the game through the window's key events, and the tap still turns the
+// arrow, fires, leaves the match and rebinds, each exactly once. The driver's polled
+// keyboard stays untouched throughout, so only the events can carry the tap.
+
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
+#include "game/Component_PlayerMovement.hpp"
+#include "game/Component_Timer.hpp"
+#include "game/GameplayState.hpp"
+#include "game/Player.hpp"
+#include "gui/Button.hpp"
+#include "physics/Component_RigidBody.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+std::shared_ptr<Birdivane::GameplayState> gameplay()
+{
+    return std::dynamic_pointer_cast<Birdivane::GameplayState>(
+        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+
+// A one-player match; player 1's ball rests at its tee.
+class KeyTap : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        driver.click("startButton");
+        driver.click("button1");
+        ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        ball = gameplay()->getPlayers().front()->gameObject;
+        movement = ball->getComponent<Birdivane::Component_PlayerMovement>();
+        ASSERT_TRUE(movement);
+    }
+
+    float speed() const
+    {
+        const sf::Vector2f v = ball->getRigidBody()->getVelocity();
+        return std::hypot(v.x, v.y);
+    }
+
+    ScreenDriver driver;
+    std::shared_ptr<Quarnel::GameObject> ball;
+    std::shared_ptr<Birdivane::Component_PlayerMovement> movement;
+};
+
+TEST_F(KeyTap, ATapTurnsTheArrowByOneStep)
+{
+    const float step = Quarnel::Game::getInstance().getStepSettings().length;
+    const float before = movement->getAngle();
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::D);
+    EXPECT_NEAR(movement->getAngle(), before + 200.f * step, 1e-3f);
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::A);
+    driver.frame();
+    EXPECT_NEAR(movement->getAngle(), before, 1e-3f);
+}
+
+TEST_F(KeyTap, ATapFiresExactlyOnce)
+{
+    driver.tapKeyBetweenFrames(sf::Keyboard::W);
+
+    EXPECT_EQ(movement->getPower(), 0.f) << "the charge of the tap was not fired";
+    float last = speed();
+    EXPECT_GT(last, 0.f) << "the ball never moved";
+    // A second shot would speed the ball up again.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        driver.frame();
+        EXPECT_LE(speed(), last) << "frame " << frame;
+        last = speed();
+    }
+}
+
+TEST_F(KeyTap, ATapOfEscapeLeavesTheMatch)
+{
+    driver.tapKeyBetweenFrames(sf::Keyboard::Escape);
+
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+}
+
+TEST_F(KeyTap, AFrameOfTenSecondsPlaysOnlyAQuarterSecondAndTheMatchGoesOn)
+{
+    driver.step(10.f);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 150);
+
+    driver.play(149.5f);
+    EXPECT_TRUE(driver.isCurrent("GameplayState"));
+    driver.play(1.f);
+    EXPECT_TRUE(driver.isCurrent("VictoryState"));
+}
+
+TEST(KeyTapInTheMenu, ATapRebindsAKey)
+{
+    ScreenDriver driver;
+    driver.click("controlsButton");
+    driver.click("pl2LEFT");
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::Space);
+
+    EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("turn_left", 1), sf::Keyboard::Space);
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>("pl2LEFT");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getText().toAnsiString(), "Space");
+}
+
+} // namespace
