@@ -6,12 +6,14 @@ namespace Quarnel
 namespace
 {
 
-// Reads the file even when the key is taken (so a broken file is still reported by
-// the library), but stores only under a free key: map nodes never move, so
-// references handed out earlier stay valid.
+// Stores only under a free key: map nodes never move, so references handed out earlier
+// stay valid. A taken key is not read again: screens load their assets on every entry,
+// and decoding pictures and music each time made every screen change slow.
 template <class Asset>
 bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
 {
+    if (store.count(key) > 0)
+        return false;
     Asset loaded;
     if (!loaded.loadFromFile(path))
         return false;

@@ -27,6 +27,9 @@ public:
     // Draws the sprite at the object's position plus the offset.
     void draw() override;
 
+    // The sprite never changes on its own: only the object's position moves it.
+    bool isStatic() const override { return true; }
+
     // The sprite as last drawn.
     const sf::Sprite& getSprite() const { return sprite; }
 
