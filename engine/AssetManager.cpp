@@ -8,16 +8,19 @@ namespace
 
 // Stores only under a free key: map nodes never move, so references handed out earlier
 // stay valid. A taken key is not read again: screens load their assets on every entry,
-// and decoding pictures and music each time made every screen change slow.
+// and decoding pictures and music each time made every screen change slow. The file is
+// read straight into the stored asset: copying a texture into the store would make and
+// fill a second one.
 template <class Asset>
 bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
 {
-    if (store.count(key) > 0)
+    const auto [slot, isNew] = store.try_emplace(key);
+    if (!isNew)
         return false;
-    Asset loaded;
-    if (!loaded.loadFromFile(path))
-        return false;
-    return store.emplace(key, std::move(loaded)).second;
+    if (slot->second.loadFromFile(path))
+        return true;
+    store.erase(slot);
+    return false;
 }
 
 template <class Asset>

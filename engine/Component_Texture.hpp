@@ -27,8 +27,9 @@ public:
     // Draws the sprite at the object's position plus the offset.
     void draw() override;
 
-    // The sprite never changes on its own: only the object's position moves it.
-    bool isStatic() const override { return true; }
+    // A picture on an object without a physics body stands still (a screen's background);
+    // one with a body may be moved by it or by a mover (the car, the goal zone).
+    bool isStatic() const override;
 
     // The sprite as last drawn.
     const sf::Sprite& getSprite() const { return sprite; }
