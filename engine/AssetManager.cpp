@@ -6,16 +6,21 @@ namespace Quarnel
 namespace
 {
 
-// Reads the file even when the key is taken (so a broken file is still reported by
-// the library), but stores only under a free key: map nodes never move, so
-// references handed out earlier stay valid.
+// Stores only under a free key: map nodes never move, so references handed out earlier
+// stay valid. A taken key is not read again: screens load their assets on every entry,
+// and decoding pictures and music each time made every screen change slow. The file is
+// read straight into the stored asset: copying a texture into the store would make and
+// fill a second one.
 template <class Asset>
 bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
 {
-    Asset loaded;
-    if (!loaded.loadFromFile(path))
+    const auto [slot, isNew] = store.try_emplace(key);
+    if (!isNew)
         return false;
-    return store.emplace(key, std::move(loaded)).second;
+    if (slot->second.loadFromFile(path))
+        return true;
+    store.erase(slot);
+    return false;
 }
 
 template <class Asset>

@@ -19,8 +19,9 @@ public:
     // The one asset store of the program, created on first use (loads the defaults).
     static AssetManager& getInstance();
 
-    // Loads a picture under a key; false when the file fails or the key is taken
-    // (the first successful load under a key wins for the whole run).
+    // Loads a picture under a key; false when the key is taken (the file is then not
+    // read at all: the first successful load under a key wins for the whole run) or the
+    // file fails.
     bool loadTexture(const std::string& key, const std::string& path);
 
     // The texture under the key, or the default texture.

@@ -19,6 +19,14 @@ public:
 
     // Whether the owning object is active (inactive objects are not drawn).
     virtual bool isActive() const;
+
+    // Whether the picture changes only when the owning object moves, is rescaled or turns
+    // active or inactive, or when getRevision changes. Unchanging drawables at the bottom
+    // of the render layers are drawn once into an off-screen picture, not every frame.
+    virtual bool isStatic() const { return false; }
+
+    // A number that changes whenever the drawable's own picture changes (for static ones).
+    virtual unsigned long getRevision() const { return 0; }
 };
 
 } // namespace Quarnel

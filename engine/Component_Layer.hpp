@@ -25,6 +25,12 @@ public:
     // Draws every tile moved by the object's position and scaled by its scale.
     void draw() override;
 
+    // Tiles never change on their own: only a new tile or the object's position or scale.
+    bool isStatic() const override { return true; }
+
+    // Counts the tiles added, so a picture made of the layer knows when it is out of date.
+    unsigned long getRevision() const override { return sprites.size(); }
+
     // The stored tile sprites, in cell order.
     const std::vector<sf::Sprite>& getSprites() const { return sprites; }
 

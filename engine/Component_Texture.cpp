@@ -30,6 +30,11 @@ Component_Texture::Component_Texture(GameObject* owner, const sf::Texture& textu
 {
 }
 
+bool Component_Texture::isStatic() const
+{
+    return !gameObject->getRigidBody();
+}
+
 void Component_Texture::draw()
 {
     const sf::Vector2f position = gameObject->getPosition();

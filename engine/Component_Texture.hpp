@@ -27,6 +27,10 @@ public:
     // Draws the sprite at the object's position plus the offset.
     void draw() override;
 
+    // A picture on an object without a physics body stands still (a screen's background);
+    // one with a body may be moved by it or by a mover (the car, the goal zone).
+    bool isStatic() const override;
+
     // The sprite as last drawn.
     const sf::Sprite& getSprite() const { return sprite; }
 

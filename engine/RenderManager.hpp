@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BakedLayers.hpp"
 #include "engine/RenderLayer.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -10,9 +11,12 @@ namespace Quarnel
 {
 
 class Component_Drawable;
+class GameObject;
 
 // Draws every registered drawable, layer 0 first; within a layer in registration
 // order. It never owns a drawable: whoever drops a drawable must clear the layers first.
+// The unchanging drawables at the bottom (tile layers, backgrounds) are drawn once into
+// an off-screen picture that is copied to the target each frame, with the same pixels.
 class RenderManager
 {
 public:
@@ -23,11 +27,19 @@ public:
     // A negative layer throws std::out_of_range and changes nothing.
     void addDrawable(Component_Drawable* drawable, int layer);
 
-    // Draws every active drawable of every layer.
+    // Draws every active drawable of every layer. The target must have been cleared to
+    // the backdrop colour just before (the frame loop does so).
     void draw();
 
     // Empties every layer; the number of layers stays.
     void clear();
+
+    // Takes every drawable of one object off the layers (a screen being left takes its
+    // background away, so it is not drawn under the next screen).
+    void removeDrawablesOf(const GameObject* owner);
+
+    // The colour the target is cleared to before each frame (opaque black by default).
+    void setBackdrop(sf::Color colour) { backdrop = colour; }
 
     // Number of layers so far.
     std::size_t getLayerCount() const { return layers.size(); }
@@ -47,8 +59,19 @@ public:
 private:
     RenderManager() = default;
 
+    // The longest run of unchanging drawables from the bottom, in drawing order.
+    std::vector<Component_Drawable*> bottomRun() const;
+
+    // Draws the run into the off-screen picture unless it already shows it; false when
+    // no picture can be made.
+    bool bake(const std::vector<Component_Drawable*>& run, sf::RenderTarget& onto);
+
     std::vector<RenderLayer> layers;
     sf::RenderTarget* target = nullptr;
+    sf::Color backdrop = sf::Color(0, 0, 0, 255);
+    // Changes whenever a drawable is listed or unlisted.
+    unsigned long listing = 0;
+    BakedLayers baked;
 };
 
 } // namespace Quarnel

@@ -86,6 +86,8 @@ void MenuState::draw()
 void MenuState::exit()
 {
     leaveMenuScreen();
+    // The background is not drawn under the next screen.
+    Quarnel::RenderManager::getInstance().removeDrawablesOf(menuObject.get());
 }
 
 void MenuState::setNotice(const std::string& message)

@@ -74,6 +74,8 @@ void VictoryState::draw()
 void VictoryState::exit()
 {
     leaveMenuScreen();
+    // The background is not drawn under the next screen.
+    Quarnel::RenderManager::getInstance().removeDrawablesOf(victoryObject.get());
 }
 
 void VictoryState::setWinners(const sf::String& names)

@@ -40,13 +40,16 @@ bool isPlainNumber(const WidgetFileValue& value)
     return value.kind == Kind::Number && !value.percent;
 }
 
-// Pictures and fonts are shared between widgets and between loads while anything uses them.
+// Pictures and fonts are shared between widgets and between loads, and kept for the whole
+// run: a screen rebuilds its panels on every entry, and reading the files again (and
+// drawing every letter of a fresh font again) made each return to the menu slow.
 template <class Resource>
 std::shared_ptr<const Resource> loadShared(const std::string& path)
 {
-    static std::map<std::string, std::weak_ptr<const Resource>> cache;
-    if (auto cached = cache[path].lock())
-        return cached;
+    static std::map<std::string, std::shared_ptr<const Resource>> cache;
+    const auto found = cache.find(path);
+    if (found != cache.end())
+        return found->second;
     std::shared_ptr<Resource> resource;
     if constexpr (std::is_same_v<Resource, sf::Texture>)
     {

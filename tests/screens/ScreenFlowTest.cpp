@@ -4,6 +4,8 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
+#include "engine/Component_Texture.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
@@ -67,7 +69,43 @@ void runClockDown(ScreenDriver& driver)
     driver.play(200.f);
 }
 
+// Whether a drawable showing the texture of an asset key is on the render layers.
+bool listsPicture(const std::string& key)
+{
+    const sf::Texture* texture = &Quarnel::AssetManager::getInstance().getTexture(key);
+    Quarnel::RenderManager& layers = Quarnel::RenderManager::getInstance();
+    for (std::size_t layer = 0; layer < layers.getLayerCount(); ++layer)
+        for (const Quarnel::Component_Drawable* drawable : layers.getLayer(layer))
+            if (auto picture = dynamic_cast<const Quarnel::Component_Texture*>(drawable))
+                if (picture->getSprite().getTexture() == texture)
+                    return true;
+    return false;
+}
+
 } // namespace
+
+TEST(ScreenFlow, AScreensBackgroundIsNotDrawnUnderTheNextScreen)
+{
+    ScreenDriver driver;
+    ASSERT_TRUE(listsPicture("background") && listsPicture("logo"));
+    startMatch(driver, 2);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_FALSE(listsPicture("background")) << "the menu's background under the course";
+    EXPECT_FALSE(listsPicture("logo")) << "the menu's logo under the course";
+
+    runClockDown(driver);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    ASSERT_TRUE(listsPicture("victoryBackground"));
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_FALSE(listsPicture("victoryBackground")) << "the victory background under the rematch";
+
+    runClockDown(driver);
+    driver.click("menuButton");
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_FALSE(listsPicture("victoryBackground")) << "the victory background under the menu";
+    EXPECT_EQ(Quarnel::RenderManager::getInstance().getDrawableCount(), 2u) << "the menu's background and logo only";
+}
 
 TEST(ScreenFlow, MenuToPlayerSelectionToATwoPlayerMatch)
 {

@@ -1,0 +1,20 @@
+#include "FrameSamples.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+double FrameSamples::percentile(double fraction) const
+{
+    if (samples.empty())
+        return 0.0;
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const double rank = std::ceil(fraction * static_cast<double>(sorted.size()));
+    const std::size_t index = static_cast<std::size_t>(std::max(1.0, rank)) - 1;
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+void FrameSamples::append(const FrameSamples& other)
+{
+    samples.insert(samples.end(), other.samples.begin(), other.samples.end());
+}
