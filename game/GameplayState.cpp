@@ -16,6 +16,7 @@
 #include "game/Collision_IncreaseScore.hpp"
 #include "game/Component_Score.hpp"
 #include "game/Component_Timer.hpp"
+#include "game/CourseCheck.hpp"
 #include "game/CourseNames.hpp"
 #include "game/MenuState.hpp"
 #include "game/Player.hpp"
@@ -48,26 +49,6 @@ struct PlayerSetup
 const PlayerSetup playerSetups[4] = {
     {{10.f, 35.f}, 30.f}, {{10.f, 60.f}, 150.f}, {{10.f, 85.f}, -30.f}, {{10.f, 110.f}, -150.f}};
 
-// What the match needs from the course, checked before anything is attached.
-std::string findMissingObject(int playerCount)
-{
-    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
-    for (int i = 1; i <= playerCount; ++i)
-    {
-        const std::string name = ballName(i);
-        auto ball = registry.getObject(name);
-        if (!ball || !ball->getRigidBody() || !ball->getComponent<Quarnel::Component_HitCircle>())
-            return "ball \"" + name + "\" with a circle shape";
-    }
-    for (const char* name : fieldObjectNames)
-    {
-        auto object = registry.getObject(name);
-        if (!object || !object->getRigidBody())
-            return std::string("object \"") + name + "\"";
-    }
-    return "";
-}
-
 } // namespace
 
 void GameplayState::init()
@@ -90,7 +71,7 @@ bool GameplayState::buildMatch()
     GameObjectManager& registry = GameObjectManager::getInstance();
     try
     {
-        MapLoader().loadMap(mapName, sf::Vector2f(-64.f, -36.f));
+        MapLoader().loadMap(mapName, sf::Vector2f(-64.f, -36.f), CourseCheck::require);
     }
     catch (const MapError& error)
     {
@@ -100,13 +81,6 @@ bool GameplayState::buildMatch()
 
     if (playerCount > maxPlayers || playerCount < 0)
         playerCount = maxPlayers;
-    const std::string missing = findMissingObject(playerCount);
-    if (!missing.empty())
-    {
-        refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
-        return false;
-    }
-
     auto mapObject = registry.getObject(mapName);
     const float windowWidth = static_cast<float>(Game::getInstance().window.getSize().x);
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, 9, sf::Vector2f(windowWidth * 0.5f, 35.f),
