@@ -22,13 +22,16 @@
 namespace
 {
 
-// One off-screen target for the whole run: making a GL context per input is slow.
+// One off-screen target for the whole run: making a GL context per input is slow. It is
+// never destroyed: tearing a GL context down after the display has gone hangs at exit.
 sf::RenderTexture& target()
 {
-    static sf::RenderTexture texture;
-    static const bool made = texture.create(320, 200);
-    (void)made;
-    return texture;
+    static sf::RenderTexture* texture = [] {
+        auto* made = new sf::RenderTexture;
+        made->create(320, 200);
+        return made;
+    }();
+    return *texture;
 }
 
 // The fuzzed file lives beside the game's menu files, so its relative picture and font

@@ -78,8 +78,11 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
     clickAt(twoPlayers);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     run("xdotool keydown w sleep 1.0 keyup w sleep 1.5");
-    // Keys are held for a while: a press and let-go between two frames is never seen.
-    run("xdotool keydown Escape sleep 0.6 keyup Escape sleep 2");
+    // The game reads the keyboard once a frame, so a press and let-go between two frames
+    // is never seen. With the software renderer on a busy machine a frame of the match
+    // can take over half a second: Escape is held far longer than that, and the menu gets
+    // time to be built before the exit button is clicked.
+    run("xdotool keydown Escape sleep 2.5 keyup Escape sleep 4");
     clickAt(exitButton);
 
     int status = -1;
