@@ -21,5 +21,7 @@ cp -n "$root/assets/grassmap.tmx" "$out/corpus-map/"
 cd "$out"
 "$out/tests/map/birdivane-fuzz-map" -max_total_time="$seconds" -timeout=10 -dict="$root/tests/map/fuzz-tmx.dict" \
     "$out/corpus-map" "$root/tests/map/fixtures" "$root/tests/map/editor-maps"
+# Leak checks are off for the widget target: the software renderer's own allocations
+# while drawing would be taken for leaks of the input being tried.
 LIBGL_ALWAYS_SOFTWARE=1 "$out/tests/gui/birdivane-fuzz-widgets" -max_total_time="$seconds" -timeout=10 \
     -detect_leaks=0 "$out/corpus-widgets" "$root/assets/GUIs" "$root/tests/gui/data"
