@@ -13,6 +13,7 @@
 #include "engine/TagManager.hpp"
 #include "game/Component_Score.hpp"
 #include "game/Component_Timer.hpp"
+#include "game/CourseCheck.hpp"
 #include "game/CourseNames.hpp"
 #include "game/MenuState.hpp"
 #include "game/Player.hpp"
@@ -55,26 +56,6 @@ struct PlayerSetup
 const PlayerSetup playerSetups[4] = {
     {{10.f, 35.f}, 30.f}, {{10.f, 60.f}, 150.f}, {{10.f, 85.f}, -30.f}, {{10.f, 110.f}, -150.f}};
 
-// What the match needs from the course, checked before anything is attached.
-std::string findMissingObject(int playerCount)
-{
-    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
-    for (int i = 1; i <= playerCount; ++i)
-    {
-        const std::string name = ballName(i);
-        auto ball = registry.getObject(name);
-        if (!ball || !ball->getRigidBody() || !ball->getComponent<Quarnel::Component_HitCircle>())
-            return "ball \"" + name + "\" with a circle shape";
-    }
-    for (const char* name : fieldObjectNames)
-    {
-        auto object = registry.getObject(name);
-        if (!object || !object->getRigidBody())
-            return std::string("object \"") + name + "\"";
-    }
-    return "";
-}
-
 } // namespace
 
 void GameplayState::init()
@@ -114,7 +95,7 @@ bool GameplayState::loadCourse()
 {
     try
     {
-        Quarnel::MapLoader().loadMap(course, mapOffset);
+        Quarnel::MapLoader().loadMap(course, mapOffset, CourseCheck::require);
     }
     catch (const Quarnel::MapError& error)
     {
@@ -124,12 +105,6 @@ bool GameplayState::loadCourse()
 
     if (playerCount > maxPlayers || playerCount < 0)
         playerCount = maxPlayers;
-    const std::string missing = findMissingObject(playerCount);
-    if (!missing.empty())
-    {
-        refuse("../assets/" + course + ": the course has no " + missing + ", so the match cannot start");
-        return false;
-    }
     return true;
 }
 

@@ -1,9 +1,8 @@
 #include "map/ImagePictureSource.hpp"
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/System/Err.hpp>
+#include "map/DecoderMessage.hpp"
 
-#include <sstream>
+#include <SFML/Graphics/Image.hpp>
 
 namespace Quarnel
 {
@@ -12,18 +11,12 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
 {
     if (sizes.count(key))
         return false;
-    // The decoder explains a failure on SFML's error stream; keep it for our report.
-    std::ostringstream reason;
-    std::streambuf* previous = sf::err().rdbuf(reason.rdbuf());
     sf::Image image;
-    const bool loaded = image.loadFromFile(path);
-    sf::err().rdbuf(previous);
+    bool loaded = false;
+    const std::string reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
     if (!loaded)
     {
-        std::string text = reason.str();
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-            text.pop_back();
-        failures[path] = text;
+        failures[path] = reason;
         return false;
     }
     sizes[key] = image.getSize();
@@ -44,6 +37,12 @@ sf::Vector2u ImagePictureSource::getSize(const std::string& key) const
 void ImagePictureSource::makeTransparent(const std::string&, sf::Color)
 {
     // Only the size matters here.
+}
+
+std::string ImagePictureSource::failure(const std::string& path) const
+{
+    const auto found = failures.find(path);
+    return found == failures.end() ? std::string() : found->second;
 }
 
 } // namespace Quarnel

@@ -17,9 +17,7 @@ public:
     bool has(const std::string& key) const override;
     sf::Vector2u getSize(const std::string& key) const override;
     void makeTransparent(const std::string& key, sf::Color colour) override;
-
-    // Paths that could not be decoded, with the decoder's reason.
-    const std::map<std::string, std::string>& getFailures() const { return failures; }
+    std::string failure(const std::string& path) const override;
 
 private:
     std::map<std::string, sf::Vector2u> sizes;

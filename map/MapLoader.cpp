@@ -20,10 +20,13 @@ namespace Quarnel
 
 MapLoader::MapLoader(std::string assetDirectory) : assetDirectory(std::move(assetDirectory)) {}
 
-void MapLoader::loadMap(const std::string& mapName, sf::Vector2f offset)
+void MapLoader::loadMap(const std::string& mapName, sf::Vector2f offset,
+                        const std::function<void(const MapBlueprint&)>& approve)
 {
     TexturePictureSource pictures;
     const MapBlueprint blueprint = MapReader(assetDirectory, pictures).read(mapName, offset);
+    if (approve)
+        approve(blueprint);
 
     // From here on nothing can fail: the whole map has been checked.
     buildLayers(mapName, blueprint);
@@ -87,7 +90,7 @@ void MapLoader::buildObject(const TmxObject& object, const MapObjectSettings& se
     if (settings.wantsDrawable())
     {
         const sf::Vector2f drawOffset = created ? sf::Vector2f() : picturePoint - owner->getPosition();
-        sf::Texture& texture = AssetManager::getInstance().getTexture(settings.texture);
+        sf::Texture& texture = AssetManager::getInstance().getTexture(settings.textureKey);
         if (settings.textureRepeated && settings.textureNewlyLoaded)
             texture.setRepeated(true);
 

@@ -5,6 +5,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <functional>
 #include <string>
 
 namespace Quarnel
@@ -23,10 +24,13 @@ public:
     explicit MapLoader(std::string assetDirectory = "../assets/");
 
     // Reads, checks and builds the map `mapName` (relative to the asset folder), every
-    // tile and object moved by `offset`. Throws MapError for a map it cannot use (also
-    // one it cannot open, after writing "loadMap: could not open file <mapName>" to
-    // sf::err()); it then has registered no object, drawable or shape.
-    void loadMap(const std::string& mapName, sf::Vector2f offset);
+    // tile and object moved by `offset`. `approve`, when given, sees the read map before
+    // anything is built and throws MapError to refuse it (the caller's own rules, such as
+    // what a course needs). Throws MapError for a map it cannot use (also one it cannot
+    // open, after writing "loadMap: could not open file <mapName>" to sf::err()); it then
+    // has registered no object, drawable or shape.
+    void loadMap(const std::string& mapName, sf::Vector2f offset,
+                 const std::function<void(const MapBlueprint&)>& approve = {});
 
     // Builds one map object: joins or creates the game object of its name, with body,
     // picture and shape as its properties ask. Throws MapError, having built nothing,

@@ -6,7 +6,6 @@
 #include "map/PictureSource.hpp"
 
 #include <climits>
-#include <cmath>
 #include <functional>
 #include <map>
 
@@ -21,6 +20,13 @@ namespace
 constexpr float maxDistance = 1000000.f;
 constexpr float maxRadius = 100000.f;
 constexpr int maxZoom = 1000;
+
+// Body values that keep the physics step sane. A negative drag speeds a body up every
+// step, a bounciness above 2 feeds energy into every contact until the ball leaves the
+// course, and a very light body turns one shot into a jump across the whole field.
+constexpr float maxBounciness = 2.f;
+constexpr float maxDrag = 1000.f;
+constexpr float minMovingMass = 0.01f;
 
 // Reads one property value into the settings, or throws with a fault for it.
 class PropertyReader
@@ -37,7 +43,10 @@ public:
                        place + ": property " + property.name + "=\"" + property.value + "\" " + fault);
     }
 
-    float decimal(float lowest, float highest) const { return number(readLeadingFloat, false, lowest, highest); }
+    float decimal(float lowest, float highest, const std::string& why = "") const
+    {
+        return number(readLeadingFloat, false, lowest, highest, why);
+    }
 
     int whole(int lowest, int highest) const { return number(readLeadingInt, true, lowest, highest); }
 
@@ -72,14 +81,15 @@ public:
 
 private:
     template <class T>
-    T number(NumberFault (*readNumber)(const std::string&, T&), bool wholeNumber, T lowest, T highest) const
+    T number(NumberFault (*readNumber)(const std::string&, T&), bool wholeNumber, T lowest, T highest,
+             const std::string& why = "") const
     {
         T value{};
         const NumberFault fault = readNumber(property.value, value);
         if (fault != NumberFault::None)
             fail(describeNumberFault(fault, wholeNumber));
         if (value < lowest || value > highest)
-            fail(range(static_cast<float>(lowest), static_cast<float>(highest)));
+            fail(range(static_cast<float>(lowest), static_cast<float>(highest)) + why);
         return value;
     }
 
@@ -112,8 +122,15 @@ const std::map<std::string, Apply>& appliers()
 {
     constexpr float anyFinite = 3.4e38f;
     static const std::map<std::string, Apply> table = {
-        {"Bounciness", [](MapObjectSettings& s, const PropertyReader& r) { s.bounciness = r.decimal(-anyFinite, anyFinite); }},
-        {"Drag", [](MapObjectSettings& s, const PropertyReader& r) { s.drag = r.decimal(-anyFinite, anyFinite); }},
+        {"Bounciness",
+         [](MapObjectSettings& s, const PropertyReader& r) {
+             s.bounciness = r.decimal(0.f, maxBounciness,
+                                      ": below 0 a ball sinks into walls, above 2 every bounce throws it off faster");
+         }},
+        {"Drag",
+         [](MapObjectSettings& s, const PropertyReader& r) {
+             s.drag = r.decimal(0.f, maxDrag, ": below 0 drag speeds a body up without end");
+         }},
         {"IsActive", [](MapObjectSettings& s, const PropertyReader& r) { s.isActive = r.boolean(); }},
         {"IsTrigger", [](MapObjectSettings& s, const PropertyReader& r) { s.isTrigger = r.boolean(); }},
         {"Layer",
@@ -125,8 +142,9 @@ const std::map<std::string, Apply>& appliers()
         {"Mass",
          [](MapObjectSettings& s, const PropertyReader& r) {
              s.mass = r.decimal(0.f, anyFinite);
-             if (s.mass != 0.f && !std::isfinite(1.f / s.mass))
-                 r.fail("is too small to move (use 0 for an immovable body)");
+             if (s.mass != 0.f && s.mass < minMovingMass)
+                 r.fail("is too light: a body that moves needs a Mass of at least 0.01 (use 0 for one that never "
+                        "moves)");
          }},
         {"Radius",
          [](MapObjectSettings& s, const PropertyReader& r) {
@@ -163,6 +181,7 @@ MapObjectSettings MapObjectSettings::read(const TmxObject& object, PictureSource
             // The picture is loaded as soon as its property is read, so that the first
             // object naming a file is the one that loads it.
             settings.texture = property.value;
+            settings.textureKey.clear();
             settings.textureNewlyLoaded = false;
             if (property.value.empty())
                 continue;
@@ -170,7 +189,14 @@ MapObjectSettings MapObjectSettings::read(const TmxObject& object, PictureSource
             std::string fault;
             if (!AssetPath::resolve("", property.value, resolved, fault))
                 reader.fail(fault);
-            settings.textureNewlyLoaded = pictures.load(property.value, assetDirectory + resolved);
+            const std::string path = assetDirectory + resolved;
+            settings.textureKey = PictureSource::mapKey(resolved);
+            settings.textureNewlyLoaded = pictures.load(settings.textureKey, path);
+            if (!pictures.has(settings.textureKey))
+            {
+                const std::string reason = pictures.failure(path);
+                reader.fail("could not be loaded" + (reason.empty() ? "" : " (" + reason + ")"));
+            }
             continue;
         }
         const auto applier = appliers().find(property.name);

@@ -29,7 +29,8 @@ struct MapObjectSettings
     float mass = 0.f;
     bool hasRadius = false;
     float radius = 0.f;
-    std::string texture; // asset key and file name under the asset folder
+    std::string texture;    // file name under the asset folder, as the map gives it
+    std::string textureKey; // asset key of its picture; empty for the default picture
     bool textureNewlyLoaded = true; // whether the last Texture read loaded its file
     float textureOffsetX = 0.f;
     float textureOffsetY = 0.f;

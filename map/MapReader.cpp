@@ -70,7 +70,7 @@ void applyFlips(std::uint32_t flags, int tileWidth, int tileHeight, TilePlacemen
 
 int clampToInt(long long value)
 {
-    // Only a stand-in picture can ask for such a far tile; keep room for mirroring.
+    // Only a huge picture with tiny tiles can ask for such a far tile; keep room for mirroring.
     return value > INT_MAX / 2 || value < INT_MIN / 2 ? 0 : static_cast<int>(value);
 }
 
@@ -126,7 +126,7 @@ MapBlueprint MapReader::read(const std::string& mapName, sf::Vector2f offset)
         if (!tileset.source.empty())
             readExternalTileset(file, mapFolder, tileset, map);
     for (const TmxTileset& tileset : map.tilesets)
-        blueprint.tilesets.push_back(loadPicture(file, mapFolder, tileset, map));
+        blueprint.tilesets.push_back(loadPicture(file, mapFolder, tileset));
 
     int renderLayer = 0;
     for (const TmxLayer& layer : map.layers)
@@ -165,7 +165,7 @@ void MapReader::readExternalTileset(const std::string& mapFile, const std::strin
 }
 
 TilesetPicture MapReader::loadPicture(const std::string& mapFile, const std::string& mapFolder,
-                                      const TmxTileset& tileset, const TmxMap& map)
+                                      const TmxTileset& tileset)
 {
     const std::string place = MapError::place("tileset", tileset.name);
     std::string resolved;
@@ -174,31 +174,35 @@ TilesetPicture MapReader::loadPicture(const std::string& mapFile, const std::str
         throw MapError(mapFile, tileset.line, place + ": image \"" + tileset.imageSource + "\" " + fault);
 
     TilesetPicture picture;
-    picture.key = tileset.name;
+    // A see-through colour changes the picture, so each colour keeps its own copy.
+    picture.key = PictureSource::mapKey(resolved, tileset.transparentColor);
     picture.path = assetDirectory + resolved;
     picture.newlyLoaded = pictures.load(picture.key, picture.path);
     if (picture.newlyLoaded && !tileset.transparentColor.empty())
         pictures.makeTransparent(picture.key, parseTransparent(tileset.transparentColor));
     picture.found = pictures.has(picture.key);
-    picture.size = pictures.getSize(picture.key);
-
-    const long long columns = tilesAlong(picture.size.x, map.tileWidth, tileset.spacing, tileset.margin);
-    const long long rows = tilesAlong(picture.size.y, map.tileHeight, tileset.spacing, tileset.margin);
     if (!picture.found)
     {
-        // The default picture stands in; its tiles are cut the same way, unchecked.
-        picture.columns = static_cast<int>(std::max(1LL, std::min<long long>(columns, INT_MAX)));
-        picture.tileCount = INT_MAX;
-        return picture;
+        const std::string reason = pictures.failure(picture.path);
+        throw MapError(mapFile, tileset.line,
+                       place + ": image \"" + tileset.imageSource + "\" could not be loaded" +
+                           (reason.empty() ? "" : " (" + reason + ")"));
     }
+    picture.size = pictures.getSize(picture.key);
+
+    // Tiles are cut at the tileset's own tile size, which may differ from the map's.
+    const long long columns = tilesAlong(picture.size.x, tileset.tileWidth, tileset.spacing, tileset.margin);
+    const long long rows = tilesAlong(picture.size.y, tileset.tileHeight, tileset.spacing, tileset.margin);
     if (columns < 1 || rows < 1)
     {
         const bool narrow = columns < 1;
+        const std::string margin =
+            tileset.margin > 0 ? " after its margin of " + std::to_string(tileset.margin) + " pixels" : "";
         throw MapError(mapFile, tileset.line,
                        place + ": image \"" + tileset.imageSource + "\" is " +
                            std::to_string(narrow ? picture.size.x : picture.size.y) + " pixels " +
-                           (narrow ? "wide, narrower than one " : "high, lower than one ") +
-                           std::to_string(narrow ? map.tileWidth : map.tileHeight) + "-pixel tile");
+                           (narrow ? "wide, too narrow for one " : "high, too low for one ") +
+                           std::to_string(narrow ? tileset.tileWidth : tileset.tileHeight) + "-pixel tile" + margin);
     }
     picture.columns = static_cast<int>(columns);
     picture.tileCount = static_cast<int>(std::min<long long>(columns * rows, INT_MAX));
@@ -235,8 +239,6 @@ TileLayerPlan MapReader::planLayer(const std::string& mapFile, const MapBlueprin
     }
     plan.alpha = static_cast<sf::Uint8>(layer.opacity * 255.f);
 
-    const int tw = map.tileWidth;
-    const int th = map.tileHeight;
     for (std::size_t cell = 0; cell < layer.tiles.size(); ++cell)
     {
         const std::uint32_t number = static_cast<std::uint32_t>(layer.tiles[cell]);
@@ -266,6 +268,10 @@ TileLayerPlan MapReader::planLayer(const std::string& mapFile, const MapBlueprin
                                std::to_string(tileset.firstGid) + " to " +
                                std::to_string(static_cast<long long>(tileset.firstGid) + picture.tileCount - 1) + ")");
 
+        // Tiles keep the tileset's size; as in the editor, each one stands on its cell's
+        // bottom-left corner, so taller tiles reach up into the row above.
+        const int tw = tileset.tileWidth;
+        const int th = tileset.tileHeight;
         TilePlacement placement;
         placement.cell = cell;
         placement.tileset = chosen;
@@ -273,11 +279,15 @@ TileLayerPlan MapReader::planLayer(const std::string& mapFile, const MapBlueprin
             clampToInt(tileset.margin + (static_cast<long long>(tw) + tileset.spacing) * (k % picture.columns)),
             clampToInt(tileset.margin + (static_cast<long long>(th) + tileset.spacing) * (k / picture.columns)), tw,
             th);
-        const std::size_t width = static_cast<std::size_t>(layer.width);
-        placement.position =
-            sf::Vector2f(static_cast<float>(static_cast<long long>(tw) * static_cast<long long>(cell % width)) + offset.x,
-                         static_cast<float>(static_cast<long long>(th) * static_cast<long long>(cell / width)) + offset.y);
         applyFlips(number & TmxLayer::FlagBits, tw, th, placement);
+        // A diagonal flip turns the tile a quarter, so it stands as high as it was wide.
+        const long long drawnHeight = (number & TmxLayer::FlippedDiagonally) ? tw : th;
+        const std::size_t width = static_cast<std::size_t>(layer.width);
+        const long long column = static_cast<long long>(cell % width);
+        const long long row = static_cast<long long>(cell / width);
+        placement.position =
+            sf::Vector2f(static_cast<float>(map.tileWidth * column) + offset.x,
+                         static_cast<float>(map.tileHeight * (row + 1) - drawnHeight) + offset.y);
         plan.tiles.push_back(placement);
     }
     return plan;

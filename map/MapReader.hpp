@@ -32,8 +32,7 @@ public:
 private:
     void readExternalTileset(const std::string& mapFile, const std::string& mapFolder, TmxTileset& tileset,
                              TmxMap& map);
-    TilesetPicture loadPicture(const std::string& mapFile, const std::string& mapFolder, const TmxTileset& tileset,
-                               const TmxMap& map);
+    TilesetPicture loadPicture(const std::string& mapFile, const std::string& mapFolder, const TmxTileset& tileset);
     TileLayerPlan planLayer(const std::string& mapFile, const MapBlueprint& blueprint, const TmxLayer& layer,
                             int previousRenderLayer, sf::Vector2f offset) const;
 

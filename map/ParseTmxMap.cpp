@@ -132,8 +132,9 @@ void noteObjectExtras(const TmxXml& xml, const Node& node, const TmxObject& obje
         xml.note(notes, node, place + ": its text is not drawn");
     if (object.gid != 0)
         xml.note(notes, node, place + " is a tile object; the game does not draw its tile (use Texture and Layer)");
-    if (TmxXml::find(node, "template"))
-        xml.note(notes, node, place + ": its template file is not read");
+    if (const char* file = TmxXml::find(node, "template"))
+        xml.fail(node, place + ": takes its values from template \"" + std::string(file) +
+                           "\", which the game does not read (detach the template in the editor)");
     if (TmxXml::looseNumber(node, "rotation", 0.f) != 0.f)
         xml.note(notes, node, place + ": its rotation is not used");
     if (TmxXml::looseNumber(node, "visible", 1.f) == 0.f)
@@ -194,6 +195,9 @@ std::unique_ptr<TmxMap> parseTmxMap(char* text, const std::string& fileName)
     if (map->tileWidth < 1 || map->tileHeight < 1)
         xml.fail(root, "map: tile size " + std::to_string(map->tileWidth) + " x " + std::to_string(map->tileHeight) +
                            " must be at least 1 x 1 pixels");
+    if (!map->orientation.empty() && map->orientation != "orthogonal")
+        xml.fail(root, "map: orientation \"" + map->orientation +
+                           "\" is not supported; the game draws orthogonal maps (a square grid) only");
     if (TmxXml::looseNumber(root, "infinite", 0.f) != 0.f)
         xml.fail(root, "map: infinite maps are not supported (switch off Infinite in the map's properties)");
 
@@ -209,12 +213,12 @@ std::unique_ptr<TmxMap> parseTmxMap(char* text, const std::string& fileName)
         else if (named(*child, "objectgroup"))
             readObjectGroup(xml, *child, *map);
         else if (named(*child, "group"))
-            xml.note(map->notes, *child,
-                     MapError::place("group layer", TmxXml::optionalText(*child, "name")) +
-                         ": layers inside groups are not read");
+            xml.fail(*child, MapError::place("group layer", TmxXml::optionalText(*child, "name")) +
+                                 ": layers inside group layers are not supported (move them out of the group)");
         else if (named(*child, "imagelayer"))
-            xml.note(map->notes, *child,
-                     MapError::place("image layer", TmxXml::optionalText(*child, "name")) + " is not drawn");
+            xml.fail(*child, MapError::place("image layer", TmxXml::optionalText(*child, "name")) +
+                                 ": image layers are not supported (draw the picture as a tileset or an object's "
+                                 "Texture)");
     }
     return map;
 }

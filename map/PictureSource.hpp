@@ -11,6 +11,7 @@ namespace Quarnel
 // Where the map reader gets its pictures: the game loads textures into the asset
 // manager, the map checker only decodes images (it has no window to make textures).
 // Keys behave like the asset manager's: the first picture stored under a key stays.
+// A picture that cannot be loaded is never stood in for: the map is refused.
 class PictureSource
 {
 public:
@@ -29,6 +30,23 @@ public:
 
     // Makes one colour of the picture under the key see-through.
     virtual void makeTransparent(const std::string& key, sf::Color colour) = 0;
+
+    // Why the last load of `path` failed, in the decoder's words; empty when it did not
+    // fail or the source cannot tell.
+    virtual std::string failure(const std::string& path) const
+    {
+        (void)path;
+        return "";
+    }
+
+    // The key a map's picture file (resolved under the asset folder) is stored under,
+    // with `variant` telling apart differently treated copies of one file. Map pictures
+    // live apart from the game's own ("background", "arrow", ...): no tileset name or
+    // file name in a map can replace one of those.
+    static std::string mapKey(const std::string& resolvedPath, const std::string& variant = "")
+    {
+        return "map:" + resolvedPath + (variant.empty() ? "" : "#" + variant);
+    }
 };
 
 } // namespace Quarnel

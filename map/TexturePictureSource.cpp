@@ -1,6 +1,7 @@
 #include "map/TexturePictureSource.hpp"
 
 #include "engine/AssetManager.hpp"
+#include "map/DecoderMessage.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -9,7 +10,14 @@ namespace Quarnel
 
 bool TexturePictureSource::load(const std::string& key, const std::string& path)
 {
-    return AssetManager::getInstance().loadTexture(key, path);
+    AssetManager& assets = AssetManager::getInstance();
+    if (assets.hasTexture(key))
+        return false;
+    bool loaded = false;
+    const std::string reason = catchDecoderMessage([&] { loaded = assets.loadTexture(key, path); });
+    if (!loaded)
+        failures[path] = reason;
+    return loaded;
 }
 
 bool TexturePictureSource::has(const std::string& key) const
@@ -31,6 +39,12 @@ void TexturePictureSource::makeTransparent(const std::string& key, sf::Color col
     sf::Image image = texture.copyToImage();
     image.createMaskFromColor(colour);
     texture.update(image);
+}
+
+std::string TexturePictureSource::failure(const std::string& path) const
+{
+    const auto found = failures.find(path);
+    return found == failures.end() ? std::string() : found->second;
 }
 
 } // namespace Quarnel

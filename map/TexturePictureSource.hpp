@@ -2,6 +2,8 @@
 
 #include "map/PictureSource.hpp"
 
+#include <map>
+
 namespace Quarnel
 {
 
@@ -13,6 +15,10 @@ public:
     bool has(const std::string& key) const override;
     sf::Vector2u getSize(const std::string& key) const override;
     void makeTransparent(const std::string& key, sf::Color colour) override;
+    std::string failure(const std::string& path) const override;
+
+private:
+    std::map<std::string, std::string> failures; // path -> decoder's reason
 };
 
 } // namespace Quarnel

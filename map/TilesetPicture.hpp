@@ -12,11 +12,11 @@ struct TilesetPicture
 {
     std::string key;  // asset key: the tileset's name
     std::string path; // the picture file as opened
-    bool found = false;        // false when the default picture stands in for it
+    bool found = false;        // whether the picture loaded (a map is refused without it)
     bool newlyLoaded = false;  // whether this load stored the picture
     sf::Vector2u size;
     int columns = 0;
-    int tileCount = 0; // tiles in the picture; unchecked when the picture is missing
+    int tileCount = 0; // whole tiles of the tileset's own size in the picture
 };
 
 } // namespace Quarnel

@@ -222,8 +222,12 @@ void TmxXml::readTileset(const Node& node, TmxTileset& tileset, std::vector<TmxN
     tileset.tileHeight = wholeNumber(node, "tileheight", place);
     tileset.spacing = optionalWholeNumber(node, "spacing", 0, place);
     tileset.margin = optionalWholeNumber(node, "margin", 0, place);
+    if (tileset.tileWidth < 1 || tileset.tileHeight < 1)
+        fail(node, place + ": tile size " + std::to_string(tileset.tileWidth) + " x " +
+                       std::to_string(tileset.tileHeight) + " must be at least 1 x 1 pixels");
     if (tileset.spacing < 0 || tileset.margin < 0)
-        fail(node, place + ": spacing and margin must not be negative");
+        fail(node, place + ": spacing " + std::to_string(tileset.spacing) + " and margin " +
+                       std::to_string(tileset.margin) + " must not be negative");
     tileset.line = lineOf(node);
 
     const Node* image = node.first_node("image");

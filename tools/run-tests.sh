@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with CTest. Tests that need a
-# window run on a private Xvfb display started and stopped here; audio uses OpenAL's
-# null driver. Exits non-zero when anything fails.
+# Installs what is missing, builds, and runs every test with CTest twice: once in the
+# Release build (build/) and once built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), where any bad memory access, leak or undefined behaviour fails the test.
+# Tests that need a window run on a private Xvfb display started and stopped here; audio
+# uses OpenAL's null driver. A failing test is never run again: it fails the run, which
+# exits non-zero.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh" Release
+# -O1: the usual level for sanitizers, and it builds in far less time than -O3.
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+    -DBIRDIVANE_SANITIZE=ON > /dev/null
+cmake --build "$root/build-asan" -j"$(nproc)"
 
 source "$root/tools/private-display.sh" 91 140 "$root/build/xvfb.log"
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
-cd "$root/build"
-# A test that loses its display connection gets one more try; a real fault fails twice.
-ctest --output-on-failure -j"$(nproc)" --timeout 900 --repeat until-pass:2
+
+status=0
+echo "== Release build"
+(cd "$root/build" && ctest --output-on-failure -j"$(nproc)" --timeout 900) || status=1
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+# The software renderer keeps two 56-byte blocks (made when it compiles its shaders) only
+# through its own globals, and is unloaded when the last GL context goes at exit: the leak
+# check then sees them orphaned, with frames in a module that is gone, so no suppression
+# can name them. Loading the renderer up front keeps it (and its blocks) to the end; no
+# leak is suppressed and every other one is reported. The executables load the sanitizer
+# runtime themselves, ahead of any allocation, so its place in the list does not matter.
+export LD_PRELOAD="/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" --timeout 900) || status=1
+exit "$status"

@@ -2,8 +2,7 @@
 // file and, through the whole map check, to the tile and property arithmetic. Anything
 // but a MapError escaping, a crash, a hang or a bad memory access is a fault.
 //
-//   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ && cmake --build build-fuzz --target birdivane-fuzz-map
-//   build-fuzz/birdivane-fuzz-map -dict=tests/map/fuzz-tmx.dict CORPUS_FOLDER tests/map/fixtures
+//   tools/fuzz.sh SECONDS      (builds with clang into build-fuzz, runs this and the widget target)
 
 #include "map/MapError.hpp"
 #include "map/MapReader.hpp"

@@ -114,7 +114,7 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
          "course.tmx: the goal zone needs at least two goal locations (\"goalLocation0\" and \"goalLocation1\"); "
          "found 1"},
         {"a picture that does not load", "value=\"car.png\"", "value=\"cars.png\"", true,
-         "course.tmx:43: object \"car\": Texture \"cars.png\" could not be loaded (Failed to load image \"" +
+         "course.tmx:43: object \"car\": property Texture=\"cars.png\" could not be loaded (Failed to load image \"" +
                    fixture.assets() + "cars.png\". Reason: Unable to open file)"},
         {"a broken property", "name=\"Drag\" type=\"float\" value=\"3\"", "name=\"Drag\" value=\"lots\"", true,
          "course.tmx:21: object \"sand\": property Drag=\"lots\" is not a number"},
@@ -132,8 +132,9 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
          false, "course.tmx:3: map: property \"Name\" is ignored: names are case-sensitive, did you mean \"name\"?"},
         {"a layer without Layer", "<property name=\"Layer\" type=\"int\" value=\"0\"/>", "", false,
          "course.tmx:4: layer \"ground\" has no Layer property; it is drawn on render layer 0"},
-        {"a non-orthogonal map", "orientation=\"orthogonal\"", "orientation=\"isometric\"", false,
-         "course.tmx: the map is isometric, but the game draws every map orthogonally (square grid)"},
+        {"a non-orthogonal map", "orientation=\"orthogonal\"", "orientation=\"isometric\"", true,
+         "course.tmx:2: map: orientation \"isometric\" is not supported; the game draws orthogonal maps (a square "
+         "grid) only"},
         {"a solid zone", "<property name=\"IsTrigger\" type=\"bool\" value=\"true\"/>\n    <property name=\"Drag\" "
                          "type=\"float\" value=\"3\"/>",
          "<property name=\"Drag\" type=\"float\" value=\"3\"/>", false,
@@ -160,7 +161,8 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
         {"a layer inside a group", "<objectgroup id=\"2\"",
          "<group name=\"decor\"><layer name=\"x\" width=\"1\" height=\"1\"><data>1</data></layer></group>\n "
          "<objectgroup id=\"2\"",
-         false, "course.tmx:12: group layer \"decor\": layers inside groups are not read"},
+         true, "course.tmx:12: group layer \"decor\": layers inside group layers are not supported (move them out "
+               "of the group)"},
     };
     for (const Case& c : cases)
     {

@@ -149,7 +149,7 @@ TEST_F(MapLoaderTest, BallGetsACircleDrawableAndACircleShapeFromItsRadius)
     EXPECT_EQ(picture->getCircle().getOutlineColor(), sf::Color(16, 32, 48));
     EXPECT_FLOAT_EQ(picture->getCircle().getOutlineThickness(), 2.f);
     EXPECT_FLOAT_EQ(picture->getTextureZoom(), 1.f);
-    EXPECT_EQ(picture->getCircle().getTexture(), &AssetManager::getInstance().getTexture("ball-circle.png"));
+    EXPECT_EQ(picture->getCircle().getTexture(), &AssetManager::getInstance().getTexture("map:ball-circle.png"));
     ASSERT_GT(RenderManager::getInstance().getLayerCount(), 7u);
     EXPECT_EQ(RenderManager::getInstance().getLayer(7).at(0), picture.get());
 }
@@ -190,7 +190,7 @@ TEST_F(MapLoaderTest, PicturesFollowLayerAndTexture)
     const auto crate = parts<Component_Texture>(*object("crate"));
     ASSERT_EQ(crate.size(), 1u);
     EXPECT_EQ(crate[0]->getSprite().getTextureRect(), sf::IntRect(32, 64, 32, 16));
-    EXPECT_EQ(crate[0]->getSprite().getTexture(), &AssetManager::getInstance().getTexture("sheet-pictures.png"));
+    EXPECT_EQ(crate[0]->getSprite().getTexture(), &AssetManager::getInstance().getTexture("map:sheet-pictures.png"));
 }
 
 TEST_F(MapLoaderTest, TextureRepeatsOnlyWhenItsObjectLoadedIt)
@@ -204,8 +204,8 @@ TEST_F(MapLoaderTest, TextureRepeatsOnlyWhenItsObjectLoadedIt)
         objectText("c", "x=\"0\" y=\"0\"", property("Texture", "repeat-later.png") + property("Layer", "0") +
                                            property("TextureRepeated", "true")))));
     AssetManager& assets = AssetManager::getInstance();
-    EXPECT_TRUE(assets.getTexture("repeat-first.png").isRepeated());
-    EXPECT_FALSE(assets.getTexture("repeat-later.png").isRepeated());
+    EXPECT_TRUE(assets.getTexture("map:repeat-first.png").isRepeated());
+    EXPECT_FALSE(assets.getTexture("map:repeat-later.png").isRepeated());
 }
 
 TEST_F(MapLoaderTest, TileLayersBecomeLayerDrawablesOfTheMapObject)
@@ -228,7 +228,7 @@ TEST_F(MapLoaderTest, TileLayersBecomeLayerDrawablesOfTheMapObject)
     const sf::Sprite& last = layers[0]->getSprites()[2];
     EXPECT_EQ(last.getPosition(), sf::Vector2f(32.f - 64.f, 32.f - 36.f));
     EXPECT_EQ(last.getTextureRect(), sf::IntRect(32, 32, 32, 32));
-    EXPECT_EQ(last.getTexture(), &AssetManager::getInstance().getTexture("layers-tiles"));
+    EXPECT_EQ(last.getTexture(), &AssetManager::getInstance().getTexture("map:layers-tiles.png"));
     EXPECT_EQ(last.getColor(), sf::Color::White);
     EXPECT_TRUE(layers[1]->getSprites().empty()); // every layer makes a drawable, even an empty one
     // The second layer has no Layer property: it draws on the one of the layer before it.
@@ -374,7 +374,7 @@ TEST_F(MapLoaderTest, TheEditorsExampleMapsLoad)
     // The sewer tileset's magenta is see-through, as its file asks.
     sf::Image original;
     ASSERT_TRUE(original.loadFromFile(folder + "sewer_tileset.png"));
-    const sf::Image loaded = AssetManager::getInstance().getTexture("sewer_tileset").copyToImage();
+    const sf::Image loaded = AssetManager::getInstance().getTexture("map:sewer_tileset.png#ff00ff").copyToImage();
     bool sawMagenta = false;
     for (unsigned y = 0; y < original.getSize().y && !sawMagenta; ++y)
         for (unsigned x = 0; x < original.getSize().x && !sawMagenta; ++x)

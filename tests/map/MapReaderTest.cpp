@@ -102,8 +102,9 @@ TEST_F(MapReaderTest, TilesAreCutFromTheirTilesetAndPlacedInTheirCells)
 
     EXPECT_EQ(blueprint.tilesets[0].columns, 8);
     EXPECT_EQ(blueprint.tilesets[0].tileCount, 104);
-    EXPECT_EQ(pictures.loads, (std::vector<std::string>{"first <- " + fixture.assets() + "first.png",
-                                                        "second <- " + fixture.assets() + "second.png"}));
+    // Map pictures are kept under keys of their own, whatever the tilesets are called.
+    EXPECT_EQ(pictures.loads, (std::vector<std::string>{"map:first.png <- " + fixture.assets() + "first.png",
+                                                        "map:second.png <- " + fixture.assets() + "second.png"}));
     const std::vector<TilePlacement>& placed = blueprint.layers[0].tiles;
     ASSERT_EQ(placed.size(), 4u); // empty cells make no sprites
     EXPECT_EQ(placed[0].tileset, 0u);
@@ -203,19 +204,40 @@ TEST_F(MapReaderTest, ExternalTilesetIsReadRelativeToTheMapAndItsPictureRelative
     EXPECT_EQ(blueprint.tilesets[0].path, fixture.assets() + "sets/img/desert.png");
     EXPECT_EQ(blueprint.tilesets[0].tileCount, 48);
     EXPECT_EQ(blueprint.layers[0].tiles[0].textureRect, sf::IntRect(232, 166, 32, 32));
-    EXPECT_EQ(pictures.madeTransparent, std::vector<std::string>{"Desert 255,0,255"});
+    EXPECT_EQ(pictures.madeTransparent, std::vector<std::string>{"map:sets/img/desert.png#ff00ff 255,0,255"});
 
     // A second load finds the picture already stored: it is not masked twice.
     read(tmx("<tileset firstgid=\"1\" source=\"../sets/desert.tsx\"/>\n"), {}, "maps/course.tmx");
     EXPECT_EQ(pictures.madeTransparent.size(), 1u);
 }
 
-TEST_F(MapReaderTest, MissingTilesetPictureDrawsFromTheDefaultPicture)
+// The editor draws a tile of any size standing on its cell's bottom-left corner: taller
+// tiles reach into the rows above, wider ones into the next column.
+TEST_F(MapReaderTest, TilesOfAnotherSizeAreCutAtTheirOwnSizeAndStandOnTheirCell)
 {
-    const MapBlueprint blueprint = read(tmx(tilesetElement("gone", 1, "gone.png") + layerElement("3", 1, 1)));
-    EXPECT_FALSE(blueprint.tilesets[0].found);
-    // The default picture (64 wide here) is cut as if it were the tileset's.
-    EXPECT_EQ(blueprint.layers[0].tiles[0].textureRect, sf::IntRect(0, 32, 32, 32));
+    picture("trees.png", 96, 128); // 48 x 64 tiles: 2 columns, 2 rows
+    picture("small.png", 32, 32);  // 16 x 16 tiles: 2 columns, 2 rows
+    const std::string trees = "<tileset firstgid=\"1\" name=\"trees\" tilewidth=\"48\" tileheight=\"64\"><image "
+                              "source=\"trees.png\"/></tileset>\n";
+    const std::string small = "<tileset firstgid=\"5\" name=\"small\" tilewidth=\"16\" tileheight=\"16\"><image "
+                              "source=\"small.png\"/></tileset>\n";
+    const std::string turned = std::to_string(3u | TmxLayer::FlippedDiagonally);
+    const MapBlueprint blueprint =
+        read(tmx(trees + small + layerElement("0,4,0,8," + turned + ",0", 3, 2)), sf::Vector2f(-64.f, -36.f));
+    EXPECT_EQ(blueprint.tilesets[0].tileCount, 4);
+    EXPECT_EQ(blueprint.tilesets[1].tileCount, 4);
+    const auto& placed = blueprint.layers[0].tiles;
+    ASSERT_EQ(placed.size(), 3u);
+    // Tile 4 of the trees, in the cell at column 1, row 0 (its bottom at y 32).
+    EXPECT_EQ(placed[0].textureRect, sf::IntRect(48, 64, 48, 64));
+    EXPECT_EQ(placed[0].position, sf::Vector2f(32.f - 64.f, 32.f - 64.f - 36.f));
+    // Tile 8 is the small set's last: column 0, row 1 (bottom at y 64).
+    EXPECT_EQ(placed[1].textureRect, sf::IntRect(16, 16, 16, 16));
+    EXPECT_EQ(placed[1].position, sf::Vector2f(0.f - 64.f, 64.f - 16.f - 36.f));
+    // A quarter-turned tree lies 64 wide and 48 high on column 1, row 1.
+    EXPECT_EQ(placed[2].rotation, 90.f);
+    EXPECT_EQ(placed[2].origin, sf::Vector2f(0.f, 64.f));
+    EXPECT_EQ(placed[2].position, sf::Vector2f(32.f - 64.f, 64.f - 48.f - 36.f));
 }
 
 TEST_F(MapReaderTest, ObjectPropertiesAreReadTheGameWay)
@@ -278,9 +300,18 @@ TEST_F(MapReaderTest, UnusableMapsAreRefusedWithOneClearMessage)
          "\"t\" (tiles 1 to 4)"},
         {tmx(layerElement("1", 1, 1)), "ASSETS/course.tmx:3: layer \"ground\": tile number 1 at column 0, row 0 is in no tileset"},
         {tmx(tilesetElement("n", 1, "narrow.png")),
-         "ASSETS/course.tmx:3: tileset \"n\": image \"narrow.png\" is 16 pixels wide, narrower than one 32-pixel tile"},
+         "ASSETS/course.tmx:3: tileset \"n\": image \"narrow.png\" is 16 pixels wide, too narrow for one 32-pixel "
+         "tile"},
         {tmx(tilesetElement("l", 1, "low.png")),
-         "ASSETS/course.tmx:3: tileset \"l\": image \"low.png\" is 8 pixels high, lower than one 32-pixel tile"},
+         "ASSETS/course.tmx:3: tileset \"l\": image \"low.png\" is 8 pixels high, too low for one 32-pixel tile"},
+        {tmx(tilesetElement("m", 1, "t.png", " margin=\"40\"")),
+         "ASSETS/course.tmx:3: tileset \"m\": image \"t.png\" is 64 pixels wide, too narrow for one 32-pixel tile "
+         "after its margin of 40 pixels"},
+        // A picture that cannot be loaded is not stood in for by the default picture.
+        {tmx(tilesetElement("gone", 1, "gone.png") + layerElement("3", 1, 1)),
+         "ASSETS/course.tmx:3: tileset \"gone\": image \"gone.png\" could not be loaded"},
+        {tmx(objectElement(property("Texture", "gone.png") + property("Layer", "1"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Texture=\"gone.png\" could not be loaded"},
         // The render layer of a tile layer.
         {tmx(t + layerElement("1", 1, 1, property("Layer", "top"))),
          "ASSETS/course.tmx:4: layer \"ground\": property Layer=\"top\" is not a whole number"},
@@ -322,9 +353,22 @@ TEST_F(MapReaderTest, UnusableMapsAreRefusedWithOneClearMessage)
          "ASSETS/course.tmx:3: object \"thing\": property Mass=\"heavy\" is not a number"},
         {tmx(objectElement(property("Mass", "-2"))),
          "ASSETS/course.tmx:3: object \"thing\": property Mass=\"-2\" must not be negative"},
+        // Body values that would make the physics explode.
         {tmx(objectElement(property("Mass", "1e-44"))),
-         "ASSETS/course.tmx:3: object \"thing\": property Mass=\"1e-44\" is too small to move (use 0 for an "
-         "immovable body)"},
+         "ASSETS/course.tmx:3: object \"thing\": property Mass=\"1e-44\" is too light: a body that moves needs a "
+         "Mass of at least 0.01 (use 0 for one that never moves)"},
+        {tmx(objectElement(property("Mass", "0.009"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Mass=\"0.009\" is too light: a body that moves needs a "
+         "Mass of at least 0.01 (use 0 for one that never moves)"},
+        {tmx(objectElement(property("Drag", "-0.5"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Drag=\"-0.5\" is out of range (0 to 1000): below 0 drag "
+         "speeds a body up without end"},
+        {tmx(objectElement(property("Bounciness", "2.5"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Bounciness=\"2.5\" is out of range (0 to 2): below 0 a "
+         "ball sinks into walls, above 2 every bounce throws it off faster"},
+        {tmx(objectElement(property("Bounciness", "-0.1"))),
+         "ASSETS/course.tmx:3: object \"thing\": property Bounciness=\"-0.1\" is out of range (0 to 2): below 0 a "
+         "ball sinks into walls, above 2 every bounce throws it off faster"},
         {tmx(objectElement(property("Drag", "1e99"))),
          "ASSETS/course.tmx:3: object \"thing\": property Drag=\"1e99\" is out of range"},
         {tmx(objectElement(property("Bounciness", "nan"))),

@@ -159,10 +159,9 @@ lines</property>
     EXPECT_EQ(objectProperties[2].value, "3");
 }
 
-TEST(TmxReader, LayersInsideGroupsAndOtherUnusedPartsAreNotedNotRead)
+TEST(TmxReader, UnusedPartsAreNotedNotRead)
 {
-    const auto map = parse(tmx(tileset + R"(<group name="decor"><layer name="inner" width="1" height="1"><data>1</data></layer></group>
- <imagelayer name="sky"><image source="sky.png"/></imagelayer>
+    const auto map = parse(tmx(tileset + R"(
 )" + layer("<data>1,1,1,1</data>", " visible=\"0\" offsetx=\"4\"") +
                                R"(<objectgroup name="g">
   <object name="pond" x="0" y="0" width="9" height="9"><ellipse/></object>
@@ -177,8 +176,6 @@ TEST(TmxReader, LayersInsideGroupsAndOtherUnusedPartsAreNotedNotRead)
     for (const TmxNote& note : map->notes)
         notes.push_back(note.text);
     EXPECT_EQ(notes, (std::vector<std::string>{
-                         "group layer \"decor\": layers inside groups are not read",
-                         "image layer \"sky\" is not drawn",
                          "layer \"ground\" is hidden in the editor, but the game draws it",
                          "layer \"ground\": its offset is not used; tiles are drawn in their cells",
                          "object \"pond\" is an ellipse; the game uses its bounding rectangle (or give it a Radius)",
@@ -248,7 +245,22 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
         {"tileset first tile 0", tmx("<tileset firstgid=\"0\" source=\"t.tsx\"/>"),
          "bad.tmx:3: unnamed tileset: firstgid must be 1 or more"},
         {"negative spacing", tmx("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\" spacing=\"-1\"><image source=\"a.png\"/></tileset>"),
-         "bad.tmx:3: tileset \"t\": spacing and margin must not be negative"},
+         "bad.tmx:3: tileset \"t\": spacing -1 and margin 0 must not be negative"},
+        {"zero tileset tile size", tmx("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"0\"><image source=\"a.png\"/></tileset>"),
+         "bad.tmx:3: tileset \"t\": tile size 32 x 0 must be at least 1 x 1 pixels"},
+        // What the game cannot show as the editor does is refused, not drawn wrong.
+        {"isometric map", "<map orientation=\"isometric\" width=\"1\" height=\"1\" tilewidth=\"64\" tileheight=\"32\"/>",
+         "bad.tmx:1: map: orientation \"isometric\" is not supported; the game draws orthogonal maps (a square grid) only"},
+        {"hexagonal map", "<map orientation=\"hexagonal\" width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"32\"/>",
+         "bad.tmx:1: map: orientation \"hexagonal\" is not supported; the game draws orthogonal maps (a square grid) only"},
+        {"group layer", tmx(" <group name=\"decor\"><layer name=\"inner\" width=\"1\" height=\"1\"><data>1</data></layer></group>\n"),
+         "bad.tmx:3: group layer \"decor\": layers inside group layers are not supported (move them out of the group)"},
+        {"image layer", tmx(" <imagelayer name=\"sky\"><image source=\"sky.png\"/></imagelayer>\n"),
+         "bad.tmx:3: image layer \"sky\": image layers are not supported (draw the picture as a tileset or an "
+         "object's Texture)"},
+        {"object from a template", tmx("<objectgroup name=\"g\">\n<object name=\"car\" template=\"car.tx\" x=\"1\" y=\"1\"/></objectgroup>"),
+         "bad.tmx:4: object \"car\": takes its values from template \"car.tx\", which the game does not read (detach "
+         "the template in the editor)"},
         {"layer without data", tmx("<layer name=\"ground\" width=\"1\" height=\"1\"/>"),
          "bad.tmx:3: layer \"ground\": no <data> element"},
         {"layer without name", tmx("<layer width=\"1\" height=\"1\"><data>0</data></layer>"),

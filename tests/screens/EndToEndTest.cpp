@@ -78,8 +78,10 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
     clickAt(twoPlayers);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     run("xdotool keydown w sleep 1.0 keyup w sleep 1.5");
-    // Keys are held for a while, as a player holds them.
-    run("xdotool keydown Escape sleep 0.6 keyup Escape sleep 2");
+    // The exit click goes to whatever screen is up when the game reads it: the match has to
+    // have seen Escape and the menu to be built first. With the software renderer on a busy
+    // machine a match frame can take well over half a second, so the click waits far longer.
+    run("xdotool keydown Escape sleep 0.6 keyup Escape sleep 4");
     clickAt(exitButton);
 
     int status = -1;

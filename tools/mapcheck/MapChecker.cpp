@@ -1,7 +1,7 @@
 #include "tools/mapcheck/MapChecker.hpp"
 
-#include "game/CourseNames.hpp"
-#include "map/AssetPath.hpp"
+#include "game/CourseCheck.hpp"
+#include "game/CourseObject.hpp"
 #include "map/ImagePictureSource.hpp"
 #include "map/MapBlueprint.hpp"
 #include "map/MapError.hpp"
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace Birdivane
@@ -22,19 +21,6 @@ using namespace Quarnel;
 
 namespace
 {
-
-// Everything the map's objects of one name add up to: the game makes one game object
-// of them.
-struct NamedObject
-{
-    std::string name;
-    int parts = 0;
-    const MapObjectPlan* first = nullptr;
-    std::vector<std::string> pictures;
-    std::vector<std::string> shapes;
-    int circleShapes = 0;
-    int solidShapes = 0;
-};
 
 std::string at(const std::string& file, int line)
 {
@@ -53,56 +39,6 @@ std::string lower(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return text;
-}
-
-bool isGoalLocation(const std::string& name, int& index)
-{
-    const std::string prefix = "goalLocation";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.size() > prefix.size() + 6)
-        return false;
-    const std::string digits = name.substr(prefix.size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    index = std::stoi(digits);
-    return true;
-}
-
-std::vector<NamedObject> gather(const MapBlueprint& blueprint)
-{
-    std::vector<NamedObject> named;
-    std::map<std::string, std::size_t> index;
-    for (const MapObjectPlan& plan : blueprint.objects)
-    {
-        const TmxObject& object = *plan.object;
-        const MapObjectSettings& s = plan.settings;
-        auto found = index.find(object.name);
-        if (found == index.end())
-        {
-            found = index.emplace(object.name, named.size()).first;
-            named.push_back(NamedObject{object.name, 0, &plan, {}, {}, 0, 0});
-        }
-        NamedObject& entry = named[found->second];
-        ++entry.parts;
-        if (s.wantsDrawable())
-        {
-            std::string picture = (s.hasRadius ? "circle" : "picture") + std::string(" on layer ") +
-                                  std::to_string(s.layer);
-            picture += s.texture.empty() ? " (default picture)" : " (" + s.texture + ")";
-            entry.pictures.push_back(picture);
-        }
-        if (MapObjectSettings::wantsShape(object))
-        {
-            std::string shape = s.hasRadius ? "circle r " + number(s.radius)
-                                            : "rectangle " + std::to_string(object.width) + " x " +
-                                                  std::to_string(object.height);
-            if (s.isTrigger)
-                shape += " (trigger)";
-            entry.shapes.push_back(shape);
-            entry.circleShapes += s.hasRadius ? 1 : 0;
-            entry.solidShapes += s.isTrigger ? 0 : 1;
-        }
-    }
-    return named;
 }
 
 // Lists items in order, repeats counted: "rectangle 16 x 16 (23 times)".
@@ -211,7 +147,6 @@ MapCheckReport MapChecker::check(const std::string& mapName) const
     sf::err().rdbuf(previous);
 
     summarise(blueprint, report);
-    checkPictures(blueprint, pictures, report);
     checkProperties(blueprint, report);
     checkGameNeeds(blueprint, report);
     report.warnings = collapse(report.warnings, blueprint.file);
@@ -245,7 +180,7 @@ void MapChecker::summarise(const MapBlueprint& blueprint, MapCheckReport& report
         report.summary.push_back("  layer \"" + map.layers[i].name + "\": render layer " +
                                  std::to_string(blueprint.layers[i].renderLayer) + ", " +
                                  std::to_string(blueprint.layers[i].tiles.size()) + " tiles");
-    for (const NamedObject& entry : gather(blueprint))
+    for (const CourseObject& entry : CourseObject::gather(blueprint))
     {
         const MapObjectSettings& s = entry.first->settings;
         std::string line = "  object \"" + entry.name + "\": " + std::to_string(entry.parts) +
@@ -258,38 +193,6 @@ void MapChecker::summarise(const MapBlueprint& blueprint, MapCheckReport& report
     }
 }
 
-void MapChecker::checkPictures(const MapBlueprint& blueprint, const ImagePictureSource& pictures,
-                               MapCheckReport& report) const
-{
-    const auto reason = [&](const std::string& path) {
-        const auto found = pictures.getFailures().find(path);
-        return found == pictures.getFailures().end() || found->second.empty() ? std::string()
-                                                                                : " (" + found->second + ")";
-    };
-    const TmxMap& map = *blueprint.map;
-    for (std::size_t i = 0; i < map.tilesets.size(); ++i)
-        if (!blueprint.tilesets[i].found)
-            report.errors.push_back(at(blueprint.file, map.tilesets[i].line) +
-                                    MapError::place("tileset", map.tilesets[i].name) + ": image \"" +
-                                    blueprint.tilesets[i].path + "\" could not be loaded" +
-                                    reason(blueprint.tilesets[i].path));
-
-    std::set<std::string> reported;
-    for (const MapObjectPlan& plan : blueprint.objects)
-        for (const TmxProperty& property : plan.object->properties)
-        {
-            if (property.name != "Texture" || property.value.empty() || pictures.has(property.value) ||
-                !reported.insert(property.value).second)
-                continue;
-            std::string resolved;
-            std::string fault;
-            AssetPath::resolve("", property.value, resolved, fault);
-            report.errors.push_back(at(blueprint.file, property.line) + MapError::place("object", plan.object->name) +
-                                    ": Texture \"" + property.value + "\" could not be loaded" +
-                                    reason(assetDirectory + resolved));
-        }
-}
-
 void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& report) const
 {
     const TmxMap& map = *blueprint.map;
@@ -300,18 +203,10 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
         warnings.push_back(at(file, note.line) + note.text);
     // A course names itself (and its maker) in the map's own properties.
     checkNames(map.properties, {"name", "author"}, "map", file, warnings);
-    if (!map.orientation.empty() && map.orientation != "orthogonal")
-        warnings.push_back(at(file, 0) + "the map is " + map.orientation +
-                           ", but the game draws every map orthogonally (square grid)");
 
     for (std::size_t i = 0; i < map.tilesets.size(); ++i)
     {
         const TmxTileset& tileset = map.tilesets[i];
-        if (tileset.tileWidth != map.tileWidth || tileset.tileHeight != map.tileHeight)
-            warnings.push_back(at(file, tileset.line) + MapError::place("tileset", tileset.name) + " has " +
-                               std::to_string(tileset.tileWidth) + " x " + std::to_string(tileset.tileHeight) +
-                               " tiles, but the game cuts it into the map's " + std::to_string(map.tileWidth) + " x " +
-                               std::to_string(map.tileHeight) + " tiles");
         if (i > 0 && tileset.firstGid <= map.tilesets[i - 1].firstGid)
             warnings.push_back(at(file, tileset.line) + MapError::place("tileset", tileset.name) +
                                " starts below the tileset before it; the game expects rising first tile numbers");
@@ -389,85 +284,13 @@ void MapChecker::checkProperties(const MapBlueprint& blueprint, MapCheckReport& 
 
 void MapChecker::checkGameNeeds(const MapBlueprint& blueprint, MapCheckReport& report) const
 {
+    // The very check the playing screen makes: the same map is refused by both.
     const std::string where = at(blueprint.file, 0);
-    const std::vector<NamedObject> named = gather(blueprint);
-    const auto find = [&](const std::string& name) -> const NamedObject* {
-        for (const NamedObject& entry : named)
-            if (entry.name == name)
-                return &entry;
-        return nullptr;
-    };
-
-    std::string missing;
-    for (const std::string& name : Birdivane::requiredObjectNames())
-        if (!find(name))
-            missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
-    if (!missing.empty())
-        report.errors.push_back(where + "the game needs objects that the map lacks: " + missing);
-
-    for (int player = 1; player <= Birdivane::maxPlayers; ++player)
-    {
-        const std::string name = Birdivane::ballName(player);
-        const NamedObject* ball = find(name);
-        if (!ball)
-            continue;
-        if (ball->circleShapes == 0)
-            report.errors.push_back(where + "object \"" + name +
-                                    "\" has no circle shape: a ball needs a Radius and a width and height");
-        else if (ball->first->settings.mass == 0.f)
-            report.warnings.push_back(where + "object \"" + name + "\" has Mass 0, so no shot can move it");
-    }
-    std::vector<const char*> zoneNames(Birdivane::fieldObjectNames.begin(), Birdivane::fieldObjectNames.end());
-    zoneNames.push_back(Birdivane::optionalDragZoneName);
-    for (const char* name : zoneNames)
-    {
-        const NamedObject* entry = find(name);
-        if (!entry)
-            continue;
-        if (entry->shapes.empty())
-            report.errors.push_back(where + "object \"" + name + "\" has no shape (give it a width and height)");
-        else if (std::string(name) != "car" && entry->solidShapes > 0)
-            report.warnings.push_back(where + "object \"" + name +
-                                      "\" has solid shapes that balls bounce off instead of entering (set "
-                                      "IsTrigger true)");
-    }
-
-    std::set<int> locations;
-    for (const NamedObject& entry : named)
-    {
-        int index = 0;
-        if (isGoalLocation(entry.name, index))
-        {
-            if (entry.name != Birdivane::goalLocationName(index))
-                report.warnings.push_back(where + "object \"" + entry.name + "\" is never found: the game looks for \"goalLocation" +
-                                          std::to_string(index) + "\"");
-            else
-                locations.insert(index);
-            if (entry.solidShapes > 0)
-                report.warnings.push_back(where + "object \"" + entry.name +
-                                          "\" has a solid shape that balls bounce off; goal locations only need a "
-                                          "position");
-            continue;
-        }
-        for (const std::string& gameName : Birdivane::requiredObjectNames())
-            if (entry.name != gameName && lower(entry.name) == lower(gameName))
-                report.warnings.push_back(where + "object \"" + entry.name + "\" is not \"" + gameName +
-                                          "\": names are case-sensitive");
-        if (lower(entry.name).compare(0, 12, "goallocation") == 0)
-            report.warnings.push_back(where + "object \"" + entry.name +
-                                      "\" is never found: goal locations are named goalLocation0, goalLocation1, ...");
-    }
-    int count = 0;
-    while (locations.count(count))
-        ++count;
-    if (count < 2)
-        report.errors.push_back(where + "the goal zone needs at least two goal locations (\"goalLocation0\" and "
-                                        "\"goalLocation1\"); found " + std::to_string(count));
-    for (int index : locations)
-        if (index > count)
-            report.warnings.push_back(where + "object \"goalLocation" + std::to_string(index) +
-                                      "\" is never used: the game stops at the first missing number, goalLocation" +
-                                      std::to_string(count));
+    const CourseCheck course = CourseCheck::of(blueprint);
+    for (const std::string& error : course.errors)
+        report.errors.push_back(where + error);
+    for (const std::string& warning : course.warnings)
+        report.warnings.push_back(where + warning);
 }
 
 } // namespace Birdivane

@@ -7,7 +7,6 @@
 namespace Quarnel
 {
 struct MapBlueprint;
-class ImagePictureSource;
 } // namespace Quarnel
 
 namespace Birdivane
@@ -27,8 +26,6 @@ public:
 
 private:
     void summarise(const Quarnel::MapBlueprint& blueprint, MapCheckReport& report) const;
-    void checkPictures(const Quarnel::MapBlueprint& blueprint, const Quarnel::ImagePictureSource& pictures,
-                       MapCheckReport& report) const;
     void checkProperties(const Quarnel::MapBlueprint& blueprint, MapCheckReport& report) const;
     void checkGameNeeds(const Quarnel::MapBlueprint& blueprint, MapCheckReport& report) const;
 
