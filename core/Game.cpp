@@ -37,6 +37,7 @@ void Game::openWindow()
     }
     // Textures live in SFML's shared context, so they survive the window being made anew;
     // the view, vertical sync and the widget root's binding do not.
+    windowSynced = false;
     setVerticalSync(verticalSync);
     gui.setTarget(window);
     fitView();
@@ -62,7 +63,11 @@ void Game::setVerticalSync(bool on)
     verticalSync = on;
     if (!window.isOpen())
         return;
-    window.setVerticalSyncEnabled(on);
+    // A new window starts without sync; asking for "off" again would only make some
+    // drivers complain on the error stream.
+    if (on != windowSynced)
+        window.setVerticalSyncEnabled(on);
+    windowSynced = on;
     // A driver may ignore vertical sync; the ceiling keeps the loop from spinning then,
     // and lies far enough above any refresh rate not to fight the sync when it works.
     window.setFramerateLimit(on ? syncedFrameCeiling : 0);

@@ -90,6 +90,7 @@ private:
     std::string title;
     bool fullscreen = true;
     bool verticalSync = false;
+    bool windowSynced = false;
 };
 
 } // namespace Quarnel
