@@ -34,6 +34,9 @@ void Game::openWindow()
     {
         const sf::Vector2u size = ScreenFit::windowedSize(logicalSize, {desktop.width, desktop.height});
         window.create(sf::VideoMode(size.x, size.y, desktop.bitsPerPixel), title, sf::Style::Default);
+        // Centred on the desktop: left to itself the library may place it partly off screen.
+        window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
+                            (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2});
     }
     // Textures live in SFML's shared context, so they survive the window being made anew;
     // the view, vertical sync and the widget root's binding do not.

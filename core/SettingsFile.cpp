@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -177,13 +178,15 @@ void SettingsFile::checkRules(std::vector<Fault>& faults)
 
 void SettingsFile::reportDamage(const std::vector<Fault>& faults)
 {
-    const Fault& first = faults.front();
+    // The first fault in the file's own order, whichever check found it.
+    const Fault& first = *std::min_element(faults.begin(), faults.end(),
+                                           [](const Fault& a, const Fault& b) { return a.line < b.line; });
     sf::err() << path.string() << ": ";
     if (first.line > 0)
         sf::err() << "line " << first.line << ": ";
     sf::err() << first.what;
     if (faults.size() > 1)
-        sf::err() << " (and " << faults.size() - 1 << " more faults)";
+        sf::err() << " (and " << faults.size() - 1 << (faults.size() == 2 ? " more fault)" : " more faults)");
     std::filesystem::path aside = path;
     aside += damagedSuffix;
     std::error_code error;
