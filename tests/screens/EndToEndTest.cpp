@@ -1,5 +1,6 @@
 // The real game binary on the test display, played with the mouse and keyboard of
 // xdotool: through the menu to a two-player match, a shot, Escape, and the exit button.
+#include "PrivateDisplay.hpp"
 #include "RealGame.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
 {
     if (!RealGame::canDrive())
         GTEST_SKIP() << "xdotool is not installed";
+    // A screen of its own: another test's game on a shared screen would take the clicks.
+    ASSERT_TRUE(PrivateDisplay::start(1920, 1080).isUp());
     const sf::Vector2i start = RealGame::centreOf("MainMenu.txt", "startButton");
     const sf::Vector2i twoPlayers = RealGame::centreOf("PlayerSelect.txt", "button2");
     const sf::Vector2i exitButton = RealGame::centreOf("MainMenu.txt", "exitButton");

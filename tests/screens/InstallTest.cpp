@@ -1,6 +1,7 @@
 // "cmake --install" to a fresh prefix: the game, its data, a desktop entry and an icon
 // land in the usual places, and the installed game, started from an unrelated folder,
 // reaches the menu with all its pictures and fonts and leaves by its exit button.
+#include "PrivateDisplay.hpp"
 #include "RealGame.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -37,6 +38,8 @@ TEST(Install, TheInstalledGameStartsFromAnyFolderWithAllItsData)
 {
     if (!RealGame::canDrive())
         GTEST_SKIP() << "xdotool is not installed";
+    // A screen of its own: another test's game on a shared screen would take the clicks.
+    ASSERT_TRUE(PrivateDisplay::start(1920, 1080).isUp());
     const fs::path prefix = freshFolder("birdivane-prefix");
     const fs::path elsewhere = freshFolder("birdivane-elsewhere");
     const std::string install = std::string(BIRDIVANE_CMAKE) + " --install " + BIRDIVANE_BUILD_DIR + " --prefix " +
