@@ -1,6 +1,7 @@
 #include "core/Game.hpp"
 
 #include "core/GameStateManager.hpp"
+#include "core/ScreenFit.hpp"
 
 #include <SFML/System/Clock.hpp>
 
@@ -13,13 +14,76 @@ Game& Game::getInstance()
     return instance;
 }
 
-bool Game::init(unsigned width, unsigned height, const std::string& title)
+bool Game::init(unsigned width, unsigned height, const std::string& windowTitle)
 {
-    window.create(sf::VideoMode(width, height, 32), title, sf::Style::Fullscreen);
-    gui.setTarget(window);
+    logicalSize = sf::Vector2f(static_cast<float>(width), static_cast<float>(height));
+    title = windowTitle;
+    openWindow();
     if (startup)
         startup();
     return true;
+}
+
+void Game::openWindow()
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    // Full screen takes the desktop's own mode, so the screen never switches modes.
+    if (fullscreen)
+        window.create(desktop, title, sf::Style::Fullscreen);
+    else
+    {
+        const sf::Vector2u size = ScreenFit::windowedSize(logicalSize, {desktop.width, desktop.height});
+        window.create(sf::VideoMode(size.x, size.y, desktop.bitsPerPixel), title, sf::Style::Default);
+        // Centred on the desktop: left to itself the library may place it partly off screen.
+        window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
+                            (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2});
+    }
+    // Textures live in SFML's shared context, so they survive the window being made anew;
+    // the view, vertical sync and the widget root's binding do not.
+    windowSynced = false;
+    setVerticalSync(verticalSync);
+    gui.setTarget(window);
+    fitView();
+}
+
+void Game::fitView()
+{
+    view = ScreenFit::letterbox(logicalSize, window.getSize());
+    window.setView(view);
+    gui.setView(view);
+}
+
+void Game::setFullscreen(bool on)
+{
+    const bool change = on != fullscreen;
+    fullscreen = on;
+    if (change && window.isOpen())
+        openWindow();
+}
+
+void Game::setVerticalSync(bool on)
+{
+    verticalSync = on;
+    if (!window.isOpen())
+        return;
+    // A new window starts without sync; asking for "off" again would only make some
+    // drivers complain on the error stream.
+    if (on != windowSynced)
+        window.setVerticalSyncEnabled(on);
+    windowSynced = on;
+    // A driver may ignore vertical sync; the ceiling keeps the loop from spinning then,
+    // and lies far enough above any refresh rate not to fight the sync when it works.
+    window.setFramerateLimit(on ? syncedFrameCeiling : 0);
+}
+
+void Game::handleWindowEvent(const sf::Event& event)
+{
+    if (event.type == sf::Event::Closed)
+        window.close();
+    else if (event.type == sf::Event::Resized)
+        fitView();
+    else if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F11)
+        setFullscreen(!fullscreen);
 }
 
 void Game::update(float deltaTime)
@@ -68,8 +132,7 @@ void Game::runFrame()
     sf::Event event;
     while (pollEvent(event))
     {
-        if (event.type == sf::Event::Closed)
-            window.close();
+        handleWindowEvent(event);
         for (auto& listener : eventListeners)
             listener(event);
         // Every event, the close included, goes to the widgets; button handlers run

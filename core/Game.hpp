@@ -4,6 +4,7 @@
 #include "gui/Gui.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <deque>
@@ -26,8 +27,35 @@ public:
     // The one game of the program, created on first use.
     static Game& getInstance();
 
-    // Opens the full-screen window, binds the widget root and runs the start-up routine.
+    // Opens the window (full screen at the desktop's own mode, or a window that fits the
+    // screen), binds the widget root and runs the start-up routine. Width and height are
+    // the logical picture every screen lays out in; it is scaled to fit the window.
     bool init(unsigned width, unsigned height, const std::string& title);
+
+    // The size of the logical picture, whatever the window's size.
+    sf::Vector2f getLogicalSize() const { return logicalSize; }
+
+    // The view every drawing and the widgets go through: the logical picture, letterboxed.
+    const sf::View& getView() const { return view; }
+
+    // Switches between full screen and a resizable window; before init it only chooses
+    // how init opens the window. The screens, their state and the textures stay.
+    void setFullscreen(bool on);
+
+    // Whether the window is (or will open) full screen.
+    bool isFullscreen() const { return fullscreen; }
+
+    // Turns vertical sync on or off; off leaves the frame loop unthrottled.
+    void setVerticalSync(bool on);
+
+    // Whether vertical sync is asked for.
+    bool hasVerticalSync() const { return verticalSync; }
+
+    // Fits the logical picture to the window's current size again.
+    void fitView();
+
+    // Frames per second the loop may run at most while vertical sync is on.
+    static constexpr unsigned syncedFrameCeiling = 240;
 
     // Advances the game by a frame's time in fixed steps: each step runs the current
     // screen, then every frame step in order, with the step's length. Time short of a
@@ -67,6 +95,8 @@ private:
     Game() = default;
 
     bool pollEvent(sf::Event& event);
+    void openWindow();
+    void handleWindowEvent(const sf::Event& event);
 
     std::function<void()> startup;
     std::vector<std::function<void(float)>> frameSteps;
@@ -75,6 +105,12 @@ private:
     FixedSteps steps;
     const GameState* steppedScreen = nullptr; // the screen the last steps ran
     std::deque<sf::Event> pendingEvents;
+    sf::Vector2f logicalSize{1920.f, 1080.f};
+    sf::View view;
+    std::string title;
+    bool fullscreen = true;
+    bool verticalSync = false;
+    bool windowSynced = false;
 };
 
 } // namespace Quarnel

@@ -1,10 +1,14 @@
 #include "game/GameSetup.hpp"
 
 #include "core/Game.hpp"
+#include "core/DataFolder.hpp"
 #include "core/GameStateManager.hpp"
+#include "core/SettingsFile.hpp"
+#include "core/SettingsFolder.hpp"
 #include "engine/InputManager.hpp"
 #include "game/GameplayState.hpp"
 #include "game/MenuState.hpp"
+#include "game/SavedSettings.hpp"
 #include "game/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -14,12 +18,14 @@
 namespace Birdivane
 {
 
-void installGame(Quarnel::Game& game)
+void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
 {
-    game.setStartup([] {
+    game.setStartup([settings] {
         Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
         auto menu = std::make_shared<MenuState>();
         Quarnel::setDefaultBindings();
+        if (settings)
+            settings->applyAgain();
         states.registerState("VictoryState", std::make_shared<VictoryState>());
         auto gameplay = std::make_shared<GameplayState>();
         gameplay->setPlayerCount(4);
@@ -38,13 +44,21 @@ void installGame(Quarnel::Game& game)
     game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
     // The keyboard is latched last, after the screen and the physics have run.
     game.addFrameStep([](float) { Quarnel::InputManager::getInstance().update(); });
+    // A changed binding, volume or window mode is written at once, so a crash loses nothing.
+    if (settings)
+        game.addFrameStep([settings](float) { settings->saveIfChanged(); });
 }
 
 int playGame()
 {
     const std::string title = "Birdivane";
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    installGame(game);
+    Quarnel::DataFolder::enter();
+    // The file's bindings need the defaults under them: a file may name only some keys.
+    Quarnel::setDefaultBindings();
+    Quarnel::SettingsFile settings(Quarnel::SettingsFolder::find(), SavedSettings::table(), SavedSettings::rules());
+    settings.load();
+    installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();
     return 0;

@@ -3,15 +3,19 @@
 namespace Quarnel
 {
 class Game;
-}
+class SettingsFile;
+} // namespace Quarnel
 
 namespace Birdivane
 {
 
 // Hands the game's start-up (bindings, screens) and frame steps to the window's loop.
-void installGame(Quarnel::Game& game);
+// With settings, start-up puts the loaded settings back over the default bindings and
+// every frame keeps the file up to date.
+void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings = nullptr);
 
-// The whole program: opens the window, runs frames until it closes; returns 0.
+// The whole program: finds its data, reads the saved settings, opens the window and
+// runs frames until it closes; returns 0.
 int playGame();
 
 } // namespace Birdivane

@@ -111,7 +111,7 @@ bool GameplayState::loadCourse()
 void GameplayState::startTimer()
 {
     auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(course);
-    const float windowWidth = static_cast<float>(Quarnel::Game::getInstance().window.getSize().x);
+    const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
                                               sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
                                               timerCharacterSize);

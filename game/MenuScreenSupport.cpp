@@ -12,7 +12,7 @@ namespace Birdivane
 
 void addWindowBackground(Quarnel::GameObject& object, const std::string& textureKey)
 {
-    const sf::Vector2u size = Quarnel::Game::getInstance().window.getSize();
+    const sf::Vector2f size = Quarnel::Game::getInstance().getLogicalSize();
     object.addComponent(std::make_shared<Quarnel::Component_Texture>(&object, textureKey, static_cast<int>(size.x),
                                                                      static_cast<int>(size.y),
                                                                      RenderLayers::background, 0.f, 0.f, 1.f));

@@ -38,16 +38,15 @@ void MenuState::init()
 {
     using namespace Quarnel;
     AssetManager& assets = AssetManager::getInstance();
-    sf::RenderWindow& window = Game::getInstance().window;
 
     menuObject = std::make_shared<GameObject>();
     assets.loadTexture("background", "../assets/Background.png");
     assets.loadTexture("logo", "../assets/Velmorra.png");
 
     addWindowBackground(*menuObject, "background");
-    const sf::Vector2u size = window.getSize();
-    const float width = static_cast<float>(size.x);
-    const float height = static_cast<float>(size.y);
+    const sf::Vector2f size = Game::getInstance().getLogicalSize();
+    const float width = size.x;
+    const float height = size.y;
     const float logoScale = height / 1080.f * logoScaleAt1080;
     menuObject->addComponent(std::make_shared<Component_Texture>(
         menuObject.get(), "logo", static_cast<int>(logoWidth), static_cast<int>(logoHeight), RenderLayers::background,

@@ -35,7 +35,8 @@ void NoticeBanner::draw(sf::RenderWindow& window)
 {
     if (message.empty())
         return;
-    const sf::Vector2f windowSize(window.getSize());
+    // The view's size is the logical picture, whatever the window's size.
+    const sf::Vector2f windowSize = window.getView().getSize();
     const sf::FloatRect bounds = text.getLocalBounds();
     sf::RectangleShape banner(sf::Vector2f(windowSize.x, bounds.height + 2.f * margin));
     banner.setFillColor(bannerColour);

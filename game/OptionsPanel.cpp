@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/PanelLoader.hpp"
+#include "gui/Button.hpp"
 #include "gui/Group.hpp"
 #include "gui/Slider.hpp"
 
@@ -30,6 +31,15 @@ const VolumeSlider volumeSliderTable[OptionsPanel::sliderCount] = {
     {"Slider3", &Quarnel::SoundManager::getSoundVolume, &Quarnel::SoundManager::setSoundVolume},
     {"Slider4", &Quarnel::SoundManager::getExtraVolume, &Quarnel::SoundManager::setExtraVolume}};
 
+// The switch buttons and what their labels say.
+constexpr const char* fullscreenButton = "fullscreenButton";
+constexpr const char* verticalSyncButton = "vsyncButton";
+
+std::string switchLabel(const char* what, bool on)
+{
+    return std::string(what) + (on ? ": On" : ": Off");
+}
+
 } // namespace
 
 const std::string OptionsPanel::widgetFile = "../assets/GUIs/Options.txt";
@@ -39,6 +49,17 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
     group = loader.load(widgetFile, PanelStart::Hidden);
     loader.connectButton(widgetFile, "returnButton", handlers.back);
     loader.connectButton(widgetFile, "resetButton", handlers.reset);
+    loader.connectButton(widgetFile, fullscreenButton, [this] {
+        Quarnel::Game& game = Quarnel::Game::getInstance();
+        game.setFullscreen(!game.isFullscreen());
+        showSwitches();
+    });
+    loader.connectButton(widgetFile, verticalSyncButton, [this] {
+        Quarnel::Game& game = Quarnel::Game::getInstance();
+        game.setVerticalSync(!game.hasVerticalSync());
+        showSwitches();
+    });
+    showSwitches();
 
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     for (std::size_t i = 0; i < sliderCount; ++i)
@@ -69,6 +90,19 @@ void OptionsPanel::pollSliders()
             (sounds.*volumeSliderTable[i].setLevel)(volumeSliders[i]->getValue());
         }
     }
+    showSwitches();
+}
+
+void OptionsPanel::showSwitches() const
+{
+    const Quarnel::Game& game = Quarnel::Game::getInstance();
+    const std::shared_ptr<bgui::Button> switches[] = {game.gui.get<bgui::Button>(fullscreenButton),
+                                                      game.gui.get<bgui::Button>(verticalSyncButton)};
+    const std::string labels[] = {switchLabel("Full screen", game.isFullscreen()),
+                                  switchLabel("Vertical sync", game.hasVerticalSync())};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (switches[i] && switches[i]->getText() != labels[i])
+            switches[i]->setText(labels[i]);
 }
 
 void OptionsPanel::resetVolumes()

@@ -26,7 +26,8 @@ struct OptionsPanelHandlers
 };
 
 // The options panel of the main menu: four volume sliders (master, music, effects,
-// extra) preset from the sound levels, and a reset to full volume.
+// extra) preset from the sound levels, a reset to full volume, and switches for full
+// screen and vertical sync.
 class OptionsPanel
 {
 public:
@@ -43,13 +44,16 @@ public:
     // The panel's widgets (empty before the first build).
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
-    // Applies a slider's level once, when the mouse lets go of it.
+    // Applies a slider's level once, when the mouse lets go of it, and keeps the
+    // switches' labels in step with the window (F11 changes it too).
     void pollSliders();
 
     // Puts every slider and every level at 100.
     void resetVolumes();
 
 private:
+    void showSwitches() const;
+
     std::shared_ptr<bgui::Group> group;
     std::array<bool, sliderCount> sliderHeld{};
     std::array<std::shared_ptr<bgui::Slider>, sliderCount> volumeSliders;

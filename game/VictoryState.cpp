@@ -20,7 +20,6 @@ void VictoryState::init()
 {
     using namespace Quarnel;
     AssetManager& assets = AssetManager::getInstance();
-    sf::RenderWindow& window = Game::getInstance().window;
 
     victoryObject = std::make_shared<GameObject>();
     assets.loadTexture("victoryBackground", "../assets/Victory.png");
@@ -32,8 +31,7 @@ void VictoryState::init()
     applyTextStyle(subtitleText);
     titleText.setString("Congratulations");
     subtitleText.setString("You are the Birdivane!");
-    const sf::Vector2u size = window.getSize();
-    screenCenter = sf::Vector2f(static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f);
+    screenCenter = Game::getInstance().getLogicalSize() * 0.5f;
 
     startMenuSounds();
 

@@ -16,17 +16,31 @@ void Gui::setTarget(sf::RenderTarget& target)
     updateRootSize();
 }
 
+void Gui::setView(const sf::View& view)
+{
+    m_view = view;
+    m_hasView = true;
+    updateRootSize();
+}
+
+sf::View Gui::getView() const
+{
+    if (m_hasView || !m_target)
+        return m_view;
+    return m_target->getDefaultView();
+}
+
 void Gui::updateRootSize()
 {
-    if (m_target)
-        m_root->setSize(m_target->getDefaultView().getSize());
+    if (m_target || m_hasView)
+        m_root->setSize(getView().getSize());
 }
 
 sf::Vector2f Gui::mapPixel(int x, int y) const
 {
     if (!m_target)
         return {static_cast<float>(x), static_cast<float>(y)};
-    return m_target->mapPixelToCoords({x, y}, m_target->getDefaultView());
+    return m_target->mapPixelToCoords({x, y}, getView());
 }
 
 Widget::Ptr Gui::lockAttached(std::weak_ptr<Widget>& widget) const
@@ -140,7 +154,7 @@ void Gui::draw()
     updateRootSize();
     getFont();
     const sf::View screenView = m_target->getView();
-    m_target->setView(m_target->getDefaultView());
+    m_target->setView(getView());
     static_cast<Widget&>(*m_root).draw(*m_target, sf::RenderStates::Default);
     m_target->setView(screenView);
 }

@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
@@ -14,7 +15,8 @@ namespace bgui
 
 // The root of the widgets on one render target (the game window). It feeds them the
 // window's mouse events and draws them over whatever the screen drew before. The root
-// always covers the target's default view, so "100%" is the whole window.
+// covers its view: the target's default view (the whole window) unless a view was set,
+// so "100%" is the whole of what the view shows.
 class Gui
 {
 public:
@@ -34,13 +36,20 @@ public:
     // The bound target, or null.
     sf::RenderTarget* getTarget() const { return m_target; }
 
+    // Lays the widgets out in this view and draws them through it; mouse positions are
+    // mapped through it, so a pixel outside its viewport lies outside every widget.
+    void setView(const sf::View& view);
+
+    // The view the widgets are laid out in.
+    sf::View getView() const;
+
     // Passes a window event to the widgets. Mouse positions are window pixels, mapped
-    // through the target's default view. Returns true when a widget used the event
+    // through the view. Returns true when a widget used the event
     // (the mouse was over one, or one holds the press), so the game can ignore it.
     bool handleEvent(const sf::Event& event);
 
-    // Draws every visible widget with the target's default view, then restores the
-    // view the screen had set.
+    // Draws every visible widget through the view, then restores the view the screen
+    // had set.
     void draw();
 
     // Adds a widget (usually a whole panel) to the root; see Container::add.
@@ -100,6 +109,8 @@ private:
     std::weak_ptr<Widget> m_hovered;
     std::weak_ptr<Widget> m_pressed;
     bool m_fontChosen = false;
+    bool m_hasView = false;
+    sf::View m_view;
 };
 
 }

@@ -34,10 +34,11 @@ sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2f point)
 
 } // namespace
 
-ScreenDriver::ScreenDriver()
+ScreenDriver::ScreenDriver(bool fullscreen)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([this](int code) { return heldKeys.count(code) > 0; });
     Quarnel::Game& game = Quarnel::Game::getInstance();
+    game.setFullscreen(fullscreen);
     Birdivane::installGame(game);
     // Frames of a known length, so every frame runs the same steps on any machine.
     game.setFrameTimer([] { return 1.f / 60.f; });
@@ -57,7 +58,10 @@ sf::Vector2f ScreenDriver::centreOf(const std::string& widgetName) const
     EXPECT_TRUE(widget) << "no widget named " << widgetName;
     if (!widget)
         return {};
-    return widget->getAbsolutePosition() + widget->getSize() / 2.f;
+    // Widgets lie in the logical picture; the window shows it scaled and letterboxed.
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    const sf::Vector2f logical = widget->getAbsolutePosition() + widget->getSize() / 2.f;
+    return sf::Vector2f(game.window.mapCoordsToPixel(logical, game.getView()));
 }
 
 void ScreenDriver::click(const std::string& widgetName)
@@ -148,7 +152,7 @@ bool ScreenDriver::isCurrent(const std::string& name) const
     return current() && current() == Quarnel::GameStateManager::getInstance().getState(name).get();
 }
 
-void ScreenDriver::screenshot(const std::string& fileName)
+sf::Image ScreenDriver::capture()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.window.clear();
@@ -158,9 +162,14 @@ void ScreenDriver::screenshot(const std::string& fileName)
     picture.create(game.window.getSize().x, game.window.getSize().y);
     picture.update(game.window);
     game.window.display();
+    return picture.copyToImage();
+}
+
+void ScreenDriver::screenshot(const std::string& fileName)
+{
     const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(picture.copyToImage().saveToFile((folder / fileName).string()));
+    EXPECT_TRUE(capture().saveToFile((folder / fileName).string()));
 }
 
 std::string caseName(std::string description)

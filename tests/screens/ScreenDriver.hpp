@@ -2,6 +2,7 @@
 
 #include "core/GameState.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <set>
@@ -12,8 +13,9 @@
 class ScreenDriver
 {
 public:
-    // Opens the game's window and enters the main menu.
-    ScreenDriver();
+    // Opens the game's window (full screen at the display's size, or a window that fits
+    // it) and enters the main menu.
+    explicit ScreenDriver(bool fullscreen = true);
 
     // Restores the real keyboard.
     ~ScreenDriver();
@@ -21,7 +23,8 @@ public:
     // Presses and lets go of the left mouse button over the named widget, then runs a frame.
     void click(const std::string& widgetName);
 
-    // The centre of the named widget in window pixels (fails the test when absent).
+    // The centre of the named widget in window pixels, where the scaled picture shows it
+    // (fails the test when absent).
     sf::Vector2f centreOf(const std::string& widgetName) const;
 
     // Mouse steps at a window point, each followed by nothing (call frame() to handle them).
@@ -55,6 +58,9 @@ public:
 
     // Whether the running screen is the one registered under the name.
     bool isCurrent(const std::string& name) const;
+
+    // Draws the current screen and answers the window's picture, bars included.
+    sf::Image capture();
 
     // Draws the current screen and saves the picture under build/screenshots/.
     void screenshot(const std::string& fileName);

@@ -1,0 +1,280 @@
+#include "core/SettingsFile.hpp"
+
+#include "core/SettingsFolder.hpp"
+
+#include <SFML/System/Err.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace Quarnel
+{
+
+namespace
+{
+
+// Longest piece of a hostile line repeated in a message.
+constexpr std::size_t quoteLength = 40;
+
+std::string trim(const std::string& text)
+{
+    const char* blanks = " \t\r\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A piece of the file fit for one line of the error stream: printable and short.
+std::string quote(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < quoteLength; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > quoteLength)
+        shown += "...";
+    return "\"" + shown + "\"";
+}
+
+// Writes all of text to a new file and flushes it to the disk; "" or the reason it failed.
+std::string writeFile(const std::filesystem::path& file, const std::string& text)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    std::size_t written = 0;
+    std::string failure;
+    while (written < text.size() && failure.empty())
+    {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno != EINTR)
+            failure = std::strerror(errno);
+        else if (n > 0)
+            written += static_cast<std::size_t>(n);
+    }
+    if (failure.empty() && ::fsync(fd) != 0)
+        failure = std::strerror(errno);
+    if (::close(fd) != 0 && failure.empty())
+        failure = std::strerror(errno);
+    return failure;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(std::filesystem::path settingsFolder, std::vector<Setting> table,
+                           std::vector<SettingsRule> crossRules)
+    : folder(std::move(settingsFolder)), settings(std::move(table)), rules(std::move(crossRules))
+{
+    if (!folder.empty())
+        path = folder / SettingsFolder::fileName;
+}
+
+void SettingsFile::load()
+{
+    accepted.clear();
+    makeFolder();
+    std::vector<Fault> faults;
+    std::string text;
+    if (readText(text, faults))
+        readLines(text, faults);
+    checkRules(faults);
+    lastWritten = currentValues();
+    loadedValues = lastWritten;
+    if (!faults.empty())
+    {
+        reportDamage(faults);
+        save();
+    }
+}
+
+bool SettingsFile::readText(std::string& text, std::vector<Fault>& faults) const
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+        return false;
+    // Only a plain file is opened: a pipe or a device could hang the start or never end.
+    if (!std::filesystem::is_regular_file(path, error))
+    {
+        faults.push_back({0, "it is not a plain file"});
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        faults.push_back({0, "it cannot be read"});
+        return false;
+    }
+    text.resize(maxFileSize + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxFileSize)
+    {
+        faults.push_back({0, "it is larger than " + std::to_string(maxFileSize) + " bytes, so none of it was read"});
+        return false;
+    }
+    return true;
+}
+
+void SettingsFile::readLines(const std::string& text, std::vector<Fault>& faults)
+{
+    std::vector<bool> seen(settings.size(), false);
+    std::istringstream lines(text);
+    std::string raw;
+    for (std::size_t number = 1; std::getline(lines, raw); ++number)
+    {
+        const std::string line = trim(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+        {
+            faults.push_back({number, "expected \"name = value\", found " + quote(line)});
+            continue;
+        }
+        const std::string name = trim(line.substr(0, equals));
+        const std::string value = trim(line.substr(equals + 1));
+        std::size_t index = 0;
+        while (index < settings.size() && settings[index].name != name)
+            ++index;
+        if (index == settings.size())
+            faults.push_back({number, "unknown setting " + quote(name)});
+        else if (seen[index])
+            faults.push_back({number, name + " is set twice; the first value stands"});
+        else if (const std::string fault = settings[index].apply(value); !fault.empty())
+            faults.push_back({number, name + " " + fault + ", not " + quote(value)});
+        else
+        {
+            seen[index] = true;
+            accepted.push_back({index, value, number});
+        }
+    }
+}
+
+void SettingsFile::checkRules(std::vector<Fault>& faults)
+{
+    for (const SettingsRule& rule : rules)
+    {
+        const SettingsRule::Fault fault = rule.check();
+        if (fault.setting.empty())
+            continue;
+        std::size_t line = 0;
+        for (const std::string& name : {fault.other, fault.setting})
+            for (const Accepted& entry : accepted)
+                if (settings[entry.index].name == name)
+                    line = entry.line;
+        faults.push_back({line, fault.what});
+        rule.repair();
+    }
+}
+
+void SettingsFile::reportDamage(const std::vector<Fault>& faults)
+{
+    // The first fault in the file's own order, whichever check found it.
+    const Fault& first = *std::min_element(faults.begin(), faults.end(),
+                                           [](const Fault& a, const Fault& b) { return a.line < b.line; });
+    sf::err() << path.string() << ": ";
+    if (first.line > 0)
+        sf::err() << "line " << first.line << ": ";
+    sf::err() << first.what;
+    if (faults.size() > 1)
+        sf::err() << " (and " << faults.size() - 1 << (faults.size() == 2 ? " more fault)" : " more faults)");
+    std::filesystem::path aside = path;
+    aside += damagedSuffix;
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+    {
+        // Never written over: a file that cannot be moved aside stays as it is.
+        sf::err() << "; the defaults stand for what could not be read, and the file could not be moved aside ("
+                  << error.message() << "), so settings will not be kept" << std::endl;
+        writable = false;
+        toldNotKept = true;
+        return;
+    }
+    sf::err() << "; the defaults stand for what could not be read, and the damaged file is kept as "
+              << aside.string() << std::endl;
+}
+
+void SettingsFile::applyAgain()
+{
+    for (std::size_t i = 0; i < settings.size() && i < loadedValues.size(); ++i)
+        settings[i].apply(loadedValues[i]);
+}
+
+void SettingsFile::saveIfChanged()
+{
+    if (currentValues() != lastWritten)
+        save();
+}
+
+bool SettingsFile::save()
+{
+    // Tried once per change: a failed write is not tried again every frame.
+    lastWritten = currentValues();
+    if (!writable)
+        return false;
+    std::filesystem::path temporary = path;
+    temporary += ".new-" + std::to_string(::getpid());
+    const std::string failure = writeFile(temporary, contents());
+    std::error_code error;
+    if (failure.empty())
+        std::filesystem::rename(temporary, path, error);
+    if (failure.empty() && !error)
+        return true;
+    std::filesystem::remove(temporary, error);
+    notKept("cannot write " + path.string() + ": " + (failure.empty() ? error.message() : failure));
+    return false;
+}
+
+void SettingsFile::makeFolder()
+{
+    if (folder.empty())
+    {
+        notKept("there is no home or configuration folder");
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        notKept("cannot make the folder " + folder.string() + ": " + error.message());
+    else if (::access(folder.c_str(), W_OK) != 0)
+        notKept("cannot write in " + folder.string() + ": " + std::strerror(errno));
+}
+
+void SettingsFile::notKept(const std::string& reason)
+{
+    writable = false;
+    if (toldNotKept)
+        return;
+    toldNotKept = true;
+    sf::err() << "Settings will not be kept: " << reason << std::endl;
+}
+
+std::vector<std::string> SettingsFile::currentValues() const
+{
+    std::vector<std::string> values;
+    values.reserve(settings.size());
+    for (const Setting& setting : settings)
+        values.push_back(setting.current());
+    return values;
+}
+
+std::string SettingsFile::contents() const
+{
+    std::string text = "# Birdivane's settings, written by the game whenever one changes.\n"
+                       "# One \"name = value\" a line; delete this file to go back to every default.\n";
+    for (const Setting& setting : settings)
+        text += setting.name + " = " + setting.current() + "\n";
+    return text;
+}
+
+} // namespace Quarnel

@@ -1,0 +1,119 @@
+#include "game/SavedSettings.hpp"
+
+#include "core/Game.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/KeyCodeNames.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Players whose keys are kept, and their actions with the names the file gives them.
+constexpr unsigned keptPlayers = 4;
+const char* const actions[] = {"shoot", "turn_left", "turn_right"};
+
+// The loudest volume; the quietest is 0.
+constexpr double maxVolume = 100.0;
+
+std::string bindingName(unsigned player, const std::string& action)
+{
+    return "player" + std::to_string(player + 1) + "." + action;
+}
+
+Quarnel::Setting switchSetting(const std::string& name, void (Quarnel::Game::*set)(bool),
+                               bool (Quarnel::Game::*get)() const)
+{
+    return {name,
+            [set](const std::string& value) -> std::string {
+                if (value != "true" && value != "false")
+                    return "must be true or false";
+                (Quarnel::Game::getInstance().*set)(value == "true");
+                return "";
+            },
+            [get] { return (Quarnel::Game::getInstance().*get)() ? std::string("true") : std::string("false"); }};
+}
+
+Quarnel::Setting volumeSetting(const std::string& name, void (Quarnel::SoundManager::*set)(float),
+                               float (Quarnel::SoundManager::*get)() const)
+{
+    return {name,
+            [set](const std::string& value) -> std::string {
+                char* end = nullptr;
+                const double level = value.empty() ? NAN : std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !std::isfinite(level) || level < 0.0 || level > maxVolume)
+                    return "must be a number from 0 to 100";
+                (Quarnel::SoundManager::getInstance().*set)(static_cast<float>(level));
+                return "";
+            },
+            [get] {
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", static_cast<double>((Quarnel::SoundManager::getInstance().*get)()));
+                return std::string(text);
+            }};
+}
+
+Quarnel::Setting keySetting(unsigned player, const std::string& action)
+{
+    return {bindingName(player, action),
+            [player, action](const std::string& value) -> std::string {
+                const int code = keyCodeFromName(value);
+                if (code < 0)
+                    return "must name a key such as W, Space, Left or Numpad0";
+                Quarnel::InputManager::getInstance().bindKey(action, code, player);
+                return "";
+            },
+            [player, action] { return keyCodeName(Quarnel::InputManager::getInstance().getBoundKey(action, player)); }};
+}
+
+// The first binding, in table order, whose key an earlier binding already has.
+Quarnel::SettingsRule::Fault findKeyBoundTwice()
+{
+    const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    std::vector<std::pair<int, std::string>> seen;
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+        {
+            const int code = input.getBoundKey(action, player);
+            const std::string name = bindingName(player, action);
+            for (const auto& [earlierCode, earlierName] : seen)
+                if (code >= 0 && code == earlierCode)
+                    return {name, earlierName, name + " binds " + keyCodeName(code) + ", which " + earlierName +
+                                      " already uses, so every key is back to its default"};
+            seen.emplace_back(code, name);
+        }
+    return {};
+}
+
+} // namespace
+
+std::vector<Quarnel::Setting> SavedSettings::table()
+{
+    using Quarnel::Game;
+    using Quarnel::SoundManager;
+    std::vector<Quarnel::Setting> settings = {
+        switchSetting("fullscreen", &Game::setFullscreen, &Game::isFullscreen),
+        switchSetting("vertical_sync", &Game::setVerticalSync, &Game::hasVerticalSync),
+        volumeSetting("volume.master", &SoundManager::setMasterVolume, &SoundManager::getMasterVolume),
+        volumeSetting("volume.music", &SoundManager::setMusicVolume, &SoundManager::getMusicVolume),
+        volumeSetting("volume.effects", &SoundManager::setSoundVolume, &SoundManager::getSoundVolume),
+        volumeSetting("volume.extra", &SoundManager::setExtraVolume, &SoundManager::getExtraVolume)};
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+            settings.push_back(keySetting(player, action));
+    return settings;
+}
+
+std::vector<Quarnel::SettingsRule> SavedSettings::rules()
+{
+    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }}};
+}
+
+} // namespace Birdivane

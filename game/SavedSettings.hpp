@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Setting.hpp"
+
+#include <vector>
+
+namespace Birdivane
+{
+
+// The game's own settings table: what is kept between runs and how each value is read,
+// checked and applied. A new setting is one more entry here.
+struct SavedSettings
+{
+    // Full screen, vertical sync, the four volumes and every player's keys.
+    static std::vector<Quarnel::Setting> table();
+
+    // Checks across settings: no key may be bound to two actions.
+    static std::vector<Quarnel::SettingsRule> rules();
+};
+
+} // namespace Birdivane

@@ -1,0 +1,360 @@
+// The saved settings: every setting survives a save and a fresh start; each kind of
+// damaged file gives one line naming the file, the line and the fault, keeps the
+// damaged file aside and starts with the defaults for what could not be read; a folder
+// that cannot be made plays on and says so once.
+#include "core/Game.hpp"
+#include "core/SettingsFile.hpp"
+#include "core/SettingsFolder.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/SavedSettings.hpp"
+#include "tests/support/ErrorCapture.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Quarnel::Game;
+using Quarnel::InputManager;
+using Quarnel::SettingsFile;
+using Quarnel::SoundManager;
+
+namespace
+{
+
+// Every value the settings cover, as the game holds them.
+struct Values
+{
+    bool fullscreen;
+    bool verticalSync;
+    float volumes[4];
+    std::vector<int> keys;
+
+    static Values now()
+    {
+        const SoundManager& sounds = SoundManager::getInstance();
+        Values values{Game::getInstance().isFullscreen(),
+                      Game::getInstance().hasVerticalSync(),
+                      {sounds.getMasterVolume(), sounds.getMusicVolume(), sounds.getSoundVolume(),
+                       sounds.getExtraVolume()},
+                      {}};
+        for (unsigned player = 0; player < 4; ++player)
+            for (const char* action : {"shoot", "turn_left", "turn_right"})
+                values.keys.push_back(InputManager::getInstance().getBoundKey(action, player));
+        return values;
+    }
+
+    bool operator==(const Values& other) const
+    {
+        return fullscreen == other.fullscreen && verticalSync == other.verticalSync &&
+               std::equal(volumes, volumes + 4, other.volumes) && keys == other.keys;
+    }
+};
+
+// The game as it starts: full screen, no vertical sync, volumes 40/100/100/100, default keys.
+void putDefaultsBack()
+{
+    Game::getInstance().setFullscreen(true);
+    Game::getInstance().setVerticalSync(false);
+    SoundManager& sounds = SoundManager::getInstance();
+    sounds.setMasterVolume(40.f);
+    sounds.setMusicVolume(100.f);
+    sounds.setSoundVolume(100.f);
+    sounds.setExtraVolume(100.f);
+    Quarnel::setDefaultBindings();
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t lineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A fresh folder of this process, removed afterwards, and the game at its defaults.
+class Settings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "birdivane-settings-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        putDefaultsBack();
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    SettingsFile file() const
+    {
+        return SettingsFile(folder, Birdivane::SavedSettings::table(), Birdivane::SavedSettings::rules());
+    }
+
+    fs::path settingsPath() const { return folder / "settings.txt"; }
+
+    // Starts from the defaults with a settings file of this text; answers what was said.
+    std::string loadText(const std::string& text) const
+    {
+        putDefaultsBack();
+        std::ofstream(settingsPath(), std::ios::binary) << text;
+        ErrorCapture errors;
+        SettingsFile settings = file();
+        settings.load();
+        return errors.text();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
+{
+    const Values defaults = Values::now();
+    SettingsFile first = file();
+    first.load();
+    EXPECT_FALSE(fs::exists(settingsPath())) << "nothing is written before something changes";
+
+    Game::getInstance().setFullscreen(false);
+    Game::getInstance().setVerticalSync(true);
+    SoundManager& sounds = SoundManager::getInstance();
+    sounds.setMasterVolume(12.5f);
+    sounds.setMusicVolume(0.f);
+    sounds.setSoundVolume(77.f);
+    sounds.setExtraVolume(3.f);
+    // Every binding moves to a key no default uses (and no two share one).
+    const int freeKeys[] = {sf::Keyboard::Numpad0, sf::Keyboard::Numpad1, sf::Keyboard::Numpad2,
+                            sf::Keyboard::Space,   sf::Keyboard::Enter,   sf::Keyboard::Slash,
+                            sf::Keyboard::Divide,  sf::Keyboard::Hyphen,  sf::Keyboard::Subtract,
+                            sf::Keyboard::F11,     sf::Keyboard::Pause,   sf::Keyboard::Num0};
+    int slot = 0;
+    for (unsigned player = 0; player < 4; ++player)
+        for (const char* action : {"shoot", "turn_left", "turn_right"})
+            InputManager::getInstance().bindKey(action, freeKeys[slot++], player);
+    const Values changed = Values::now();
+    ASSERT_FALSE(changed == defaults);
+
+    ErrorCapture errors;
+    first.saveIfChanged();
+    ASSERT_TRUE(fs::exists(settingsPath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "the temporary file is renamed over the settings, nothing is left beside them";
+
+    putDefaultsBack();
+    SettingsFile next = file();
+    next.load();
+    EXPECT_TRUE(Values::now() == changed) << readFile(settingsPath());
+    EXPECT_EQ(errors.text(), "");
+    const std::string text = readFile(settingsPath());
+    EXPECT_NE(text.find("player1.shoot = Numpad0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("volume.master = 12.5\n"), std::string::npos) << text;
+}
+
+TEST_F(Settings, WellFormedVariantsAreReadWithoutComplaint)
+{
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        float master;
+    };
+    const Case cases[] = {
+        {"an empty file", "", 40.f},
+        {"comments and blank lines", "# mine\n\n   \n# volume.master = 5\nvolume.master = 25\n", 25.f},
+        {"Windows line ends", "volume.master = 30\r\nvolume.music = 50\r\n", 30.f},
+        {"no final line end and no spaces", "volume.master=35", 35.f},
+        {"tabs around the parts", "\tvolume.master\t=\t45\t\n", 45.f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(loadText(c.text), "");
+        EXPECT_FLOAT_EQ(SoundManager::getInstance().getMasterVolume(), c.master);
+        EXPECT_FALSE(fs::exists(fs::path(settingsPath()) += ".damaged"));
+    }
+}
+
+TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::string fault;     // part of the error line
+        int line;              // the line named, or 0 when the whole file is at fault
+        std::function<bool()> stateIsRight;
+    };
+    const auto masterIs = [](float level) {
+        return [level] { return SoundManager::getInstance().getMasterVolume() == level; };
+    };
+    const auto keysAreDefault = [] {
+        const Values now = Values::now();
+        putDefaultsBack();
+        return now.keys == Values::now().keys;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes", std::string("\x01\x02\xff\xfe\0junk", 9) + "\nvolume.master = 20\n",
+         "expected \"name = value\", found \"???", 1, masterIs(20.f)},
+        {"an unknown setting", "volume.master = 20\nbogus = 1\n", "unknown setting \"bogus\"", 2, masterIs(20.f)},
+        {"a volume above 100", "volume.music = 150\nvolume.master = 20\n",
+         "volume.music must be a number from 0 to 100, not \"150\"", 1,
+         [] { return SoundManager::getInstance().getMusicVolume() == 100.f; }},
+        {"a volume that is not a number", "volume.effects = nan\n", "volume.effects must be a number", 1,
+         [] { return SoundManager::getInstance().getSoundVolume() == 100.f; }},
+        {"a negative volume", "volume.master = -1\n", "volume.master must be a number", 1, masterIs(40.f)},
+        {"a number with trailing junk", "volume.master = 20abc\n", "volume.master must be a number", 1,
+         masterIs(40.f)},
+        {"a switch that is neither true nor false", "fullscreen = yes\n", "fullscreen must be true or false", 1,
+         [] { return Game::getInstance().isFullscreen(); }},
+        {"a key with no such name", "player1.shoot = Banana\n", "player1.shoot must name a key", 1, keysAreDefault},
+        {"a key bound twice", "player1.shoot = Q\nplayer1.turn_left = B\nplayer2.shoot = Q\n",
+         "player2.shoot binds Q, which player1.shoot already uses", 3, keysAreDefault},
+        {"a key bound twice through a default", "player1.shoot = A\n",
+         "player1.turn_left binds A, which player1.shoot already uses", 1, keysAreDefault},
+        {"a setting given twice", "volume.master = 10\nvolume.master = 20\n", "volume.master is set twice", 2,
+         masterIs(10.f)},
+        {"a hostile line far too long", "volume.master = 20\n" + std::string(60000, 'x') + "\n",
+         "expected \"name = value\", found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"", 2, masterIs(20.f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string said = loadText(c.text);
+        EXPECT_EQ(lineCount(said), 1u) << said;
+        EXPECT_EQ(said.rfind(settingsPath().string() + ": ", 0), 0u) << said;
+        if (c.line > 0)
+        {
+            EXPECT_NE(said.find(": line " + std::to_string(c.line) + ": "), std::string::npos) << said;
+        }
+        EXPECT_NE(said.find(c.fault), std::string::npos) << said;
+        EXPECT_NE(said.find("settings.txt.damaged"), std::string::npos) << said;
+        EXPECT_TRUE(c.stateIsRight());
+        EXPECT_EQ(readFile(fs::path(settingsPath()) += ".damaged"), c.text) << "the damaged file is kept as it was";
+
+        // The fresh file holds what was read and the defaults, and reads back cleanly.
+        ErrorCapture again;
+        SettingsFile reread = file();
+        reread.load();
+        EXPECT_EQ(again.text(), "");
+    }
+}
+
+TEST_F(Settings, FilesThatCannotBeReadAsTextFallBackToEveryDefault)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* fault;
+    };
+    const Case cases[] = {
+        // Sparse, so it takes no room on the disk; only the first 64 KiB could ever be read.
+        {"gigabytes long", [](const fs::path& p) {
+             std::ofstream(p) << "volume.master = 20\n";
+             fs::resize_file(p, 3ull << 30);
+         },
+         "larger than 65536 bytes"},
+        {"a folder in the file's place", [](const fs::path& p) { fs::create_directory(p); }, "not a plain file"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        putDefaultsBack();
+        c.make(settingsPath());
+        ErrorCapture errors;
+        SettingsFile settings = file();
+        settings.load();
+        const std::string said = errors.text();
+        EXPECT_EQ(lineCount(said), 1u) << said;
+        EXPECT_NE(said.find(c.fault), std::string::npos) << said;
+        EXPECT_FLOAT_EQ(SoundManager::getInstance().getMasterVolume(), 40.f);
+        EXPECT_TRUE(fs::exists(fs::path(settingsPath()) += ".damaged"));
+        EXPECT_TRUE(fs::is_regular_file(settingsPath())) << "a fresh file takes the damaged one's place";
+        fs::remove_all(settingsPath());
+        fs::remove_all(fs::path(settingsPath()) += ".damaged");
+    }
+}
+
+TEST_F(Settings, AFolderThatCannotBeMadePlaysOnAndSaysSoOnce)
+{
+    // Tests may run as root, which writes anywhere: a folder below a plain file can never be made.
+    std::ofstream(folder / "plain") << "not a folder";
+    ErrorCapture errors;
+    SettingsFile settings(folder / "plain" / "birdivane", Birdivane::SavedSettings::table(),
+                          Birdivane::SavedSettings::rules());
+    settings.load();
+    EXPECT_FALSE(settings.isWritable());
+
+    SoundManager::getInstance().setMasterVolume(70.f);
+    settings.saveIfChanged();
+    SoundManager::getInstance().setMasterVolume(80.f);
+    EXPECT_FALSE(settings.save());
+
+    const std::string said = errors.text();
+    EXPECT_EQ(lineCount(said), 1u) << said;
+    EXPECT_EQ(said.rfind("Settings will not be kept: ", 0), 0u) << said;
+    EXPECT_NE(said.find((folder / "plain" / "birdivane").string()), std::string::npos) << said;
+    EXPECT_FLOAT_EQ(SoundManager::getInstance().getMasterVolume(), 80.f) << "the game plays on with its own values";
+}
+
+TEST_F(Settings, TheFolderComesFromTheEnvironment)
+{
+    struct Case
+    {
+        const char* overrideFolder;
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/tmp/chosen", "/cfg", "/home/me", "/tmp/chosen"},
+        {nullptr, "/cfg", "/home/me", "/cfg/birdivane"},
+        {nullptr, nullptr, "/home/me", "/home/me/.config/birdivane"},
+        {nullptr, "relative/cfg", "/home/me", "/home/me/.config/birdivane"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    // The variables are put back afterwards: the private settings folder of the tests stays.
+    struct Saved
+    {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {Quarnel::SettingsFolder::overrideVariable, "XDG_CONFIG_HOME", "HOME"})
+        saved.push_back({name, std::getenv(name) ? std::getenv(name) : "", std::getenv(name) != nullptr});
+    const auto put = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases)
+    {
+        put(Quarnel::SettingsFolder::overrideVariable, c.overrideFolder);
+        put("XDG_CONFIG_HOME", c.configHome);
+        put("HOME", c.home);
+        EXPECT_EQ(Quarnel::SettingsFolder::find(), fs::path(c.expected));
+    }
+    for (const Saved& s : saved)
+        put(s.name, s.set ? s.value.c_str() : nullptr);
+}
+
+} // namespace

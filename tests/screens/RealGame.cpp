@@ -1,0 +1,104 @@
+#include "RealGame.hpp"
+
+#include "gui/Gui.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+RealGame::RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile)
+{
+    game = ::fork();
+    if (game == 0)
+    {
+        if (::chdir(workingFolder.c_str()) != 0)
+            ::_exit(126);
+        if (!errorFile.empty())
+        {
+            const int fd = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::dup2(fd, 2) < 0)
+                ::_exit(125);
+        }
+        ::execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    EXPECT_GE(game, 0);
+}
+
+RealGame::~RealGame()
+{
+    if (game > 0)
+    {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+    }
+}
+
+bool RealGame::waitForWindow()
+{
+    const auto windowIsUp = [] { return std::system("xdotool search --name '^Birdivane$' > /dev/null 2>&1") == 0; };
+    for (int i = 0; i < 100 && !windowIsUp(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!windowIsUp())
+        return false;
+    // The menu is built right after the window opens.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return true;
+}
+
+void RealGame::run(const std::string& command)
+{
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void RealGame::clickAt(sf::Vector2i point)
+{
+    run("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) +
+        " sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 1.5");
+}
+
+int RealGame::waitForExit()
+{
+    int status = -1;
+    pid_t finished = 0;
+    for (int i = 0; i < 150 && finished == 0; ++i)
+    {
+        finished = ::waitpid(game, &status, WNOHANG);
+        if (finished == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (finished == 0)
+        return -1;
+    game = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+sf::Vector2i RealGame::centreOf(const std::string& file, const std::string& name)
+{
+    static sf::RenderTexture canvas;
+    if (canvas.getSize().x == 0)
+        canvas.create(1920, 1080);
+    bgui::Gui gui(canvas);
+    auto group = bgui::Group::create({"100%", "100%"});
+    group->loadWidgetsFromFile(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/GUIs/" + file, true);
+    gui.add(group);
+    auto widget = gui.get(name);
+    EXPECT_TRUE(widget) << name;
+    if (!widget)
+        return {};
+    const sf::Vector2f centre = widget->getAbsolutePosition() + widget->getSize() / 2.f;
+    return sf::Vector2i(static_cast<int>(centre.x), static_cast<int>(centre.y));
+}
+
+bool RealGame::canDrive()
+{
+    return std::system("command -v xdotool > /dev/null") == 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+#include <sys/types.h>
+
+#include <string>
+
+// The real game binary run as a player would, on the test display, driven by xdotool.
+class RealGame
+{
+public:
+    // Starts the executable in the given working folder; its error stream goes to
+    // errorFile when one is named.
+    RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile = "");
+
+    // Kills the game if it is still running.
+    ~RealGame();
+
+    RealGame(const RealGame&) = delete;
+    RealGame& operator=(const RealGame&) = delete;
+
+    // Waits until the game's window is on the display; false when it never comes.
+    bool waitForWindow();
+
+    // Moves the mouse to a screen point, presses and lets go, and gives the game time.
+    static void clickAt(sf::Vector2i point);
+
+    // Runs a shell command (xdotool keys and the like); the test fails when it fails.
+    static void run(const std::string& command);
+
+    // Waits for the game to end on its own; its exit code, or -1 when it had to be killed.
+    int waitForExit();
+
+    // Where a widget of a menu file sits on the 1920x1080 test screen.
+    static sf::Vector2i centreOf(const std::string& file, const std::string& name);
+
+    // Whether xdotool is there to drive the game.
+    static bool canDrive();
+
+private:
+    pid_t game = -1;
+};
