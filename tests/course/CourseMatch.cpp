@@ -50,6 +50,9 @@ CourseMatch::CourseMatch(int playerCount)
     Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
     state.setPlayerCount(playerCount);
     state.init();
+    // Play begins after the start card and the countdown; nothing moves before it.
+    for (int i = 0; i < 1000 && state.getFailure().empty() && !state.getPhases().isRunning(); ++i)
+        state.update(1.f / 60.f);
 }
 
 CourseMatch::~CourseMatch()

@@ -76,7 +76,8 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
 
     clickAt(start);
     clickAt(twoPlayers);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // The match opens with the start card and the countdown before anyone can shoot.
+    std::this_thread::sleep_for(std::chrono::seconds(7));
     run("xdotool keydown w sleep 1.0 keyup w sleep 1.5");
     // Keys are held for a while: a press and let-go between two frames is never seen.
     run("xdotool keydown Escape sleep 0.6 keyup Escape sleep 2");
