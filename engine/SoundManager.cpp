@@ -33,12 +33,18 @@ SoundManager::SoundManager()
     AssetManager::getInstance();
 }
 
+void SoundManager::addTo(std::map<std::string, sf::Sound>& category, const std::string& key, float level)
+{
+    if (category.count(key))
+        return;
+    category.emplace(key, sf::Sound(AssetManager::getInstance().getSoundBuffer(key)));
+    // The new sound takes its category's volume at once.
+    applyLevel(category, level);
+}
+
 void SoundManager::addMusic(const std::string& key)
 {
-    if (music.count(key))
-        return;
-    music.emplace(key, sf::Sound(AssetManager::getInstance().getSoundBuffer(key)));
-    setMusicVolume(musicVolume);
+    addTo(music, key, musicVolume);
 }
 
 sf::Sound& SoundManager::getMusic(const std::string& key)
@@ -48,15 +54,22 @@ sf::Sound& SoundManager::getMusic(const std::string& key)
 
 void SoundManager::addSound(const std::string& key)
 {
-    if (sounds.count(key))
-        return;
-    sounds.emplace(key, sf::Sound(AssetManager::getInstance().getSoundBuffer(key)));
-    setSoundVolume(soundVolume);
+    addTo(sounds, key, soundVolume);
 }
 
 sf::Sound& SoundManager::getSound(const std::string& key)
 {
     return findSound(sounds, key);
+}
+
+void SoundManager::addExtraSound(const std::string& key)
+{
+    addTo(extraSounds, key, extraVolume);
+}
+
+sf::Sound& SoundManager::getExtraSound(const std::string& key)
+{
+    return findSound(extraSounds, key);
 }
 
 void SoundManager::setMasterVolume(float level)

@@ -8,7 +8,8 @@
 namespace Quarnel
 {
 
-// Every playable sound, one per key, in three categories (music, effects, extra)
+// Every playable sound, one per key, in three categories (music, effects, extra: the
+// course's ambience)
 // with a level each under one master level. Levels are percentages; the volume a
 // sound plays at grows with the square of master x category, so low settings stay
 // usable instead of dropping off a cliff.
@@ -24,6 +25,9 @@ public:
     // The music sound under the key; throws std::out_of_range when never added.
     sf::Sound& getMusic(const std::string& key);
 
+    // Whether a music sound was added under the key.
+    bool hasMusic(const std::string& key) const { return music.count(key) > 0; }
+
     // Adds an effect sound for the asset key (once).
     void addSound(const std::string& key);
 
@@ -32,6 +36,15 @@ public:
 
     // Whether an effect sound was added under the key.
     bool hasSound(const std::string& key) const { return sounds.count(key) > 0; }
+
+    // Adds a sound of the extra category (ambience) for the asset key (once).
+    void addExtraSound(const std::string& key);
+
+    // The extra sound under the key; throws std::out_of_range when never added.
+    sf::Sound& getExtraSound(const std::string& key);
+
+    // Whether an extra sound was added under the key.
+    bool hasExtraSound(const std::string& key) const { return extraSounds.count(key) > 0; }
 
     // Sets the master level and re-applies the three category levels.
     void setMasterVolume(float level);
@@ -57,6 +70,7 @@ public:
 private:
     SoundManager();
 
+    void addTo(std::map<std::string, sf::Sound>& category, const std::string& key, float level);
     void applyLevel(std::map<std::string, sf::Sound>& category, float level);
 
     std::map<std::string, sf::Sound> extraSounds;

@@ -68,6 +68,8 @@ void Component_PlayerMovement::fire()
 {
     const float radians = angle * 3.1415927f / 180.f;
     gameObject->getRigidBody()->addImpulse(sf::Vector2f(std::cos(radians) * power, std::sin(radians) * power));
+    if (onFire && power > 0.f)
+        onFire(power / maxPower);
     power = 0.f;
 }
 

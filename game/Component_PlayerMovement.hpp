@@ -2,6 +2,8 @@
 
 #include "engine/Component.hpp"
 
+#include <functional>
+
 namespace Quarnel
 {
 class InputManager;
@@ -47,6 +49,10 @@ public:
     // Whose key bindings steer this ball.
     int getPlayerIndex() const { return playerIndex; }
 
+    // Called with the charge's share of the full charge (0 to 1) each time a shot is
+    // fired; the playing screen plays the shot's sound with it.
+    void setOnFire(std::function<void(float chargeRatio)> handler) { onFire = std::move(handler); }
+
 private:
     void turn(const Quarnel::InputManager& input, unsigned player, float deltaTime);
     void fire();
@@ -56,6 +62,7 @@ private:
     float angle;
     float power = 0.f;
     bool moving = false;
+    std::function<void(float)> onFire;
 };
 
 } // namespace Birdivane

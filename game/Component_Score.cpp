@@ -26,10 +26,36 @@ void Component_Score::update(float /*deltaTime*/)
     text.setString(label + ": " + std::to_string(points));
 }
 
+namespace
+{
+// The player's ball before the score: its radius and the room it takes before the text.
+constexpr float iconRadius = 11.f;
+constexpr float iconRoom = 32.f;
+} // namespace
+
 void Component_Score::draw()
 {
-    text.setPosition(position);
-    Quarnel::RenderManager::getInstance().getTarget().draw(text);
+    sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
+    if (icon.getRadius() > 0.f)
+    {
+        // The ball is centred on the text's line height.
+        const float lineHeight = static_cast<float>(text.getCharacterSize());
+        icon.setPosition(position.x, position.y + lineHeight * 0.5f - iconRadius + 2.f);
+        target.draw(icon);
+        text.setPosition(position.x + iconRoom, position.y);
+    }
+    else
+        text.setPosition(position);
+    target.draw(text);
+}
+
+void Component_Score::setPlayerColour(sf::Color colour)
+{
+    text.setFillColor(colour);
+    icon.setRadius(iconRadius);
+    icon.setFillColor(colour);
+    icon.setOutlineColor(sf::Color(40, 28, 16));
+    icon.setOutlineThickness(2.f);
 }
 
 void Component_Score::setValue(float newValue)

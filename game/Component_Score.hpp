@@ -2,6 +2,7 @@
 
 #include "engine/Component_Drawable.hpp"
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -38,12 +39,21 @@ public:
     // The name shown before the points.
     const std::string& getLabel() const { return label; }
 
+    // Writes the score in the player's colour behind a small ball of that colour, so
+    // everyone finds their own at a glance; the ball sits at the position, the text
+    // right of it.
+    void setPlayerColour(sf::Color colour);
+
+    // The small ball drawn before the text (radius 0 until a colour is set).
+    const sf::CircleShape& getIcon() const { return icon; }
+
 private:
     std::string label;
     sf::Vector2f position;
     const sf::Font* font;
     float value = 0.f;
     sf::Text text;
+    sf::CircleShape icon{0.f};
 };
 
 } // namespace Birdivane

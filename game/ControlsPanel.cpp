@@ -4,10 +4,14 @@
 #include "engine/InputManager.hpp"
 #include "game/KeyNames.hpp"
 #include "game/PanelLoader.hpp"
+#include "game/RebindRules.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
+#include "gui/Label.hpp"
 
 #include <SFML/System/Err.hpp>
+
+#include <vector>
 
 namespace Birdivane
 {
@@ -33,16 +37,40 @@ int actionOf(int slot)
     return slot % 3;
 }
 
+// The action names as the hint line shows them.
+const char* const actionTitles[3] = {"Shoot", "Turn left", "Turn right"};
+
+// The key bound to a slot's action.
+int boundKey(int slot)
+{
+    const unsigned player = static_cast<unsigned>(playerOf(slot));
+    return Quarnel::InputManager::getInstance().getBoundKey(slotActions[actionOf(slot)].action, player);
+}
+
 // The label of the key bound to a slot's action.
 const std::string& boundKeyName(int slot)
 {
-    const unsigned player = static_cast<unsigned>(playerOf(slot));
-    return keyName(Quarnel::InputManager::getInstance().getBoundKey(slotActions[actionOf(slot)].action, player));
+    return keyName(boundKey(slot));
+}
+
+// "Player 2 Turn left": a slot as the hint line names it.
+std::string slotTitle(int slot)
+{
+    return "Player " + std::to_string(playerOf(slot) + 1) + " " + actionTitles[actionOf(slot)];
+}
+
+// The line under the panel's title, which says what the last key press did.
+void setHint(const std::string& text)
+{
+    if (auto hint = Quarnel::Game::getInstance().gui.get<bgui::Label>("controlsHint"))
+        hint->setText(text);
 }
 
 } // namespace
 
 const std::string ControlsPanel::widgetFile = "../assets/GUIs/Controls.txt";
+const std::string ControlsPanel::waitingLabel = "press a key";
+const std::string ControlsPanel::reservedHint = "Escape and P are kept for leaving and pausing a match";
 
 ControlsPanel::ControlsPanel()
 {
@@ -76,22 +104,28 @@ void ControlsPanel::beginRebind(int slot)
         savedButtonText = button->getText();
     selectedSlot = slot;
     waitingForKey = true;
-    // A blank label marks the button that waits for its key.
-    setButtonText(name, " ");
+    setButtonText(name, waitingLabel);
 }
 
 void ControlsPanel::captureKey()
 {
-    // Every held key is applied in turn, so with several held the highest code wins.
+    // With several keys held the highest code wins; keys the game keeps for itself are
+    // passed over, and when only those are held the slot goes on waiting.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    std::vector<int> held;
     for (int code = 0; code < Quarnel::InputManager::KeyCount; ++code)
-    {
         if (input.isKeyHeld(code))
-        {
-            waitingForKey = false;
-            applyRebind(code);
-        }
+            held.push_back(code);
+    if (held.empty())
+        return;
+    const int key = RebindRules::pickKey(held);
+    if (key < 0)
+    {
+        setHint(reservedHint);
+        return;
     }
+    waitingForKey = false;
+    applyRebind(key);
 }
 
 void ControlsPanel::applyRebind(int key)
@@ -102,9 +136,31 @@ void ControlsPanel::applyRebind(int key)
         sf::err() << "maths don't make sense anymore";
         return;
     }
-    Quarnel::InputManager::getInstance().bindKey(slotActions[action].action, key,
-                                                 static_cast<unsigned>(playerOf(selectedSlot)));
-    setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], keyName(key));
+    std::vector<int> slotKeys;
+    for (int slot = 0; slot < slotCount; ++slot)
+        slotKeys.push_back(boundKey(slot));
+    const RebindOutcome outcome = RebindRules::apply(slotKeys, selectedSlot, key);
+    if (outcome.kind == RebindOutcome::Refused)
+    {
+        setHint(reservedHint);
+        return;
+    }
+    bindSlot(selectedSlot, key);
+    if (outcome.kind == RebindOutcome::Swapped)
+    {
+        const int taken = slotKeys[static_cast<std::size_t>(outcome.otherSlot)];
+        bindSlot(outcome.otherSlot, taken);
+        setHint(keyName(key) + " was " + slotTitle(outcome.otherSlot) + "'s: it has " + keyName(taken) + " now");
+    }
+    else
+        setHint(slotTitle(selectedSlot) + ": " + keyName(key));
+}
+
+void ControlsPanel::bindSlot(int slot, int key)
+{
+    Quarnel::InputManager::getInstance().bindKey(slotActions[actionOf(slot)].action, key,
+                                                 static_cast<unsigned>(playerOf(slot)));
+    setButtonText(controlButtonNames[static_cast<std::size_t>(slot)], keyName(key));
 }
 
 void ControlsPanel::cancelRebind()

@@ -43,6 +43,12 @@ public:
     // The widget file the panel is loaded from.
     static const std::string widgetFile;
 
+    // What a control button shows while it waits for its key.
+    static const std::string waitingLabel;
+
+    // The hint line's answer to a key that no slot may take.
+    static const std::string reservedHint;
+
     // Loads the panel (hidden), labels every control button with its bound key and
     // connects the buttons to the handlers.
     void build(PanelLoader& loader, const ControlsPanelHandlers& handlers);
@@ -53,14 +59,17 @@ public:
     // Whether a control button waits for a key.
     bool isWaitingForKey() const { return waitingForKey; }
 
-    // Blanks the slot's button to wait for a key; a button that was already waiting
-    // gets its label back first.
+    // Marks the slot's button as waiting for a key ("press a key"); a button that was
+    // already waiting gets its label back first.
     void beginRebind(int slot);
 
-    // Binds every held key in turn to the waiting slot, so the highest code wins.
+    // Binds the highest held key that is not reserved to the waiting slot; when only
+    // reserved keys are held the slot keeps waiting and the hint line says why.
     void captureKey();
 
-    // Binds the key to the waiting slot's action and shows its name on the button.
+    // Gives the key to the waiting slot by the rebinding rules: a reserved key is
+    // refused, a key of another slot is swapped with it, and the hint line and both
+    // buttons show what happened.
     void applyRebind(int key);
 
     // Gives the waiting button its label back and stops waiting.
@@ -71,6 +80,7 @@ public:
 
 private:
     void relabelAll();
+    void bindSlot(int slot, int key);
 
     std::shared_ptr<bgui::Group> group;
     bool waitingForKey = false;

@@ -1,6 +1,9 @@
 #include "game/GameplayState.hpp"
 
 #include "core/Game.hpp"
+#include "game/Component_PlayerMovement.hpp"
+#include "game/MatchOverlay.hpp"
+#include "gui/Group.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/Component_CarMovement.hpp"
@@ -53,15 +56,33 @@ struct PlayerSetup
     sf::Vector2f scorePosition;
     float startRotation;
 };
+// Each score sits on the wooden wall next to its player's corner of the course (players 1
+// and 2 on the top wall, 3 and 4 on the bottom one), clear of the bushes on the wall and
+// never over the grass where a ball could hide under it.
 const PlayerSetup playerSetups[4] = {
-    {{10.f, 35.f}, 30.f}, {{10.f, 60.f}, 150.f}, {{10.f, 85.f}, -30.f}, {{10.f, 110.f}, -150.f}};
+    {{90.f, 14.f}, 30.f}, {{1440.f, 14.f}, 150.f}, {{90.f, 1034.f}, -30.f}, {{1440.f, 1034.f}, -150.f}};
 
 } // namespace
+
+const std::string pauseFile = "../assets/GUIs/Pause.txt";
 
 void GameplayState::init()
 {
     failure.clear();
-    buildMatch();
+    phases.restart();
+    heldVelocities.clear();
+    if (buildMatch())
+        buildPausePanel();
+}
+
+void GameplayState::buildPausePanel()
+{
+    // A pause file that cannot be read leaves the panel out; P still pauses and resumes.
+    pauseGroup = panels.load(pauseFile, PanelStart::Hidden);
+    panels.connectButton(pauseFile, "resumeButton", [this] { requestPause(); });
+    panels.connectButton(pauseFile, "restartButton", [this] { restartMatch(); });
+    panels.connectButton(pauseFile, "leaveButton",
+                         [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); });
 }
 
 bool GameplayState::buildMatch()
@@ -115,7 +136,8 @@ void GameplayState::startTimer()
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
                                               sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
                                               timerCharacterSize);
-    timer->setRunning(true);
+    // The clock starts when the countdown ends.
+    timer->setRunning(false);
     // Centred across the window; its top stays at timerTop.
     constexpr bool centredAcross = true;
     constexpr bool centredDown = false;
@@ -130,6 +152,8 @@ void GameplayState::seatPlayers()
     {
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
         player->init(i, ballName(i + 1));
+        if (player->movement)
+            player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
         players.push_back(player);
         objects.push_back(player->gameObject);
     }
@@ -187,6 +211,7 @@ void GameplayState::startSounds()
     sf::Sound& music = sounds.getMusic("gamePlayMusic");
     music.setLoop(true);
     music.play();
+    matchSounds.start(players);
 }
 
 void GameplayState::refuse(const std::string& message)
@@ -207,11 +232,38 @@ void GameplayState::update(float deltaTime)
         return;
     }
 
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    if (input.wasKeyReleased(sf::Keyboard::P))
+        requestPause();
+
+    // Outside of play the match stands still: no time passes for the goal zone's points,
+    // and only the displays are refreshed.
+    frameTime = 0.f;
+    if (phases.advance(deltaTime) && timer)
+        timer->setRunning(true);
+    if (phases.isRunning())
+        runMatch(deltaTime);
+    else
+        for (const auto& object : objects)
+            for (const auto& component : object->getComponents())
+                if (std::dynamic_pointer_cast<Quarnel::Component_Drawable>(component))
+                    component->update(0.f);
+
+    if (input.wasKeyReleased(sf::Keyboard::Escape))
+        states.setState("MenuState");
+}
+
+void GameplayState::runMatch(float deltaTime)
+{
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     frameTime = deltaTime;
     for (const auto& object : objects)
         if (object->isActive())
             for (const auto& component : object->getComponents())
                 component->update(deltaTime);
+
+    // Heard before the balls sent back from the water are let free, so none is missed.
+    matchSounds.listen(players, timer ? timer->getRemainingTime() : 0);
 
     // A ball sent back to its start passes through everything until it is free.
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
@@ -222,12 +274,54 @@ void GameplayState::update(float deltaTime)
     if (timer && timer->getRemainingTime() == 0)
     {
         if (auto victory = std::dynamic_pointer_cast<VictoryState>(states.getState("VictoryState")))
+        {
             victory->setWinners(winnerNames());
+            victory->setStandings(finalStandings());
+        }
         states.setState("VictoryState");
     }
+}
 
-    if (Quarnel::InputManager::getInstance().wasKeyReleased(sf::Keyboard::Escape))
-        states.setState("MenuState");
+void GameplayState::requestPause()
+{
+    if (!failure.empty() || objects.empty())
+        return;
+    phases.togglePause();
+    holdBodies(phases.isPaused());
+    showPausePanel(phases.isPaused());
+    matchSounds.pause(phases.isPaused());
+}
+
+void GameplayState::showPausePanel(bool shown)
+{
+    if (pauseGroup)
+        pauseGroup->setVisible(shown);
+}
+
+void GameplayState::holdBodies(bool hold)
+{
+    // The physics step runs every frame whatever the screen does; a paused match keeps
+    // its balls and car where they are by taking their speed away until it resumes.
+    if (hold)
+    {
+        heldVelocities.clear();
+        for (const auto& object : objects)
+            if (const auto body = object->getRigidBody())
+            {
+                heldVelocities.emplace_back(body.get(), body->getVelocity());
+                body->setVelocity(sf::Vector2f(0.f, 0.f));
+            }
+        return;
+    }
+    for (const auto& [body, velocity] : heldVelocities)
+        body->setVelocity(velocity);
+    heldVelocities.clear();
+}
+
+void GameplayState::restartMatch()
+{
+    exit();
+    init();
 }
 
 std::string GameplayState::winnerNames() const
@@ -246,9 +340,23 @@ std::string GameplayState::winnerNames() const
     return text;
 }
 
+FinalStandings GameplayState::finalStandings() const
+{
+    std::vector<FinalStandings::Score> scores;
+    for (const auto& player : players)
+        scores.push_back({player->name, player->score->getValue()});
+    return FinalStandings(scores);
+}
+
 void GameplayState::draw()
 {
     Quarnel::RenderManager::getInstance().draw();
+    if (!failure.empty())
+        return;
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, players,
+                       Quarnel::AssetManager::getInstance().getFont("Luckiest"));
+    game.gui.draw();
 }
 
 void GameplayState::exit()
@@ -256,6 +364,10 @@ void GameplayState::exit()
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     if (failure.empty())
         sounds.getMusic("gamePlayMusic").stop();
+    matchSounds.stop();
+    heldVelocities.clear();
+    pauseGroup.reset();
+    Quarnel::Game::getInstance().gui.removeAllWidgets();
     if (timer)
         timer->reset();
     players.clear();

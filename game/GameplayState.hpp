@@ -1,15 +1,27 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "game/FinalStandings.hpp"
+#include "game/MatchPhases.hpp"
+#include "game/MatchSounds.hpp"
+#include "game/PanelLoader.hpp"
+
+#include <SFML/System/Vector2.hpp>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace bgui
+{
+class Group;
+}
+
 namespace Quarnel
 {
 class GameObject;
-}
+class Component_RigidBody;
+} // namespace Quarnel
 
 namespace Birdivane
 {
@@ -19,18 +31,32 @@ class Component_Timer;
 
 // The playing screen: every entry builds a fresh match from the course (balls, goal
 // zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
+// A match opens with a "who is who" card and a 3-2-1 countdown, and the clock starts
+// after it; P pauses it behind a panel (Resume, Restart, Leave), Escape leaves at once.
 class GameplayState : public Quarnel::GameState
 {
 public:
     // Builds the match; a course that cannot be played is refused (see update).
     void init() override;
 
-    // Updates the match's objects, frees respawned balls, ends the match on time and
-    // goes back to the menu on Escape (or at once when the course was refused).
+    // Moves the start card and countdown on; while the match runs, updates its objects,
+    // frees respawned balls, plays the sounds of what happened and ends the match on
+    // time. P pauses or resumes; Escape goes back to the menu (at once when the course
+    // was refused).
     void update(float deltaTime) override;
 
-    // Draws every render layer.
+    // Draws every render layer, then the start card, countdown or pause over it.
     void draw() override;
+
+    // Pauses a running match or resumes a paused one (the pause key, and anything else
+    // that asks for a pause, comes here).
+    void requestPause();
+
+    // Builds a fresh match with the same players, as a new entry would.
+    void restartMatch();
+
+    // The start card, countdown, play and pause of the running match.
+    const MatchPhases& getPhases() const { return phases; }
 
     // Stops the music and drops every object, drawable and shape of the match.
     void exit() override;
@@ -59,6 +85,9 @@ public:
     // The winners' names, one per line, as the victory screen shows them.
     std::string winnerNames() const;
 
+    // Every player's score ranked, as the victory screen lists them.
+    FinalStandings finalStandings() const;
+
 private:
     // Builds the match by the steps below, in their order; false when the course is refused.
     bool buildMatch();
@@ -70,7 +99,11 @@ private:
     void startGoalZone();
     void startCar();
     void startSounds();
+    void buildPausePanel();
     void refuse(const std::string& message);
+    void runMatch(float deltaTime);
+    void showPausePanel(bool shown);
+    void holdBodies(bool hold);
 
     float frameTime = 0.f;
     int playerCount = 4;
@@ -79,6 +112,12 @@ private:
     std::vector<std::shared_ptr<Player>> players;
     std::shared_ptr<Component_Timer> timer;
     std::string failure;
+    MatchPhases phases;
+    MatchSounds matchSounds;
+    PanelLoader panels{"match"};
+    std::shared_ptr<bgui::Group> pauseGroup;
+    // The bodies' velocities while the match is paused, given back on resume.
+    std::vector<std::pair<Quarnel::Component_RigidBody*, sf::Vector2f>> heldVelocities;
 };
 
 } // namespace Birdivane

@@ -18,7 +18,7 @@ void addWindowBackground(Quarnel::GameObject& object, const std::string& texture
                                                                      RenderLayers::background, 0.f, 0.f, 1.f));
 }
 
-void startMenuSounds()
+void loadMenuSounds()
 {
     Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
@@ -26,7 +26,12 @@ void startMenuSounds()
     sounds.addSound("click");
     assets.loadSoundBuffer("menuMusic", "../assets/sounds/POL-change-short.wav");
     sounds.addMusic("menuMusic");
-    sf::Sound& music = sounds.getMusic("menuMusic");
+}
+
+void startMenuSounds()
+{
+    loadMenuSounds();
+    sf::Sound& music = Quarnel::SoundManager::getInstance().getMusic("menuMusic");
     music.setLoop(true);
     music.stop();
     music.play();

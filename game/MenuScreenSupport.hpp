@@ -16,6 +16,9 @@ namespace Birdivane
 // Gives the object a picture covering the whole window on the background layer.
 void addWindowBackground(Quarnel::GameObject& object, const std::string& textureKey);
 
+// Loads and registers the click and the menu music.
+void loadMenuSounds();
+
 // Loads and registers the click and the menu music, then starts the music from the top.
 void startMenuSounds();
 

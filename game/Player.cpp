@@ -4,7 +4,10 @@
 #include "engine/GameObjectManager.hpp"
 #include "game/Component_MovementGUI.hpp"
 #include "game/Component_PlayerMovement.hpp"
+#include "game/Component_PowerMeter.hpp"
 #include "game/Component_Score.hpp"
+#include "game/Component_TeeMark.hpp"
+#include "game/PlayerColours.hpp"
 #include "game/RenderLayers.hpp"
 #include "physics/Component_HitCircle.hpp"
 
@@ -31,16 +34,25 @@ bool Player::init(int index, const std::string& playerName)
     object->setActive(true);
     object->addTag("PLAYER");
 
-    const auto movement = std::make_shared<Component_PlayerMovement>(object.get(), index, startRotation);
+    movement = std::make_shared<Component_PlayerMovement>(object.get(), index, startRotation);
     object->addComponent(movement);
 
     const auto arrow = std::make_shared<Component_MovementGUI>(object.get(), movement, "arrow", RenderLayers::arrows);
     arrow->init();
     object->addComponent(arrow);
 
+    object->addComponent(std::make_shared<Component_PowerMeter>(object.get(), movement, arrow, playerColour(index),
+                                                                circle->getRadius(), RenderLayers::arrows));
+
     score = std::make_shared<Component_Score>(object.get(), name, RenderLayers::hud, scorePosition, "Luckiest",
                                               ScoreCharacterSize);
+    score->setPlayerColour(playerColour(index));
     object->addComponent(score);
+
+    const float radius = circle->getRadius();
+    object->addComponent(std::make_shared<Component_TeeMark>(
+        object.get(), circle->getSpawnPosition() + sf::Vector2f(radius, radius), playerColour(index),
+        RenderLayers::teeMarks));
 
     hitCircle = circle;
     gameObject = object;

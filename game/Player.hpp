@@ -14,6 +14,7 @@ class Component_HitCircle;
 namespace Birdivane
 {
 
+class Component_PlayerMovement;
 class Component_Score;
 
 // One player of a match, a plain record: ties the player's ball on the map to the
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<Quarnel::GameObject> gameObject;
     // The ball's circle shape (empty until a successful init).
     std::shared_ptr<Quarnel::Component_HitCircle> hitCircle;
+    // The player's aim, charge and shot (empty until a successful init).
+    std::shared_ptr<Component_PlayerMovement> movement;
     // The player's score (empty until a successful init).
     std::shared_ptr<Component_Score> score;
     // "player" and the player number; the ball's map name and the score's label.

@@ -10,6 +10,9 @@ namespace RenderLayers
 // Full-window pictures behind everything: the menu's and victory screen's backgrounds.
 constexpr int background = 0;
 
+// The players' tee marks, over the course's ground and details, under the balls.
+constexpr int teeMarks = 2;
+
 // The players' aiming arrows, above the course and its objects.
 constexpr int arrows = 8;
 

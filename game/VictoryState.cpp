@@ -5,8 +5,12 @@
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/MatchSounds.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "gui/Group.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace Birdivane
 {
@@ -14,7 +18,26 @@ namespace Birdivane
 namespace
 {
 const std::string victoryFile = "../assets/GUIs/Victory.txt";
+
+// The framed panel of the victory picture (painted for 1920 x 1080), less a margin that
+// keeps the text off its rim.
+const sf::FloatRect pictureTextArea(390.f, 392.f, 1140.f, 336.f);
+constexpr float pictureWidth = 1920.f;
+constexpr float pictureHeight = 1080.f;
+// Space between the stacked lines, before any shrinking.
+constexpr float lineGap = 10.f;
+constexpr unsigned standingsCharacterSize = 30;
+
+// Where a text goes so that its drawn box, at `scale`, is centred across on `centreX`
+// with its top at `top`; gives the drawn height.
+float placeText(sf::Text& text, float centreX, float top, float scale)
+{
+    text.setScale(scale, scale);
+    const sf::FloatRect bounds = text.getLocalBounds();
+    text.setPosition(centreX - (bounds.left + bounds.width * 0.5f) * scale, top - bounds.top * scale);
+    return bounds.height * scale;
 }
+} // namespace
 
 void VictoryState::init()
 {
@@ -29,11 +52,22 @@ void VictoryState::init()
     applyTextStyle(titleText);
     applyTextStyle(winnerText);
     applyTextStyle(subtitleText);
-    titleText.setString("Congratulations");
-    subtitleText.setString("You are the Birdivane!");
+    applyTextStyle(standingsText);
+    standingsText.setCharacterSize(standingsCharacterSize);
+    standingsText.setOutlineThickness(3.f);
+    titleText.setString(standings.title());
+    subtitleText.setString(standings.subtitle());
+    standingsText.setString(standings.table());
     screenCenter = Game::getInstance().getLogicalSize() * 0.5f;
 
-    startMenuSounds();
+    // A winner is greeted by the fanfare, once; a match nobody scored in gets the menu music.
+    if (standings.nobodyScored())
+        startMenuSounds();
+    else
+    {
+        loadMenuSounds();
+        MatchSounds::startFanfare();
+    }
 
     buildVictoryPanel();
 }
@@ -46,17 +80,45 @@ void VictoryState::buildVictoryPanel()
     panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
 }
 
+sf::FloatRect VictoryState::getTextArea() const
+{
+    // The picture is stretched over the window, so its panel is too.
+    const float sx = screenCenter.x * 2.f / pictureWidth;
+    const float sy = screenCenter.y * 2.f / pictureHeight;
+    return sf::FloatRect(pictureTextArea.left * sx, pictureTextArea.top * sy, pictureTextArea.width * sx,
+                         pictureTextArea.height * sy);
+}
+
 void VictoryState::update(float /*deltaTime*/)
 {
-    // The winners' block is centred; the title sits right above it, the subtitle below.
-    const sf::FloatRect title = titleText.getLocalBounds();
-    const sf::FloatRect winners = winnerText.getLocalBounds();
-    const sf::FloatRect subtitle = subtitleText.getLocalBounds();
-    const float cx = screenCenter.x;
-    const float cy = screenCenter.y;
-    titleText.setPosition(cx - title.width / 2.f, cy - winners.height / 2.f - title.height);
-    winnerText.setPosition(cx - winners.width / 2.f, cy - winners.height / 2.f);
-    subtitleText.setPosition(cx - subtitle.width / 2.f, cy + winners.height / 2.f);
+    // Title, winners, subtitle and the table are stacked and centred in the panel; when
+    // the stack is too tall or a line too wide, all of it shrinks by the same factor.
+    std::vector<sf::Text*> lines = {&titleText};
+    if (showsWinners())
+        lines.push_back(&winnerText);
+    lines.push_back(&subtitleText);
+    if (!standingsText.getString().isEmpty())
+        lines.push_back(&standingsText);
+
+    float width = 0.f;
+    float height = lineGap * static_cast<float>(lines.size() - 1);
+    for (sf::Text* line : lines)
+    {
+        const sf::FloatRect bounds = line->getLocalBounds();
+        width = std::max(width, bounds.width);
+        height += bounds.height;
+    }
+    const sf::FloatRect area = getTextArea();
+    float scale = 1.f;
+    if (width > 0.f)
+        scale = std::min(scale, area.width / width);
+    if (height > 0.f)
+        scale = std::min(scale, area.height / height);
+
+    const float centreX = area.left + area.width * 0.5f;
+    float top = area.top + (area.height - height * scale) * 0.5f;
+    for (sf::Text* line : lines)
+        top += placeText(*line, centreX, top, scale) + lineGap * scale;
 }
 
 void VictoryState::draw()
@@ -65,12 +127,15 @@ void VictoryState::draw()
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.gui.draw();
     game.window.draw(titleText);
-    game.window.draw(winnerText);
+    if (showsWinners())
+        game.window.draw(winnerText);
     game.window.draw(subtitleText);
+    game.window.draw(standingsText);
 }
 
 void VictoryState::exit()
 {
+    MatchSounds::stopFanfare();
     leaveMenuScreen();
     // The background is not drawn under the next screen.
     Quarnel::RenderManager::getInstance().removeDrawablesOf(victoryObject.get());
@@ -79,6 +144,11 @@ void VictoryState::exit()
 void VictoryState::setWinners(const sf::String& names)
 {
     winnerText.setString(names);
+}
+
+void VictoryState::setStandings(const FinalStandings& finalStandings)
+{
+    standings = finalStandings;
 }
 
 void VictoryState::applyTextStyle(sf::Text& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "game/FinalStandings.hpp"
 #include "game/PanelLoader.hpp"
 
 #include <SFML/Graphics/Text.hpp>
@@ -21,14 +22,17 @@ namespace Birdivane
 {
 
 // Shown when a match ends by time: the winners' names between "Congratulations" and
-// "You are the Birdivane!", with a rematch and a way back to the menu.
+// "You are the Birdivane!", every player's final score in rank order below, with a
+// rematch and a way back to the menu. A tie is named as one, and a match in which
+// nobody scored says so instead of congratulating everyone. All of it is fitted into
+// the framed panel of the background picture.
 class VictoryState : public Quarnel::GameState
 {
 public:
     // Builds the background, the texts' look, the sounds and the two buttons.
     void init() override;
 
-    // Centres the three lines on the screen.
+    // Stacks the lines in the background's panel, shrunk together when they would not fit.
     void update(float deltaTime) override;
 
     // Draws the background, the buttons, then the texts over them.
@@ -40,10 +44,21 @@ public:
     // Sets the winners' names, one per line (the playing screen does, before switching).
     void setWinners(const sf::String& names);
 
-    // The three texts, top to bottom.
+    // Sets the final standings (the playing screen does, before switching); they choose
+    // the title and subtitle and fill the table under the winners.
+    void setStandings(const FinalStandings& standings);
+
+    // The four texts, top to bottom.
     const sf::Text& getTitleText() const { return titleText; }
     const sf::Text& getWinnerText() const { return winnerText; }
     const sf::Text& getSubtitleText() const { return subtitleText; }
+    const sf::Text& getStandingsText() const { return standingsText; }
+
+    // Whether the winners' line is drawn (not when nobody scored).
+    bool showsWinners() const { return !standings.nobodyScored(); }
+
+    // The part of the window inside the background's framed panel where the texts go.
+    sf::FloatRect getTextArea() const;
 
     // Button handlers.
     void playClickSound();
@@ -60,7 +75,9 @@ private:
     sf::Text titleText;
     sf::Text winnerText;
     sf::Text subtitleText;
+    sf::Text standingsText;
     sf::Vector2f screenCenter;
+    FinalStandings standings;
 };
 
 } // namespace Birdivane

@@ -45,7 +45,11 @@ const std::vector<std::string> sounds = {
     "../assets/sounds/impactWood_light_001.ogg",   "../assets/sounds/POL-change-short.wav",
     "../assets/sounds/POL-we-rock-short.wav",      "../assets/sounds/impactPlank_medium_000.ogg",
     "../assets/sounds/impactPlank_medium_001.ogg", "../assets/sounds/impactPlank_medium_002.ogg",
-    "../assets/sounds/impactPlank_medium_003.ogg"};
+    "../assets/sounds/impactPlank_medium_003.ogg", "../assets/sounds/shot.ogg",
+    "../assets/sounds/splash.ogg",                 "../assets/sounds/pointTick.ogg",
+    "../assets/sounds/lastSeconds.ogg",            "../assets/sounds/whistle.ogg",
+    "../assets/sounds/fanfare.ogg",                "../assets/sounds/birdsong.ogg",
+    "../assets/sounds/carEngine.ogg"};
 
 // A key no asset is ever stored under: what it gives is the default.
 const char* const neverLoaded = "no asset has this key";

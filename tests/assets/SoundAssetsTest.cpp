@@ -24,8 +24,16 @@ const Sound sounds[] = {
     {"../assets/sounds/impactPlank_medium_001.ogg", 0.6f, false},
     {"../assets/sounds/impactPlank_medium_002.ogg", 0.6f, false},
     {"../assets/sounds/impactPlank_medium_003.ogg", 0.6f, false},
+    {"../assets/sounds/shot.ogg", 0.4f, false},
+    {"../assets/sounds/splash.ogg", 1.f, false},
+    {"../assets/sounds/pointTick.ogg", 0.1f, false},
+    {"../assets/sounds/lastSeconds.ogg", 0.3f, false},
+    {"../assets/sounds/whistle.ogg", 1.5f, false},
+    {"../assets/sounds/fanfare.ogg", 6.f, false},
     {"../assets/sounds/POL-change-short.wav", 10.f, true},
     {"../assets/sounds/POL-we-rock-short.wav", 10.f, true},
+    {"../assets/sounds/birdsong.ogg", 10.f, true},
+    {"../assets/sounds/carEngine.ogg", 10.f, true},
 };
 
 std::vector<int> samplesOf(const sf::SoundBuffer& buffer)
@@ -61,7 +69,7 @@ TEST(SoundAssets, EverySoundLoadsIsAudibleAndDoesNotClip)
     }
 }
 
-// The two music loops restart without a click: the last sample leads into the first as
+// The music and ambience loops restart without a click: the last sample leads into the first as
 // any sample leads into the next, in value and in slope, and they fit in 400 KB.
 TEST(SoundAssets, MusicLoopsJoinSeamlesslyAndStaySmall)
 {

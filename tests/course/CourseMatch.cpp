@@ -39,6 +39,9 @@ CourseMatch::CourseMatch(int playerCount, const std::string& course)
     state.setPlayerCount(playerCount);
     state.setCourse(course);
     state.init();
+    // Play begins after the start card and the countdown; nothing moves before it.
+    for (int i = 0; i < 1000 && state.getFailure().empty() && !state.getPhases().isRunning(); ++i)
+        state.update(1.f / 60.f);
 }
 
 CourseMatch::~CourseMatch()

@@ -16,6 +16,7 @@
 #include "game/Component_Score.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameplayState.hpp"
+#include "game/MatchPhases.hpp"
 #include "game/Player.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_HitRectangle.hpp"
@@ -61,6 +62,9 @@ const std::vector<Hold> script = {
     {Key::J, 40, 42},   {Key::I, 42, 44},    {Key::A, 60, 61},     {Key::W, 61, 63},    {Key::F, 70, 71},
     {Key::T, 71, 72},   {Key::Right, 90, 91}, {Key::Up, 91, 93},   {Key::W, 120, 122},
 };
+
+// The start card and the countdown come before the clock runs.
+constexpr double introSeconds = Birdivane::MatchPhases::cardSeconds + Birdivane::MatchPhases::countdownSeconds;
 
 // Script times fall on frame ends; frame times summed in single precision land a hair
 // to either side of them.
@@ -126,7 +130,7 @@ protected:
         outcome = Outcome();
         steps = 0;
         now = 0.0;
-        for (std::size_t f = 0; now < 155.0 && states.getCurrentState() == gameplay.get(); ++f)
+        for (std::size_t f = 0; now < introSeconds + 155.0 && states.getCurrentState() == gameplay.get(); ++f)
         {
             const float deltaTime = rate.frameTimes[f % rate.frameTimes.size()];
             Quarnel::Game::getInstance().update(deltaTime);
@@ -160,7 +164,8 @@ TEST_F(MatchScript, TheSameScriptGivesTheSameScoresAtEveryFrameRate)
     std::printf("[  figure  ] %s: the match ends in step %ld (%.3f s), scores %.2f %.2f %.2f %.2f\n",
                 referenceFrameRate().name.c_str(), expected.endStep, expected.endStep * step, expected.scores[0],
                 expected.scores[1], expected.scores[2], expected.scores[3]);
-    EXPECT_NEAR(expected.endStep * step, 150.f, 0.1f);
+    // The clock starts after the start card and the countdown.
+    EXPECT_NEAR(expected.endStep * step, introSeconds + 150.f, 0.1f);
     EXPECT_GT(expected.scores[0], 100.f) << "player 1 sat in the goal zone for more than ten seconds";
 
     for (const FrameRate& rate : frameRateTable())

@@ -120,12 +120,21 @@ TEST_F(Sounds, KeysNeverAddedThrowAndCategoriesAreSeparate)
     EXPECT_TRUE(sounds.hasSound("click"));
 }
 
-TEST_F(Sounds, TheExtraLevelIsStoredAndChangesNoAudibleSound)
+TEST_F(Sounds, TheExtraLevelDrivesTheAmbienceOnly)
 {
-    sounds.setExtraVolume(10);
-    EXPECT_EQ(sounds.getExtraVolume(), 10.f);
+    ASSERT_TRUE(AssetManager::getInstance().loadSoundBuffer("birdsong", temp.sound("birds.wav", 4410)));
+    sounds.addExtraSound("birdsong");
+    EXPECT_NEAR(sounds.getExtraSound("birdsong").getVolume(), 16.f, tolerance);
+    EXPECT_TRUE(sounds.hasExtraSound("birdsong"));
+    EXPECT_FALSE(sounds.hasSound("birdsong"));
+    EXPECT_THROW(sounds.getExtraSound("click"), std::out_of_range);
+
+    sounds.setExtraVolume(50);
+    EXPECT_EQ(sounds.getExtraVolume(), 50.f);
+    EXPECT_NEAR(sounds.getExtraSound("birdsong").getVolume(), 4.f, tolerance);
     EXPECT_NEAR(musicVolume(), 16.f, tolerance);
     EXPECT_NEAR(clickVolume(), 16.f, tolerance);
+    sounds.setExtraVolume(100);
 }
 
 } // namespace

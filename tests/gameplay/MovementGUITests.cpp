@@ -1,10 +1,11 @@
 // The aiming arrow: placement, turning, charge colour (by value and on screen) and
-// hiding while the ball rolls.
+// hiding while the ball rolls; the power gauge beside a charging ball.
 
 #include "FieldFixture.hpp"
 
 #include "game/Component_MovementGUI.hpp"
 #include "game/Component_PlayerMovement.hpp"
+#include "game/Component_PowerMeter.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -173,3 +174,29 @@ TEST_F(ArrowTest, TurningPointComesFromTheBallsShape)
 }
 
 } // namespace
+
+// The power gauge stands right of the ball (x 128..138, y 88..132 for this ball), fills
+// from the bottom with the charge in the arrow's colour, and hides at no charge and
+// while the ball rolls.
+TEST_F(ArrowTest, PowerGaugeFillsWithTheChargeBesideARestingBall)
+{
+    makeArrow(180.f); // the arrow points left, away from the gauge
+    const auto gauge = std::make_shared<Birdivane::Component_PowerMeter>(ball.get(), movement, arrow,
+                                                                         sf::Color::Blue, 10.f, 8);
+    ball->addComponent(gauge);
+    const sf::Vector2u lowInside(133, 128);
+    const sf::Vector2u highInside(133, 92);
+    EXPECT_FALSE(gauge->isShowing());
+    EXPECT_EQ(drawAndRead(lowInside.x, lowInside.y), sf::Color::Black);
+
+    chargeTo(5000.f);
+    EXPECT_FLOAT_EQ(gauge->fillRatio(), 0.5f);
+    EXPECT_EQ(drawAndRead(lowInside.x, lowInside.y), sf::Color::Yellow) << "the lower half is filled";
+    EXPECT_NE(drawAndRead(highInside.x, highInside.y), sf::Color::Yellow) << "the upper half is not";
+
+    chargeTo(10000.f);
+    EXPECT_EQ(drawAndRead(highInside.x, highInside.y), sf::Color::Red) << "full, in the arrow's red";
+
+    ball->getRigidBody()->setVelocity(sf::Vector2f(5.f, 0.f));
+    EXPECT_EQ(drawAndRead(lowInside.x, lowInside.y), sf::Color::Black) << "hidden while rolling";
+}

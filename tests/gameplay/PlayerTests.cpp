@@ -4,7 +4,10 @@
 
 #include "game/Component_MovementGUI.hpp"
 #include "game/Component_PlayerMovement.hpp"
+#include "game/Component_PowerMeter.hpp"
 #include "game/Component_Score.hpp"
+#include "game/Component_TeeMark.hpp"
+#include "game/PlayerColours.hpp"
 #include "game/Player.hpp"
 #include "map/MapLoader.hpp"
 
@@ -34,14 +37,25 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
     EXPECT_EQ(player.hitCircle, ball->getComponent<Quarnel::Component_HitCircle>());
     EXPECT_EQ(player.name, "player3");
 
-    // The loader's components first, then movement, arrow and score, updated in that order.
+    // The loader's components first, then movement, arrow, power meter, score and tee
+    // mark, updated in that order.
     const auto& components = ball->getComponents();
-    ASSERT_EQ(components.size(), loaderComponents.size() + 3);
+    ASSERT_EQ(components.size(), loaderComponents.size() + 5);
     EXPECT_TRUE(std::equal(loaderComponents.begin(), loaderComponents.end(), components.begin()));
     const auto movement = std::dynamic_pointer_cast<Component_PlayerMovement>(components[2]);
     const auto arrow = std::dynamic_pointer_cast<Component_MovementGUI>(components[3]);
-    const auto score = std::dynamic_pointer_cast<Component_Score>(components[4]);
-    ASSERT_TRUE(movement && arrow && score);
+    const auto meter = std::dynamic_pointer_cast<Birdivane::Component_PowerMeter>(components[4]);
+    const auto score = std::dynamic_pointer_cast<Component_Score>(components[5]);
+    ASSERT_TRUE(movement && arrow && meter && score);
+    EXPECT_EQ(player.movement, movement);
+    // Player 3's score is written in the yellow of the third ball.
+    EXPECT_EQ(score->getText().getFillColor(), Birdivane::playerColour(2));
+    EXPECT_EQ(score->getIcon().getFillColor(), Birdivane::playerColour(2));
+    // The tee mark rings the ball's start in the same colour.
+    const auto tee = std::dynamic_pointer_cast<Birdivane::Component_TeeMark>(components[6]);
+    ASSERT_TRUE(tee);
+    EXPECT_EQ(tee->getRing().getOutlineColor(), Birdivane::playerColour(2));
+    EXPECT_EQ(tee->getRing().getPosition(), sf::Vector2f(210.f, 310.f));
     EXPECT_EQ(movement->getPlayerIndex(), 2);
     EXPECT_EQ(movement->getAngle(), -30.f);
     EXPECT_EQ(score, player.score);
@@ -51,7 +65,7 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
 
     const Quarnel::RenderManager& render = Quarnel::RenderManager::getInstance();
     ASSERT_EQ(render.getLayerCount(), 10u);
-    EXPECT_EQ(render.getLayer(8), std::vector<Quarnel::Component_Drawable*>{arrow.get()});
+    EXPECT_EQ(render.getLayer(8), (std::vector<Quarnel::Component_Drawable*>{arrow.get(), meter.get()}));
     EXPECT_EQ(render.getLayer(9), std::vector<Quarnel::Component_Drawable*>{score.get()});
 }
 

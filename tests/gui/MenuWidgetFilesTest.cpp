@@ -39,6 +39,7 @@ const std::vector<MenuFile> menuFiles = {
       "pl4RIGHT", "reset", "return"},
      {}},
     {"Victory.txt", {"rematchButton", "menuButton"}, {}},
+    {"Pause.txt", {"resumeButton", "restartButton", "leaveButton"}, {}},
 };
 
 // Every widget below a container, depth first.

@@ -23,7 +23,8 @@ TEST(EndToEnd, PlayTheRealBinaryFromTheMenuToAShotAndOut)
 
     RealGame::clickAt(start);
     RealGame::clickAt(twoPlayers);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // The match opens with the start card and the countdown before anyone can shoot.
+    std::this_thread::sleep_for(std::chrono::seconds(7));
     RealGame::run("xdotool keydown w sleep 1.0 keyup w sleep 1.5");
     // The exit click goes to whatever screen is up when the game reads it: the match has to
     // have seen Escape and the menu to be built first. With the software renderer on a busy

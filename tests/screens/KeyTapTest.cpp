@@ -40,6 +40,10 @@ protected:
         driver.click("startButton");
         driver.click("button1");
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        // Keys count once play has begun, after the start card and the countdown.
+        for (int i = 0; i < 1000 && !gameplay()->getPhases().isRunning(); ++i)
+            driver.frame();
+        ASSERT_TRUE(gameplay()->getPhases().isRunning());
         ball = gameplay()->getPlayers().front()->gameObject;
         movement = ball->getComponent<Birdivane::Component_PlayerMovement>();
         ASSERT_TRUE(movement);

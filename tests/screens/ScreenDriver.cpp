@@ -4,6 +4,7 @@
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/GameSetup.hpp"
+#include "gui/Widget.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
@@ -170,6 +171,17 @@ void ScreenDriver::screenshot(const std::string& fileName)
     const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(capture().saveToFile((folder / fileName).string()));
+}
+
+bool isOnScreen(const std::string& widgetName)
+{
+    auto widget = Quarnel::Game::getInstance().gui.get(widgetName);
+    if (!widget)
+        return false;
+    for (const bgui::Widget* shown = widget.get(); shown; shown = shown->getParent())
+        if (!shown->isVisible())
+            return false;
+    return true;
 }
 
 std::string caseName(std::string description)

@@ -69,5 +69,9 @@ private:
     std::set<int> heldKeys;
 };
 
+// Whether the named widget is on screen: it and every container around it are visible
+// (false when there is no such widget).
+bool isOnScreen(const std::string& widgetName);
+
 // A test-case name made of a description: letters and digits kept, the rest '_'.
 std::string caseName(std::string description);

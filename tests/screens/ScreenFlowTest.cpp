@@ -18,6 +18,7 @@
 #include "game/VictoryState.hpp"
 #include "gui/Button.hpp"
 #include "gui/Container.hpp"
+#include "gui/Label.hpp"
 #include "gui/Slider.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -42,19 +43,6 @@ std::string buttonText(const std::string& name)
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
     EXPECT_TRUE(button) << name;
     return button ? button->getText().toAnsiString() : std::string();
-}
-
-// Whether the named button is on screen: it and every container around it are visible.
-bool isOnScreen(const std::string& buttonName)
-{
-    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(buttonName);
-    EXPECT_TRUE(button) << buttonName;
-    if (!button)
-        return false;
-    for (const bgui::Widget* widget = button.get(); widget; widget = widget->getParent())
-        if (!widget->isVisible())
-            return false;
-    return true;
 }
 
 void startMatch(ScreenDriver& driver, int players)
@@ -140,6 +128,7 @@ TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
     // The player sees the main menu again, not the player selection the match started from.
     EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
     EXPECT_TRUE(isOnScreen("startButton"));
+    EXPECT_TRUE(Quarnel::Game::getInstance().gui.get("button1")) << "the player selection is built, only hidden";
     EXPECT_FALSE(isOnScreen("button1"));
     EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
 }
@@ -207,7 +196,7 @@ TEST(ScreenFlow, ControlsRebindCapturesTheHighestHeldKey)
     EXPECT_EQ(buttonText("pl4RIGHT"), "Right");
 
     driver.click("pl2LEFT");
-    EXPECT_EQ(buttonText("pl2LEFT"), " ");
+    EXPECT_EQ(buttonText("pl2LEFT"), "press a key");
     driver.holdKey(sf::Keyboard::A);
     driver.holdKey(sf::Keyboard::Space);
     driver.frame();
@@ -231,13 +220,60 @@ TEST(ScreenFlow, ControlsRebindIsCancelledByAnotherButtonOrByReturn)
     driver.click("pl1UP");
     driver.click("pl3RIGHT");
     EXPECT_EQ(buttonText("pl1UP"), "W");
-    EXPECT_EQ(buttonText("pl3RIGHT"), " ");
+    EXPECT_EQ(buttonText("pl3RIGHT"), "press a key");
 
     driver.click("return");
     EXPECT_EQ(buttonText("pl3RIGHT"), "L");
     EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("turn_right", 2), sf::Keyboard::L);
     EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
     EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
+}
+
+namespace
+{
+std::string labelText(const std::string& name)
+{
+    auto label = Quarnel::Game::getInstance().gui.get<bgui::Label>(name);
+    EXPECT_TRUE(label) << name;
+    return label ? label->getText().toAnsiString() : std::string();
+}
+} // namespace
+
+TEST(ScreenFlow, ControlsRefuseTheGameKeysAndSwapAKeyInUse)
+{
+    ScreenDriver driver;
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    driver.click("controlsButton");
+
+    // Escape and P leave and pause a match: the slot goes on waiting and says why.
+    driver.click("pl1LEFT");
+    for (int reserved : {sf::Keyboard::Escape, sf::Keyboard::P})
+    {
+        driver.holdKey(reserved);
+        driver.frame();
+        driver.releaseKey(reserved);
+        driver.frame();
+        EXPECT_TRUE(screen<MenuState>("MenuState")->isWaitingForKey());
+        EXPECT_EQ(buttonText("pl1LEFT"), "press a key");
+        EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
+        EXPECT_EQ(labelText("controlsHint"), Birdivane::ControlsPanel::reservedHint);
+    }
+
+    // T is player 2's shoot key: the two slots trade keys and both buttons show it.
+    driver.holdKey(sf::Keyboard::T);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::T);
+    EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::T);
+    EXPECT_EQ(input.getBoundKey("shoot", 1), sf::Keyboard::A);
+    EXPECT_EQ(buttonText("pl1LEFT"), "T");
+    EXPECT_EQ(buttonText("pl2UP"), "A");
+    EXPECT_EQ(labelText("controlsHint"), "T was Player 2 Shoot's: it has A now");
+
+    // Cancelling a wait after a swap keeps the swap.
+    driver.click("pl1LEFT");
+    driver.click("return");
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::T);
 }
 
 TEST(ScreenFlow, ControlsResetWhileWaitingKeepsTheCaptureArmed)

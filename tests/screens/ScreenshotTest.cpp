@@ -4,8 +4,11 @@
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/Component_Score.hpp"
+#include "game/FinalStandings.hpp"
 #include "game/GameplayState.hpp"
+#include "game/MatchPhases.hpp"
 #include "game/Player.hpp"
+#include "game/VictoryState.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
@@ -31,14 +34,25 @@ TEST(Screenshots, EveryScreenAndPanel)
     auto gameplay = std::dynamic_pointer_cast<Birdivane::GameplayState>(
         Quarnel::GameStateManager::getInstance().getState("GameplayState"));
 
-    // Player 1 charges fully and fires; player 2 turns; player 3 holds half a charge.
-    driver.holdKey(sf::Keyboard::W);
-    driver.holdKey(sf::Keyboard::H);
-    driver.holdKey(sf::Keyboard::I);
+    // The "who is who" card, then the countdown at 2.
+    driver.step(1.f / 30.f);
+    driver.screenshot("match-start-card.png");
+    while (gameplay->getPhases().countdownNumber() != 2)
+        driver.step(1.f / 30.f);
+    driver.screenshot("match-countdown.png");
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
     for (int i = 0; i < 30; ++i)
         driver.step(1.f / 30.f);
-    driver.releaseKey(sf::Keyboard::I);
+
+    // Player 1 charges fully and fires; player 2 turns; player 3 holds a charge, so its
+    // power meter shows.
+    driver.holdKey(sf::Keyboard::W);
+    driver.holdKey(sf::Keyboard::H);
+    for (int i = 0; i < 30; ++i)
+        driver.step(1.f / 30.f);
     driver.releaseKey(sf::Keyboard::H);
+    driver.holdKey(sf::Keyboard::I);
     for (int i = 0; i < 35; ++i)
         driver.step(1.f / 30.f);
     driver.releaseKey(sf::Keyboard::W);
@@ -48,9 +62,39 @@ TEST(Screenshots, EveryScreenAndPanel)
     gameplay->getPlayers()[3]->score->setValue(17.5f);
     driver.step(1.f / 30.f);
     driver.screenshot("match-four-players.png");
+    driver.releaseKey(sf::Keyboard::I);
+    driver.step(1.f / 30.f);
+
+    driver.tapKey(sf::Keyboard::P);
+    ASSERT_TRUE(gameplay->getPhases().isPaused());
+    driver.screenshot("match-paused.png");
+    driver.tapKey(sf::Keyboard::P);
 
     driver.play(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
-    driver.screenshot("victory.png");
+    driver.screenshot("victory-clear-win.png");
+
+    // A two-way tie and a match nobody scored in, handed over as the playing screen does.
+    auto victory = std::dynamic_pointer_cast<Birdivane::VictoryState>(
+        Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+    const struct
+    {
+        const char* file;
+        const char* winners;
+        std::vector<Birdivane::FinalStandings::Score> scores;
+    } endings[] = {
+        {"victory-two-way-tie.png", "player1\nplayer3", {{"player1", 31.f}, {"player2", 12.f}, {"player3", 31.4f}}},
+        {"victory-no-score.png", "player1\nplayer2\nplayer3\nplayer4",
+         {{"player1", 0.f}, {"player2", 0.f}, {"player3", 0.f}, {"player4", 0.f}}},
+    };
+    for (const auto& ending : endings)
+    {
+        Quarnel::GameStateManager::getInstance().setState("MenuState");
+        victory->setWinners(ending.winners);
+        victory->setStandings(Birdivane::FinalStandings(ending.scores));
+        Quarnel::GameStateManager::getInstance().setState("VictoryState");
+        driver.step(1.f / 30.f);
+        driver.screenshot(ending.file);
+    }
 }

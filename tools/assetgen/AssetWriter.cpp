@@ -1,5 +1,6 @@
 #include "AssetWriter.hpp"
 
+#include "AmbienceDesigner.hpp"
 #include "CourseBuilder.hpp"
 #include "CourseCatalog.hpp"
 #include "Palette.hpp"
@@ -26,6 +27,7 @@ constexpr std::uint32_t scenesSeed = 4409;
 constexpr std::uint32_t soundsSeed = 5501;
 constexpr std::uint32_t tunesSeed = 6607;
 constexpr std::uint32_t widgetsSeed = 7703;
+constexpr std::uint32_t ambienceSeed = 8803;
 } // namespace
 
 AssetWriter::AssetWriter(std::string outputDir) : root(std::move(outputDir)) {}
@@ -102,10 +104,20 @@ void AssetWriter::writeSounds() const
     saveSound(effects.click(), "sounds/impactWood_light_001.ogg");
     for (int k = 0; k < 4; ++k)
         saveSound(effects.plank(k), "sounds/impactPlank_medium_00" + std::to_string(k) + ".ogg");
+    saveSound(effects.shot(), "sounds/shot.ogg");
+    saveSound(effects.splash(), "sounds/splash.ogg");
+    saveSound(effects.tick(), "sounds/pointTick.ogg");
+    saveSound(effects.beep(), "sounds/lastSeconds.ogg");
+    saveSound(effects.whistle(), "sounds/whistle.ogg");
 
     const TuneComposer tunes(tunesSeed);
     saveSound(tunes.menuLoop(), "sounds/POL-change-short.wav");
     saveSound(tunes.matchLoop(), "sounds/POL-we-rock-short.wav");
+    saveSound(tunes.fanfare(), "sounds/fanfare.ogg");
+
+    const AmbienceDesigner ambience(ambienceSeed);
+    saveSound(ambience.birdsong(), "sounds/birdsong.ogg");
+    saveSound(ambience.carEngine(), "sounds/carEngine.ogg");
 }
 
 void AssetWriter::writeCourses() const

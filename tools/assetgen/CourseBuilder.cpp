@@ -204,9 +204,8 @@ void CourseBuilder::paintDetails()
                 decor(c == b.left ? TileCatalog::shadowBelowStart : TileCatalog::shadowBelow);
         cell(details, b.right + shadowReach, b.bottom + shadowReach) = decor(TileCatalog::shadowCorner);
     }
-
-    for (std::size_t p = 0; p < plan.starts.size(); ++p)
-        cell(details, plan.starts[p].column, plan.starts[p].row) = decor(TileCatalog::teeFirst + static_cast<int>(p));
+    // The tees are not painted into the course: the game rings the start of each ball
+    // that takes part, so an absent player leaves no mark.
 }
 
 void CourseBuilder::paintOverlay()

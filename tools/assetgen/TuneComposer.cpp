@@ -112,3 +112,36 @@ Signal TuneComposer::matchLoop() const
     a.snareStrength = 1.f;
     return render(a);
 }
+
+Signal TuneComposer::fanfare() const
+{
+    constexpr float beatSeconds = 60.f / 132.f;
+    const auto at = [](float beat) {
+        return static_cast<std::size_t>(std::lround(beat * beatSeconds * static_cast<float>(rate)));
+    };
+    Signal s(rate, at(12.f));
+    // The call: G-C-E, G-C-E, then up to G and the top C held.
+    const Note call[] = {{0.f, 0.33f, 67},  {0.33f, 0.33f, 72}, {0.67f, 0.33f, 76}, {1.f, 0.9f, 79},
+                         {2.f, 0.33f, 76},  {2.33f, 0.33f, 79}, {2.67f, 0.33f, 81}, {3.f, 0.9f, 84},
+                         {4.f, 0.5f, 83},   {4.5f, 0.5f, 84},   {5.f, 4.f, 88}};
+    for (const Note& n : call)
+    {
+        const float hz = Voice::frequency(n.pitch);
+        // Two bright plucks a hair apart sound like a small brass section.
+        s.mixIn(Voice::pluck(rate, hz, n.length * beatSeconds + 0.5f, 0.85f, 2.5f), at(n.beat), 0.45f, false);
+        s.mixIn(Voice::pluck(rate, hz * 1.004f, n.length * beatSeconds + 0.5f, 0.7f, 2.5f), at(n.beat), 0.3f,
+                false);
+    }
+    // The landing chord, swelling under the held note.
+    const std::vector<float> chord = {Voice::frequency(60), Voice::frequency(64), Voice::frequency(67),
+                                      Voice::frequency(72)};
+    s.mixIn(Voice::pad(rate, chord, 6.f * beatSeconds), at(5.f), 0.5f, false);
+    s.mixIn(Voice::bass(rate, Voice::frequency(36), 5.f * beatSeconds), at(5.f), 0.4f, false);
+    // A snare roll into the landing, and a kick on it.
+    for (float beat = 3.f; beat < 5.f; beat += 0.125f)
+        s.mixIn(Voice::snare(rate, seed + 200 + static_cast<std::uint32_t>(beat * 8.f), 0.3f + 0.3f * (beat - 3.f)),
+                at(beat), 0.3f, false);
+    s.mixIn(Voice::kick(rate, 1.f), at(5.f), 0.7f, false);
+    s.normalise(loopPeak);
+    return s;
+}

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-// Writes and plays the game's two short music loops: a relaxed one for the menus and an
-// upbeat one for matches. Each is four whole bars of melody, chords, bass and light
+// Writes and plays the game's music: two short loops, a relaxed one for the menus and an
+// upbeat one for matches, and a short fanfare for the winner. Each is four whole bars of melody, chords, bass and light
 // drums, rendered so that its end runs straight on into its start.
 class TuneComposer
 {
@@ -21,6 +21,9 @@ public:
     Signal menuLoop() const;
     // The match loop: G major, 128 beats a minute, driving bass, stabs and a bright lead.
     Signal matchLoop() const;
+    // The winner's fanfare, played once: a rising C major call over a drum roll, landing
+    // on a long bright chord.
+    Signal fanfare() const;
 
 private:
     struct Note

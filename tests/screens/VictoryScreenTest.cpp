@@ -1,0 +1,117 @@
+// The victory screen's words for each way a match can end, and its text kept inside the
+// framed panel of its picture whatever the number of players and ties.
+#include "ScreenDriver.hpp"
+
+#include "core/GameStateManager.hpp"
+#include "game/FinalStandings.hpp"
+#include "game/VictoryState.hpp"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Birdivane::FinalStandings;
+using Birdivane::VictoryState;
+
+struct EndingCase
+{
+    const char* what;
+    std::vector<FinalStandings::Score> scores;
+    const char* winners; // as the playing screen hands them over
+    const char* title;
+    const char* subtitle;
+    const char* table;
+    bool showsWinners;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const EndingCase endings[] = {
+    {"clear win",
+     {{"player1", 3.9f}, {"player2", 42.5f}, {"player3", 0.f}, {"player4", 17.f}},
+     "player2",
+     "Congratulations",
+     "You are the Birdivane!",
+     "1st   player2   42 points\n2nd   player4   17 points\n3rd   player1   3 points\n4th   player3   0 points",
+     true},
+    {"two-way tie for first",
+     {{"player1", 12.3f}, {"player2", 4.f}, {"player3", 12.9f}},
+     "player1\nplayer3",
+     "Congratulations",
+     "A tie! You share the Birdivane!",
+     "1st (tie)   player1   12 points\n1st (tie)   player3   12 points\n3rd   player2   4 points",
+     true},
+    {"four-way tie with points",
+     {{"player1", 7.f}, {"player2", 7.f}, {"player3", 7.f}, {"player4", 7.f}},
+     "player1\nplayer2\nplayer3\nplayer4",
+     "Congratulations",
+     "A tie! You share the Birdivane!",
+     "1st (tie)   player1   7 points\n1st (tie)   player2   7 points\n1st (tie)   player3   7 points\n"
+     "1st (tie)   player4   7 points",
+     true},
+    {"nobody scored in four",
+     {{"player1", 0.f}, {"player2", 0.9f}, {"player3", 0.f}, {"player4", 0.f}},
+     "player1\nplayer2\nplayer3\nplayer4",
+     "Nobody scored",
+     "No Birdivane this time - try a rematch!",
+     "player1   0 points\nplayer2   0 points\nplayer3   0 points\nplayer4   0 points",
+     false},
+    {"a tie below the winner, one point",
+     {{"player1", 1.f}, {"player2", 0.f}, {"player3", 0.f}},
+     "player1",
+     "Congratulations",
+     "You are the Birdivane!",
+     "1st   player1   1 point\n2nd (tie)   player2   0 points\n2nd (tie)   player3   0 points",
+     true},
+    {"alone and without a point", {{"player1", 0.f}}, "player1", "Nobody scored",
+     "No Birdivane this time - try a rematch!", "player1   0 points", false},
+};
+
+class VictoryEndings : public ::testing::TestWithParam<EndingCase>
+{
+};
+
+bool inside(const sf::FloatRect& box, const sf::FloatRect& area)
+{
+    return box.left >= area.left && box.top >= area.top && box.left + box.width <= area.left + area.width &&
+           box.top + box.height <= area.top + area.height;
+}
+
+} // namespace
+
+TEST_P(VictoryEndings, NameTheEndingAndFitInsideThePanel)
+{
+    const EndingCase& c = GetParam();
+    ScreenDriver driver;
+    auto victory = std::dynamic_pointer_cast<VictoryState>(
+        Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+    victory->setWinners(c.winners);
+    victory->setStandings(FinalStandings(c.scores));
+    Quarnel::GameStateManager::getInstance().setState("VictoryState");
+    driver.step(1.f / 60.f);
+
+    EXPECT_EQ(victory->getTitleText().getString().toAnsiString(), c.title);
+    EXPECT_EQ(victory->getSubtitleText().getString().toAnsiString(), c.subtitle);
+    EXPECT_EQ(victory->getStandingsText().getString().toAnsiString(), c.table);
+    EXPECT_EQ(victory->showsWinners(), c.showsWinners);
+
+    const sf::FloatRect area = victory->getTextArea();
+    std::vector<const sf::Text*> drawn = {&victory->getTitleText(), &victory->getSubtitleText(),
+                                          &victory->getStandingsText()};
+    if (c.showsWinners)
+        drawn.push_back(&victory->getWinnerText());
+    for (const sf::Text* text : drawn)
+        EXPECT_TRUE(inside(text->getGlobalBounds(), area)) << text->getString().toAnsiString();
+    // Lines are stacked top to bottom without overlapping.
+    const float titleBottom = victory->getTitleText().getGlobalBounds().top + victory->getTitleText().getGlobalBounds().height;
+    EXPECT_LE(titleBottom, victory->getSubtitleText().getGlobalBounds().top);
+    EXPECT_LE(victory->getSubtitleText().getGlobalBounds().top + victory->getSubtitleText().getGlobalBounds().height,
+              victory->getStandingsText().getGlobalBounds().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(VictoryScreen, VictoryEndings, ::testing::ValuesIn(endings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return caseName(info.param.what); });
