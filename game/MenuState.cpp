@@ -5,12 +5,16 @@
 #include "engine/AssetManager.hpp"
 #include "engine/Component_Texture.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/BuiltInPanels.hpp"
 #include "game/GameplayState.hpp"
 #include "game/KeyNames.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "game/RenderLayers.hpp"
 #include "gui/Group.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
 
 namespace Birdivane
 {
@@ -66,6 +70,17 @@ void MenuState::init()
 
 void MenuState::update(float /*deltaTime*/)
 {
+    // Escape leaves every panel, whatever its widget file holds (a pending rebind is
+    // cancelled, so Escape itself is never bound).
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    if (activePanel != MainMenu && input.wasKeyReleased(sf::Keyboard::Escape))
+    {
+        returnToMainMenu();
+        return;
+    }
+    if (activePanel == Controls && isWaitingForKey() && input.isKeyHeld(sf::Keyboard::Escape))
+        return;
+
     if (activePanel == Options)
         pollSliders();
     else if (activePanel == Controls && isWaitingForKey())
@@ -90,7 +105,17 @@ void MenuState::exit()
 
 void MenuState::setNotice(const std::string& message)
 {
-    noticeBanner.setMessage(message);
+    notice = message;
+    showNotices();
+}
+
+void MenuState::showNotices()
+{
+    // The menu's own fault stays below whatever else the player is told.
+    std::string text = notice;
+    if (!menuFault.empty())
+        text += (text.empty() ? "" : "\n") + menuFault;
+    noticeBanner.setMessage(text);
 }
 
 const std::string& MenuState::getKeyName(int keyCode) const
@@ -100,7 +125,10 @@ const std::string& MenuState::getKeyName(int keyCode) const
 
 void MenuState::buildMainMenuPanel()
 {
-    mainMenuGroup = panels.load(mainMenuFile, PanelStart::Shown);
+    // Without a way to play and a way out the menu would be a dead end.
+    mainMenuGroup = panels.loadOrFallBack(mainMenuFile, PanelStart::Shown, {"startButton", "exitButton"},
+                                          builtInMainMenu(), menuFault);
+    showNotices();
     panels.connectButton(mainMenuFile, "startButton", [this] { showPlayerSelect(); });
     panels.connectButton(mainMenuFile, "optionsButton", [this] { showOptions(); });
     panels.connectButton(mainMenuFile, "controlsButton", [this] { showControls(); });
@@ -199,7 +227,7 @@ void MenuState::startGame(int count)
     Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     if (auto gameplay = std::dynamic_pointer_cast<GameplayState>(states.getState("GameplayState")))
         gameplay->setPlayerCount(count);
-    noticeBanner.clear();
+    setNotice("");
     states.setState("GameplayState");
 }
 

@@ -34,10 +34,11 @@ public:
     MenuState();
 
     // Builds the background, the five panels, the click sound and the music, and shows
-    // the main menu.
+    // the main menu (plain built-in buttons when its file lacks a way to play or leave).
     void init() override;
 
-    // Polls the volume sliders or captures a key for rebinding, as the panel needs.
+    // Goes back to the main menu on Escape from any other panel; else polls the volume
+    // sliders or captures a key for rebinding, as the panel needs.
     void update(float deltaTime) override;
 
     // Draws the background and logo, then the widgets, then any notice.
@@ -46,10 +47,12 @@ public:
     // Stops the music and removes every widget.
     void exit() override;
 
-    // Shows a message on the main menu (a match that could not start says why).
+    // Shows a message on the main menu (a match that could not start says why); ""
+    // takes it away.
     void setNotice(const std::string& message);
 
-    // The notice shown on the main menu, empty when none.
+    // Everything the main menu's banner says (the message above, then any fault of the
+    // menu's own widget file), empty when nothing.
     const std::string& getNotice() const { return noticeBanner.getMessage(); }
 
     // The panel that is showing.
@@ -84,12 +87,15 @@ private:
     void pollSliders();
     void captureKey();
     void setAllPanelsHidden();
+    void showNotices();
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
     PanelLoader panels{"menu"};
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;
+    std::string notice;
+    std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;
     MenuPanel activePanel = MainMenu;
     std::shared_ptr<bgui::Group> mainMenuGroup;

@@ -4,9 +4,13 @@
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/BuiltInPanels.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "gui/Group.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
 
 namespace Birdivane
 {
@@ -42,14 +46,28 @@ void VictoryState::init()
 
 void VictoryState::buildVictoryPanel()
 {
-    // A file that cannot be read leaves the buttons out; the winners still show.
-    victoryGroup = panels.load(victoryFile, PanelStart::Shown);
+    // A file that cannot be read or lacks a button gets plain built-in buttons, and the
+    // banner says why; the winners still show.
+    std::string fault;
+    victoryGroup = panels.loadOrFallBack(victoryFile, PanelStart::Shown, {"rematchButton", "menuButton"},
+                                         builtInVictoryButtons(), fault);
+    if (fault.empty())
+        noticeBanner.clear();
+    else
+        noticeBanner.setMessage(fault);
     panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
     panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
 }
 
 void VictoryState::update(float /*deltaTime*/)
 {
+    // Escape always leads back to the menu, whatever the widget file holds.
+    if (Quarnel::InputManager::getInstance().wasKeyReleased(sf::Keyboard::Escape))
+    {
+        returnToMenu();
+        return;
+    }
+
     // The winners' block is centred; the title sits right above it, the subtitle below.
     const sf::FloatRect title = titleText.getLocalBounds();
     const sf::FloatRect winners = winnerText.getLocalBounds();
@@ -69,6 +87,7 @@ void VictoryState::draw()
     game.window.draw(titleText);
     game.window.draw(winnerText);
     game.window.draw(subtitleText);
+    noticeBanner.draw(game.window);
 }
 
 void VictoryState::exit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "game/NoticeBanner.hpp"
 #include "game/PanelLoader.hpp"
 
 #include <SFML/Graphics/Text.hpp>
@@ -28,7 +29,7 @@ public:
     // Builds the background, the texts' look, the sounds and the two buttons.
     void init() override;
 
-    // Centres the three lines on the screen.
+    // Centres the three lines on the screen; Escape goes back to the menu.
     void update(float deltaTime) override;
 
     // Draws the background, the buttons, then the texts over them.
@@ -44,6 +45,9 @@ public:
     const sf::Text& getTitleText() const { return titleText; }
     const sf::Text& getWinnerText() const { return winnerText; }
     const sf::Text& getSubtitleText() const { return subtitleText; }
+
+    // Why the screen's widget file could not be used, empty when it could.
+    const std::string& getNotice() const { return noticeBanner.getMessage(); }
 
     // Button handlers.
     void playClickSound();
@@ -61,6 +65,7 @@ private:
     sf::Text winnerText;
     sf::Text subtitleText;
     sf::Vector2f screenCenter;
+    NoticeBanner noticeBanner;
 };
 
 } // namespace Birdivane

@@ -125,6 +125,18 @@ bool ScreenDriver::isCurrent(const std::string& name) const
     return current() && current() == Quarnel::GameStateManager::getInstance().getState(name).get();
 }
 
+bool ScreenDriver::isOnScreen(const std::string& widgetName) const
+{
+    auto widget = Quarnel::Game::getInstance().gui.get(widgetName);
+    EXPECT_TRUE(widget) << "no widget named " << widgetName;
+    if (!widget)
+        return false;
+    for (const bgui::Widget* inner = widget.get(); inner; inner = inner->getParent())
+        if (!inner->isVisible())
+            return false;
+    return true;
+}
+
 void ScreenDriver::screenshot(const std::string& fileName)
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();

@@ -42,19 +42,6 @@ std::string buttonText(const std::string& name)
     return button ? button->getText().toAnsiString() : std::string();
 }
 
-// Whether the named button is on screen: it and every container around it are visible.
-bool isOnScreen(const std::string& buttonName)
-{
-    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(buttonName);
-    EXPECT_TRUE(button) << buttonName;
-    if (!button)
-        return false;
-    for (const bgui::Widget* widget = button.get(); widget; widget = widget->getParent())
-        if (!widget->isVisible())
-            return false;
-    return true;
-}
-
 void startMatch(ScreenDriver& driver, int players)
 {
     driver.click("startButton");
@@ -102,8 +89,8 @@ TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
     EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset().asSeconds(), 0.5f);
     // The player sees the main menu again, not the player selection the match started from.
     EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
-    EXPECT_TRUE(isOnScreen("startButton"));
-    EXPECT_FALSE(isOnScreen("button1"));
+    EXPECT_TRUE(driver.isOnScreen("startButton"));
+    EXPECT_FALSE(driver.isOnScreen("button1"));
     EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
 }
 
