@@ -36,7 +36,6 @@ namespace Birdivane
 namespace
 {
 
-const std::string mapName = "grassmap.tmx";
 // The course is drawn 64 pixels left and 36 up of its map coordinates.
 const sf::Vector2f mapOffset(-64.f, -36.f);
 const int matchSeconds = 150;
@@ -78,6 +77,8 @@ std::string findMissingObject(int playerCount)
 
 } // namespace
 
+const std::string GameplayState::randomCourse = "Random";
+
 void GameplayState::init()
 {
     failure.clear();
@@ -115,7 +116,7 @@ bool GameplayState::loadCourse()
 {
     try
     {
-        Quarnel::MapLoader().loadMap(mapName, mapOffset);
+        Quarnel::MapLoader().loadMap(courseFile, mapOffset);
     }
     catch (const Quarnel::MapError& error)
     {
@@ -128,7 +129,7 @@ bool GameplayState::loadCourse()
     const std::string missing = findMissingObject(playerCount);
     if (!missing.empty())
     {
-        refuse("../assets/" + mapName + ": the course has no " + missing + ", so the match cannot start");
+        refuse("../assets/" + courseFile + ": the course has no " + missing + ", so the match cannot start");
         return false;
     }
     return true;
@@ -136,7 +137,7 @@ bool GameplayState::loadCourse()
 
 void GameplayState::startTimer()
 {
-    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(mapName);
+    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(courseFile);
     const float windowWidth = static_cast<float>(Quarnel::Game::getInstance().window.getSize().x);
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
                                               sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",

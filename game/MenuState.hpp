@@ -2,12 +2,15 @@
 
 #include "core/GameState.hpp"
 #include "game/ControlsPanel.hpp"
+#include "game/CourseCatalog.hpp"
+#include "game/CoursePicker.hpp"
 #include "game/MenuPanel.hpp"
 #include "game/NoticeBanner.hpp"
 #include "game/OptionsPanel.hpp"
 #include "game/PanelLoader.hpp"
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace bgui
@@ -73,6 +76,10 @@ public:
     void closeWindow();
     void returnToMainMenu();
     void startGame(int count);
+    void chooseCourse(const std::string& choice);
+
+    // The courses found in the course folder (read from the first entry on).
+    CourseCatalog& getCourses() { return courses; }
     void beginRebind(int slot);
     void applyRebind(int key);
     void resetControls();
@@ -90,7 +97,13 @@ private:
     void showNotices();
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
+    std::string courseChoice() const;
+    std::string refusalOf(const std::string& file) const;
+
     PanelLoader panels{"menu"};
+    CourseCatalog courses;
+    CoursePicker picker;
+    std::mt19937 random{std::random_device{}()};
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;
