@@ -1,7 +1,7 @@
 #include "game/CourseCheck.hpp"
 
 #include "game/CourseNames.hpp"
-#include "map/ImagePictureSource.hpp"
+#include "game/CoursePictureSource.hpp"
 #include "map/MapError.hpp"
 #include "map/MapReader.hpp"
 
@@ -96,16 +96,15 @@ CourseReport checkCourse(const std::string& folder, const std::string& file)
 
     try
     {
-        Quarnel::ImagePictureSource pictures;
+        CoursePictureSource pictures;
         const Quarnel::MapBlueprint blueprint = Quarnel::MapReader(folder, pictures).read(file, {});
         for (const Quarnel::TileLayerPlan& layer : blueprint.layers)
             report.tileCount += layer.tiles.size();
         report.pixelWidth = static_cast<unsigned>(blueprint.map->width) * static_cast<unsigned>(blueprint.map->tileWidth);
         report.pixelHeight =
             static_cast<unsigned>(blueprint.map->height) * static_cast<unsigned>(blueprint.map->tileHeight);
-        if (!pictures.getFailures().empty())
-            report.refusal = file + ": the picture " + pictures.getFailures().begin()->first +
-                             " cannot be read: " + pictures.getFailures().begin()->second;
+        if (!pictures.getFirstFailure().empty())
+            report.refusal = file + ": the picture " + pictures.getFirstFailure() + " cannot be decoded";
         const std::string missing = missingObjects(blueprint);
         if (report.refusal.empty() && !missing.empty())
             report.refusal = file + ": the game needs objects that the map lacks: " + missing;
