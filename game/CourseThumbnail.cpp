@@ -19,7 +19,7 @@ namespace
 {
 
 // The course is first drawn at most this wide or high, then scaled down smoothly.
-constexpr unsigned largestDrawing = 2048;
+constexpr unsigned largestDrawing = 1024;
 
 // The drawables listed on each render layer, to be listed again in the same order.
 std::vector<std::vector<Quarnel::Component_Drawable*>> takeLayers()

@@ -235,6 +235,9 @@ void MenuState::returnToMainMenu()
 
 namespace
 {
+// The course played when no choice was ever made.
+const std::string firstCourse = "grassmap.tmx";
+
 std::shared_ptr<GameplayState> gameplayScreen()
 {
     return std::dynamic_pointer_cast<GameplayState>(
@@ -277,7 +280,9 @@ void MenuState::startGame(int count)
         // The choice becomes the course of this match and of its rematches.
         std::string course = gameplay->getCourseChoice();
         if (course == GameplayState::randomCourse)
-            course = courses.pickRandom(random);
+            course = courses.pickRandom(randomNumbers);
+        else if (course.empty())
+            course = firstCourse;
         if (course.empty())
         {
             setNotice("No course in " + courses.getFolder() + " can be played yet, so the match cannot start");

@@ -103,7 +103,7 @@ private:
     PanelLoader panels{"menu"};
     CourseCatalog courses;
     CoursePicker picker;
-    std::mt19937 random{std::random_device{}()};
+    std::mt19937 randomNumbers{std::random_device{}()};
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;
