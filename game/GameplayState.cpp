@@ -65,6 +65,7 @@ const PlayerSetup playerSetups[4] = {
 } // namespace
 
 const std::string pauseFile = "../assets/GUIs/Pause.txt";
+const std::string GameplayState::randomCourse = "Random";
 
 void GameplayState::init()
 {
@@ -116,7 +117,7 @@ bool GameplayState::loadCourse()
 {
     try
     {
-        Quarnel::MapLoader().loadMap(course, mapOffset, CourseCheck::require);
+        Quarnel::MapLoader().loadMap(courseFile, mapOffset, CourseCheck::require);
     }
     catch (const Quarnel::MapError& error)
     {
@@ -131,7 +132,7 @@ bool GameplayState::loadCourse()
 
 void GameplayState::startTimer()
 {
-    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(course);
+    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(courseFile);
     const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
     timer = std::make_shared<Component_Timer>(mapObject.get(), matchSeconds, RenderLayers::hud,
                                               sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",

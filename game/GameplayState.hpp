@@ -65,10 +65,18 @@ public:
     void setPlayerCount(int count) { playerCount = count; }
     int getPlayerCount() const { return playerCount; }
 
-    // The map file of the next match, relative to the asset folder ("grassmap.tmx" until
-    // set); kept across matches, so a rematch replays the same course.
-    void setCourse(const std::string& mapFile) { course = mapFile; }
-    const std::string& getCourse() const { return course; }
+    // The course file the next match is played on (relative to the course folder);
+    // kept across matches, so a rematch replays it. "grassmap.tmx" at first.
+    void setCourseFile(const std::string& file) { courseFile = file; }
+    const std::string& getCourseFile() const { return courseFile; }
+
+    // The player's course choice as the menu shows it: a course file, or randomCourse.
+    // The menu turns it into the course file when a match starts; kept for the settings.
+    void setCourseChoice(const std::string& choice) { courseChoice = choice; }
+    const std::string& getCourseChoice() const { return courseChoice; }
+
+    // The choice that picks a playable course at random for each match started from the menu.
+    static const std::string randomCourse;
 
     // The players of the running match, player 1 first.
     const std::vector<std::shared_ptr<Player>>& getPlayers() const { return players; }
@@ -107,7 +115,8 @@ private:
 
     float frameTime = 0.f;
     int playerCount = 4;
-    std::string course = "grassmap.tmx";
+    std::string courseFile = "grassmap.tmx";
+    std::string courseChoice = "grassmap.tmx";
     std::vector<std::shared_ptr<Quarnel::GameObject>> objects;
     std::vector<std::shared_ptr<Player>> players;
     std::shared_ptr<Component_Timer> timer;

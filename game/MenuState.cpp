@@ -5,12 +5,16 @@
 #include "engine/AssetManager.hpp"
 #include "engine/Component_Texture.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/BuiltInPanels.hpp"
 #include "game/GameplayState.hpp"
 #include "game/KeyNames.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "game/RenderLayers.hpp"
 #include "gui/Group.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
 
 namespace Birdivane
 {
@@ -52,6 +56,10 @@ void MenuState::init()
         menuObject.get(), "logo", static_cast<int>(logoWidth), static_cast<int>(logoHeight), RenderLayers::background,
         width - logoWidth * logoScale, height - logoHeight * logoScale, logoScale));
 
+    // The course folder is looked at once, when the game starts; its files are read on
+    // a worker thread while the menu runs.
+    courses.start();
+
     // Every entry starts on the main menu, whichever panel the last visit ended on.
     activePanel = MainMenu;
     buildMainMenuPanel();
@@ -65,6 +73,22 @@ void MenuState::init()
 
 void MenuState::update(float /*deltaTime*/)
 {
+    // Escape leaves every panel, whatever its widget file holds (a pending rebind is
+    // cancelled, so Escape itself is never bound).
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    if (activePanel != MainMenu && input.wasKeyReleased(sf::Keyboard::Escape))
+    {
+        returnToMainMenu();
+        return;
+    }
+    if (activePanel == Controls && isWaitingForKey() && input.isKeyHeld(sf::Keyboard::Escape))
+        return;
+
+    // Courses read since the last frame, and at most one new picture, show at once.
+    const bool learned = courses.collect();
+    if (courses.drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) || learned)
+        picker.refresh(courseChoice());
+
     if (activePanel == Options)
         pollSliders();
     else if (activePanel == Controls && isWaitingForKey())
@@ -77,8 +101,9 @@ void MenuState::draw()
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.gui.draw();
 
-    // The banner says why the last match did not start; it belongs to the main menu.
-    if (mainMenuGroup && mainMenuGroup->isVisible())
+    // The banner says why the last match did not start; it shows with the main menu and
+    // the play panel.
+    if ((mainMenuGroup && mainMenuGroup->isVisible()) || activePanel == PlayerSelect)
         noticeBanner.draw(game.window);
 }
 
@@ -91,7 +116,17 @@ void MenuState::exit()
 
 void MenuState::setNotice(const std::string& message)
 {
-    noticeBanner.setMessage(message);
+    notice = message;
+    showNotices();
+}
+
+void MenuState::showNotices()
+{
+    // The menu's own fault stays below whatever else the player is told.
+    std::string text = notice;
+    if (!menuFault.empty())
+        text += (text.empty() ? "" : "\n") + menuFault;
+    noticeBanner.setMessage(text);
 }
 
 const std::string& MenuState::getKeyName(int keyCode) const
@@ -101,7 +136,10 @@ const std::string& MenuState::getKeyName(int keyCode) const
 
 void MenuState::buildMainMenuPanel()
 {
-    mainMenuGroup = panels.load(mainMenuFile, PanelStart::Shown);
+    // Without a way to play and a way out the menu would be a dead end.
+    mainMenuGroup = panels.loadOrFallBack(mainMenuFile, PanelStart::Shown, {"startButton", "exitButton"},
+                                          builtInMainMenu(), menuFault);
+    showNotices();
     panels.connectButton(mainMenuFile, "startButton", [this] { showPlayerSelect(); });
     panels.connectButton(mainMenuFile, "optionsButton", [this] { showOptions(); });
     panels.connectButton(mainMenuFile, "controlsButton", [this] { showControls(); });
@@ -126,6 +164,7 @@ void MenuState::buildPlayerSelectPanel()
     for (int count = 1; count <= 4; ++count)
         panels.connectButton(playerSelectFile, "button" + std::to_string(count), [this, count] { startGame(count); });
     panels.connectButton(playerSelectFile, "returnButtonPS", [this] { returnToMainMenu(); });
+    picker.build(courses, courseChoice(), [this](const std::string& choice) { chooseCourse(choice); });
 }
 
 void MenuState::buildControlsPanel()
@@ -195,13 +234,71 @@ void MenuState::returnToMainMenu()
     activePanel = MainMenu;
 }
 
+namespace
+{
+// The course played when no choice was ever made.
+const std::string firstCourse = "grassmap.tmx";
+
+std::shared_ptr<GameplayState> gameplayScreen()
+{
+    return std::dynamic_pointer_cast<GameplayState>(
+        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+} // namespace
+
+std::string MenuState::courseChoice() const
+{
+    const auto gameplay = gameplayScreen();
+    return gameplay ? gameplay->getCourseChoice() : std::string();
+}
+
+std::string MenuState::refusalOf(const std::string& file) const
+{
+    const CourseCatalog::Course* course = courses.find(file);
+    return course && course->read ? course->report.refusal : std::string();
+}
+
+void MenuState::chooseCourse(const std::string& choice)
+{
+    // A course the game refuses says why and is not chosen.
+    const std::string refusal = refusalOf(choice);
+    if (!refusal.empty())
+    {
+        setNotice(refusal);
+        return;
+    }
+    setNotice("");
+    if (auto gameplay = gameplayScreen())
+        gameplay->setCourseChoice(choice);
+    picker.refresh(choice);
+}
+
 void MenuState::startGame(int count)
 {
-    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
-    if (auto gameplay = std::dynamic_pointer_cast<GameplayState>(states.getState("GameplayState")))
+    auto gameplay = gameplayScreen();
+    if (gameplay)
+    {
+        // The choice becomes the course of this match and of its rematches.
+        std::string course = gameplay->getCourseChoice();
+        if (course == GameplayState::randomCourse)
+            course = courses.pickRandom(randomNumbers);
+        else if (course.empty())
+            course = firstCourse;
+        if (course.empty())
+        {
+            setNotice("No course in " + courses.getFolder() + " can be played yet, so the match cannot start");
+            return;
+        }
+        if (!refusalOf(course).empty())
+        {
+            setNotice(refusalOf(course));
+            return;
+        }
+        gameplay->setCourseFile(course);
         gameplay->setPlayerCount(count);
-    noticeBanner.clear();
-    states.setState("GameplayState");
+    }
+    setNotice("");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
 void MenuState::beginRebind(int slot)

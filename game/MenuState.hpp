@@ -2,12 +2,15 @@
 
 #include "core/GameState.hpp"
 #include "game/ControlsPanel.hpp"
+#include "game/CourseCatalog.hpp"
+#include "game/CoursePicker.hpp"
 #include "game/MenuPanel.hpp"
 #include "game/NoticeBanner.hpp"
 #include "game/OptionsPanel.hpp"
 #include "game/PanelLoader.hpp"
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace bgui
@@ -34,10 +37,11 @@ public:
     MenuState();
 
     // Builds the background, the five panels, the click sound and the music, and shows
-    // the main menu.
+    // the main menu (plain built-in buttons when its file lacks a way to play or leave).
     void init() override;
 
-    // Polls the volume sliders or captures a key for rebinding, as the panel needs.
+    // Goes back to the main menu on Escape from any other panel; else polls the volume
+    // sliders or captures a key for rebinding, as the panel needs.
     void update(float deltaTime) override;
 
     // Draws the background and logo, then the widgets, then any notice.
@@ -46,10 +50,12 @@ public:
     // Stops the music and removes every widget.
     void exit() override;
 
-    // Shows a message on the main menu (a match that could not start says why).
+    // Shows a message on the main menu (a match that could not start says why); ""
+    // takes it away.
     void setNotice(const std::string& message);
 
-    // The notice shown on the main menu, empty when none.
+    // Everything the main menu's banner says (the message above, then any fault of the
+    // menu's own widget file), empty when nothing.
     const std::string& getNotice() const { return noticeBanner.getMessage(); }
 
     // The panel that is showing.
@@ -70,6 +76,10 @@ public:
     void closeWindow();
     void returnToMainMenu();
     void startGame(int count);
+    void chooseCourse(const std::string& choice);
+
+    // The courses found in the course folder (read from the first entry on).
+    CourseCatalog& getCourses() { return courses; }
     void beginRebind(int slot);
     void applyRebind(int key);
     void resetControls();
@@ -84,12 +94,21 @@ private:
     void pollSliders();
     void captureKey();
     void setAllPanelsHidden();
+    void showNotices();
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
+    std::string courseChoice() const;
+    std::string refusalOf(const std::string& file) const;
+
     PanelLoader panels{"menu"};
+    CourseCatalog courses;
+    CoursePicker picker;
+    std::mt19937 randomNumbers{std::random_device{}()};
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;
+    std::string notice;
+    std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;
     MenuPanel activePanel = MainMenu;
     std::shared_ptr<bgui::Group> mainMenuGroup;

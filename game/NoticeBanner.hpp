@@ -1,37 +1,65 @@
 #pragma once
 
-#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/String.hpp>
 
 #include <string>
+#include <vector>
 
 namespace sf
 {
-class RenderWindow;
-}
+class Font;
+class RenderTarget;
+} // namespace sf
 
 namespace Birdivane
 {
 
-// A red banner across the top of the window with one message, white on red in the
-// plain default font (it must read even when the game's display font went missing).
+// A red banner across the top of the screen with a message, white on red, so a player
+// learns why something did not work. A long message wraps over several lines inside the
+// screen, each message's file and line first. The text is drawn in the game's plain
+// face, else its display face, else the built-in outline font: it always shows, even
+// when no font file could be read.
 class NoticeBanner
 {
 public:
-    // Sets the message and styles its text once.
+    // Sets the message (UTF-8; one message per line of text) and picks the face.
     void setMessage(const std::string& message);
 
     // Forgets the message; an empty banner draws nothing.
-    void clear() { message.clear(); }
+    void clear();
 
     // The message, empty when none.
     const std::string& getMessage() const { return message; }
 
-    // Draws the banner centred across the top of the window, when there is a message.
-    void draw(sf::RenderWindow& window);
+    // Replaces the faces tried in order (by default the game's plain face, then its
+    // display face); a face that has no letters is passed over.
+    void setFaces(std::vector<const sf::Font*> faces);
+
+    // Draws the banner across the top of the target's view, when there is a message.
+    void draw(sf::RenderTarget& target);
+
+    // The lines as laid out by the last draw.
+    const std::vector<sf::String>& getLines() const { return lines; }
+
+    // The face the text is drawn in, or null for the built-in outline font.
+    const sf::Font* getFace() const { return face; }
+
+    // The area the banner covered at the last draw, in the target's view.
+    const sf::FloatRect& getArea() const { return area; }
 
 private:
+    void pickFace();
+    float measure(const sf::String& text) const;
+    float lineHeight() const;
+    void layOut(sf::Vector2f viewSize);
+
     std::string message;
-    sf::Text text;
+    std::vector<const sf::Font*> faces;
+    const sf::Font* face = nullptr;
+    std::vector<sf::String> lines;
+    sf::Vector2f laidOutFor;
+    sf::FloatRect area;
 };
 
 } // namespace Birdivane

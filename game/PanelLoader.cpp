@@ -27,17 +27,47 @@ std::shared_ptr<bgui::Group> PanelLoader::load(const std::string& file, PanelSta
     try
     {
         group->loadWidgetsFromFile(file, replaceExisting);
-        unreadableFiles.erase(file);
+        unusableFiles.erase(file);
     }
     catch (const bgui::WidgetFileError& error)
     {
         // The rest of the screen keeps working; this panel stays empty, and its missing
         // widgets are not listed one by one on top of this line.
         sf::err() << error.what() << std::endl;
-        unreadableFiles.insert(file);
+        unusableFiles[file] = error.what();
     }
     Quarnel::Game::getInstance().gui.add(group, "");
     group->setVisible(start == PanelStart::Shown);
+    return group;
+}
+
+std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file, PanelStart start,
+                                                         const std::vector<std::string>& essential,
+                                                         const std::string& builtInText, std::string& reason)
+{
+    auto group = load(file, start);
+    reason.clear();
+    if (!isReadable(file))
+        reason = unusableFiles[file];
+    for (const std::string& name : essential)
+        if (reason.empty() && !group->get<bgui::Button>(name))
+            reason = file + ": no button named \"" + name + "\"";
+    if (reason.empty())
+        return group;
+
+    try
+    {
+        group->loadWidgetsFromString(builtInText, "built-in widgets", replaceExisting);
+    }
+    catch (const bgui::WidgetFileError& error)
+    {
+        // Only a fault in the game's own text gets here; the group stays as it was.
+        sf::err() << error.what() << std::endl;
+    }
+    reason += ", so plain built-in buttons stand in for the " + screenName;
+    sf::err() << reason << std::endl;
+    // The file's other widgets are gone, so they are not reported one by one.
+    unusableFiles[file] = reason;
     return group;
 }
 

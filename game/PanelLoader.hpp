@@ -4,8 +4,9 @@
 
 #include <functional>
 #include <memory>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace bgui
 {
@@ -37,18 +38,28 @@ public:
     // shows or hides it; the group is empty when the file cannot be read.
     std::shared_ptr<bgui::Group> load(const std::string& file, PanelStart start);
 
+    // Loads the panel as load() does, but when its file cannot be read or lacks one of
+    // the `essential` buttons, fills the group with the built-in widget text instead, so
+    // the player is never left without a way on. `reason` then says why (it is emptied
+    // when the file's own panel is used).
+    std::shared_ptr<bgui::Group> loadOrFallBack(const std::string& file, PanelStart start,
+                                                const std::vector<std::string>& essential,
+                                                const std::string& builtInText, std::string& reason);
+
     // The button of a panel's file, or empty (with a message naming the file) when absent.
     std::shared_ptr<bgui::Button> findButton(const std::string& file, const std::string& name);
 
     // Connects the click sound and then the handler to a button of a panel's file.
     void connectButton(const std::string& file, const std::string& name, std::function<void()> handler);
 
-    // Whether the last load of the file succeeded.
-    bool isReadable(const std::string& file) const { return unreadableFiles.count(file) == 0; }
+    // Whether the panel holds the file's own widgets: false when the last load of the
+    // file failed or its panel was replaced by built-in widgets.
+    bool isReadable(const std::string& file) const { return unusableFiles.count(file) == 0; }
 
 private:
     std::string screenName;
-    std::set<std::string> unreadableFiles;
+    // Each file whose own widgets are not in use, with the reason.
+    std::map<std::string, std::string> unusableFiles;
 };
 
 // Sets the text of the button of that name in the GUI root, when there is one.

@@ -1,13 +1,17 @@
 #include "game/SavedSettings.hpp"
 
 #include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/GameplayState.hpp"
 #include "game/KeyCodeNames.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace Birdivane
@@ -92,6 +96,35 @@ Quarnel::SettingsRule::Fault findKeyBoundTwice()
     return {};
 }
 
+// The playing screen, once start-up has registered it.
+std::shared_ptr<GameplayState> playingScreen()
+{
+    return std::dynamic_pointer_cast<GameplayState>(
+        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+
+// The course the play panel offers first: a map file under the asset folder, or "Random".
+Quarnel::Setting courseSetting()
+{
+    return {"course",
+            [](const std::string& value) -> std::string {
+                const bool mapFile = value.size() > 4 && value.size() <= 200 &&
+                                     value.compare(value.size() - 4, 4, ".tmx") == 0 && value.front() != '/' &&
+                                     value.find("..") == std::string::npos &&
+                                     std::all_of(value.begin(), value.end(), [](unsigned char c) { return c >= ' '; });
+                if (value != GameplayState::randomCourse && !mapFile)
+                    return "must be Random or a .tmx file under the asset folder";
+                // Read before start-up has made the screens, the value is applied again after it.
+                if (auto screen = playingScreen())
+                    screen->setCourseChoice(value);
+                return "";
+            },
+            [] {
+                auto screen = playingScreen();
+                return screen ? screen->getCourseChoice() : std::string("grassmap.tmx");
+            }};
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -108,6 +141,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     for (unsigned player = 0; player < keptPlayers; ++player)
         for (const char* action : actions)
             settings.push_back(keySetting(player, action));
+    settings.push_back(courseSetting());
     return settings;
 }
 

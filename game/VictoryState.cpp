@@ -4,10 +4,14 @@
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/BuiltInPanels.hpp"
 #include "game/MatchSounds.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "gui/Group.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -74,8 +78,15 @@ void VictoryState::init()
 
 void VictoryState::buildVictoryPanel()
 {
-    // A file that cannot be read leaves the buttons out; the winners still show.
-    victoryGroup = panels.load(victoryFile, PanelStart::Shown);
+    // A file that cannot be read or lacks a button gets plain built-in buttons, and the
+    // banner says why; the winners still show.
+    std::string fault;
+    victoryGroup = panels.loadOrFallBack(victoryFile, PanelStart::Shown, {"rematchButton", "menuButton"},
+                                         builtInVictoryButtons(), fault);
+    if (fault.empty())
+        noticeBanner.clear();
+    else
+        noticeBanner.setMessage(fault);
     panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
     panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
 }
@@ -91,6 +102,13 @@ sf::FloatRect VictoryState::getTextArea() const
 
 void VictoryState::update(float /*deltaTime*/)
 {
+    // Escape always leads back to the menu, whatever the widget file holds.
+    if (Quarnel::InputManager::getInstance().wasKeyReleased(sf::Keyboard::Escape))
+    {
+        returnToMenu();
+        return;
+    }
+
     // Title, winners, subtitle and the table are stacked and centred in the panel; when
     // the stack is too tall or a line too wide, all of it shrinks by the same factor.
     std::vector<sf::Text*> lines = {&titleText};
@@ -131,6 +149,7 @@ void VictoryState::draw()
         game.window.draw(winnerText);
     game.window.draw(subtitleText);
     game.window.draw(standingsText);
+    noticeBanner.draw(game.window);
 }
 
 void VictoryState::exit()

@@ -2,6 +2,7 @@
 
 #include "core/GameState.hpp"
 #include "game/FinalStandings.hpp"
+#include "game/NoticeBanner.hpp"
 #include "game/PanelLoader.hpp"
 
 #include <SFML/Graphics/Text.hpp>
@@ -32,7 +33,8 @@ public:
     // Builds the background, the texts' look, the sounds and the two buttons.
     void init() override;
 
-    // Stacks the lines in the background's panel, shrunk together when they would not fit.
+    // Stacks the lines in the background's panel, shrunk together when they would not fit;
+    // Escape goes back to the menu.
     void update(float deltaTime) override;
 
     // Draws the background, the buttons, then the texts over them.
@@ -60,6 +62,9 @@ public:
     // The part of the window inside the background's framed panel where the texts go.
     sf::FloatRect getTextArea() const;
 
+    // Why the screen's widget file could not be used, empty when it could.
+    const std::string& getNotice() const { return noticeBanner.getMessage(); }
+
     // Button handlers.
     void playClickSound();
     void startRematch();
@@ -78,6 +83,7 @@ private:
     sf::Text standingsText;
     sf::Vector2f screenCenter;
     FinalStandings standings;
+    NoticeBanner noticeBanner;
 };
 
 } // namespace Birdivane

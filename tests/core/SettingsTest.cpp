@@ -3,10 +3,12 @@
 // damaged file aside and starts with the defaults for what could not be read; a folder
 // that cannot be made plays on and says so once.
 #include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
 #include "core/SettingsFile.hpp"
 #include "core/SettingsFolder.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/GameplayState.hpp"
 #include "game/SavedSettings.hpp"
 #include "tests/support/ErrorCapture.hpp"
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +170,24 @@ TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
     EXPECT_NE(text.find("volume.master = 12.5\n"), std::string::npos) << text;
 }
 
+TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
+{
+    auto playing = std::make_shared<Birdivane::GameplayState>();
+    Quarnel::GameStateManager::getInstance().registerState("GameplayState", playing);
+    SettingsFile first = file();
+    first.load();
+    for (const std::string& choice : {std::string("courses/town.tmx"), Birdivane::GameplayState::randomCourse})
+    {
+        SCOPED_TRACE(choice);
+        playing->setCourseChoice(choice);
+        first.saveIfChanged();
+        playing->setCourseChoice("grassmap.tmx");
+        SettingsFile next = file();
+        next.load();
+        EXPECT_EQ(playing->getCourseChoice(), choice) << readFile(settingsPath());
+    }
+}
+
 TEST_F(Settings, WellFormedVariantsAreReadWithoutComplaint)
 {
     struct Case
@@ -230,6 +251,8 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          "player1.turn_left binds A, which player1.shoot already uses", 1, keysAreDefault},
         {"a setting given twice", "volume.master = 10\nvolume.master = 20\n", "volume.master is set twice", 2,
          masterIs(10.f)},
+        {"a course outside the asset folder", "volume.master = 20\ncourse = ../../home/course.tmx\n",
+         "course must be Random or a .tmx file under the asset folder", 2, masterIs(20.f)},
         {"a hostile line far too long", "volume.master = 20\n" + std::string(60000, 'x') + "\n",
          "expected \"name = value\", found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"", 2, masterIs(20.f)},
     };

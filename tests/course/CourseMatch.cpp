@@ -37,7 +37,7 @@ CourseMatch::CourseMatch(int playerCount, const std::string& course)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
     state.setPlayerCount(playerCount);
-    state.setCourse(course);
+    state.setCourseFile(course);
     state.init();
     // Play begins after the start card and the countdown; nothing moves before it.
     for (int i = 0; i < 1000 && state.getFailure().empty() && !state.getPhases().isRunning(); ++i)
@@ -237,13 +237,13 @@ sf::Vector2f CourseMatch::origin() const
         const sf::FloatRect box = sprite.getGlobalBounds();
         corner = {std::min(corner.x, box.left), std::min(corner.y, box.top)};
     }
-    return corner + object(state.getCourse())->getPosition();
+    return corner + object(state.getCourseFile())->getPosition();
 }
 
 // The first tile layer of the map object: the ground, which covers the whole course.
 const Quarnel::Component_Layer& CourseMatch::groundLayer() const
 {
-    auto map = object(state.getCourse());
+    auto map = object(state.getCourseFile());
     auto layer = map->getComponent<Quarnel::Component_Layer>();
     if (!layer || layer->getSprites().empty())
         throw std::runtime_error("the course has no ground layer");

@@ -1,6 +1,7 @@
 // The game meets broken or missing content files: it says what is wrong, in one line
 // naming the file, and keeps running. Each case plays from a private copy of the
 // asset folder in which one file is broken.
+#include "Sandbox.hpp"
 #include "ScreenDriver.hpp"
 #include "../support/ErrorCapture.hpp"
 
@@ -12,83 +13,12 @@
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace
 {
-
-// A play folder whose assets link to the real ones, so one file can be swapped.
-class Sandbox
-{
-public:
-    Sandbox()
-    {
-        const fs::path source = fs::path(BIRDIVANE_SOURCE_DIR);
-        root = fs::temp_directory_path() / ("birdivane-sandbox-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "work");
-        fs::create_directories(root / "assets");
-        // Folders are made for real and only files are linked, so removing or
-        // rewriting a file here never touches the real one.
-        for (const auto& entry : fs::recursive_directory_iterator(source / "assets"))
-        {
-            const fs::path mirrored = root / "assets" / fs::relative(entry.path(), source / "assets");
-            if (entry.is_directory())
-                fs::create_directories(mirrored);
-            else
-                fs::create_symlink(entry.path(), mirrored);
-        }
-        fs::create_directory_symlink(source / "fonts", root / "fonts");
-        previous = fs::current_path();
-        fs::current_path(root / "work");
-    }
-
-    ~Sandbox()
-    {
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-
-    // Replaces an asset (path relative to assets/) with the given text.
-    void write(const std::string& asset, const std::string& text)
-    {
-        const fs::path target = root / "assets" / asset;
-        fs::remove(target);
-        std::ofstream(target) << text;
-    }
-
-    // Removes an asset.
-    void remove(const std::string& asset) { fs::remove(root / "assets" / asset); }
-
-    // Puts the real asset back.
-    void restore(const std::string& asset)
-    {
-        fs::remove(root / "assets" / asset);
-        fs::create_symlink(fs::path(BIRDIVANE_SOURCE_DIR) / "assets" / asset, root / "assets" / asset);
-    }
-
-    // The real asset's text.
-    static std::string original(const std::string& asset)
-    {
-        std::ifstream in(fs::path(BIRDIVANE_SOURCE_DIR) / "assets" / asset);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    fs::path root;
-    fs::path previous;
-};
 
 std::shared_ptr<Birdivane::MenuState> menu()
 {
@@ -181,25 +111,6 @@ TEST(BrokenContent, AMissingOrMalformedWidgetFileIsReportedAndTheRestWorks)
     EXPECT_NE(menu()->getNotice().find("Options.txt"), std::string::npos) << menu()->getNotice();
     driver.click("startButton");
     driver.click("button1");
-    EXPECT_TRUE(driver.isCurrent("GameplayState"));
-}
-
-TEST(BrokenContent, AMissingRequiredWidgetIsNamedAndLeftOut)
-{
-    Sandbox sandbox;
-    std::string mainMenu = Sandbox::original("GUIs/MainMenu.txt");
-    const std::size_t at = mainMenu.find("exitButton");
-    ASSERT_NE(at, std::string::npos);
-    mainMenu.replace(at, 10, "quitButton");
-    sandbox.write("GUIs/MainMenu.txt", mainMenu);
-    ErrorCapture log;
-    ScreenDriver driver;
-
-    EXPECT_NE(log.text().find("MainMenu.txt: no button named \"exitButton\""), std::string::npos) << log.text();
-    driver.click("quitButton");
-    EXPECT_TRUE(Quarnel::Game::getInstance().window.isOpen());
-    driver.click("startButton");
-    driver.click("button4");
     EXPECT_TRUE(driver.isCurrent("GameplayState"));
 }
 

@@ -153,6 +153,12 @@ bool ScreenDriver::isCurrent(const std::string& name) const
     return current() && current() == Quarnel::GameStateManager::getInstance().getState(name).get();
 }
 
+bool ScreenDriver::isOnScreen(const std::string& widgetName) const
+{
+    EXPECT_TRUE(Quarnel::Game::getInstance().gui.get(widgetName)) << "no widget named " << widgetName;
+    return ::isOnScreen(widgetName);
+}
+
 sf::Image ScreenDriver::capture()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
@@ -172,6 +178,7 @@ void ScreenDriver::screenshot(const std::string& fileName)
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(capture().saveToFile((folder / fileName).string()));
 }
+
 
 bool isOnScreen(const std::string& widgetName)
 {

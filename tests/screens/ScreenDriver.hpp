@@ -56,6 +56,9 @@ public:
     // The running screen.
     Quarnel::GameState* current() const;
 
+    // Whether the named widget is on screen: it and every container around it are visible.
+    bool isOnScreen(const std::string& widgetName) const;
+
     // Whether the running screen is the one registered under the name.
     bool isCurrent(const std::string& name) const;
 

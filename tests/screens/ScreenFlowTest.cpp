@@ -127,9 +127,9 @@ TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
     EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset().asSeconds(), 0.5f);
     // The player sees the main menu again, not the player selection the match started from.
     EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
-    EXPECT_TRUE(isOnScreen("startButton"));
+    EXPECT_TRUE(driver.isOnScreen("startButton"));
     EXPECT_TRUE(Quarnel::Game::getInstance().gui.get("button1")) << "the player selection is built, only hidden";
-    EXPECT_FALSE(isOnScreen("button1"));
+    EXPECT_FALSE(driver.isOnScreen("button1"));
     EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
 }
 
@@ -245,19 +245,28 @@ TEST(ScreenFlow, ControlsRefuseTheGameKeysAndSwapAKeyInUse)
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     driver.click("controlsButton");
 
-    // Escape and P leave and pause a match: the slot goes on waiting and says why.
+    // P pauses a match: the slot goes on waiting and says why.
     driver.click("pl1LEFT");
-    for (int reserved : {sf::Keyboard::Escape, sf::Keyboard::P})
-    {
-        driver.holdKey(reserved);
-        driver.frame();
-        driver.releaseKey(reserved);
-        driver.frame();
-        EXPECT_TRUE(screen<MenuState>("MenuState")->isWaitingForKey());
-        EXPECT_EQ(buttonText("pl1LEFT"), "press a key");
-        EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
-        EXPECT_EQ(labelText("controlsHint"), Birdivane::ControlsPanel::reservedHint);
-    }
+    driver.holdKey(sf::Keyboard::P);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::P);
+    driver.frame();
+    EXPECT_TRUE(screen<MenuState>("MenuState")->isWaitingForKey());
+    EXPECT_EQ(buttonText("pl1LEFT"), "press a key");
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
+    EXPECT_EQ(labelText("controlsHint"), Birdivane::ControlsPanel::reservedHint);
+
+    // Escape is never bound: it cancels the wait and goes back, as from any panel.
+    driver.holdKey(sf::Keyboard::Escape);
+    driver.frame();
+    driver.releaseKey(sf::Keyboard::Escape);
+    driver.frame();
+    EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
+    EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
+    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
+    driver.click("controlsButton");
+    EXPECT_EQ(buttonText("pl1LEFT"), "A");
+    driver.click("pl1LEFT");
 
     // T is player 2's shoot key: the two slots trade keys and both buttons show it.
     driver.holdKey(sf::Keyboard::T);

@@ -1,0 +1,343 @@
+// The course choice: courses are found in the course folder when the game starts (the
+// shipped ones and any a player drops in), read without holding up the menu, shown with
+// a picture drawn from the map, and the chosen one is played, also in a rematch. Each
+// case plays from a private asset folder with a few small courses of its own.
+#include "Sandbox.hpp"
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/GameObjectManager.hpp"
+#include "engine/RenderManager.hpp"
+#include "game/CourseCatalog.hpp"
+#include "game/CourseReading.hpp"
+#include "game/CoursePicker.hpp"
+#include "game/GameplayState.hpp"
+#include "game/MenuState.hpp"
+#include "gui/Button.hpp"
+#include "gui/Label.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using Birdivane::CourseCatalog;
+using Birdivane::CoursePicker;
+using Birdivane::GameplayState;
+
+std::shared_ptr<Birdivane::MenuState> menu()
+{
+    return std::dynamic_pointer_cast<Birdivane::MenuState>(
+        Quarnel::GameStateManager::getInstance().getState("MenuState"));
+}
+
+std::shared_ptr<GameplayState> gameplay()
+{
+    return std::dynamic_pointer_cast<GameplayState>(Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+
+// The shipped course under another file name, with a name and an author of its own.
+std::string namedCourse(const std::string& name, const std::string& author)
+{
+    std::string map = Sandbox::original("grassmap.tmx");
+    const std::size_t afterMap = map.find('>', map.find("<map")) + 1;
+    map.insert(afterMap, "\n <properties>\n  <property name=\"name\" value=\"" + name +
+                             "\"/>\n  <property name=\"author\" value=\"" + author + "\"/>\n </properties>");
+    return map;
+}
+
+std::string withoutCar()
+{
+    std::string map = Sandbox::original("grassmap.tmx");
+    for (std::size_t at = map.find("name=\"car\""); at != std::string::npos; at = map.find("name=\"car\"", at))
+        map.replace(at, 10, "name=\"bus\"");
+    return map;
+}
+
+// A sandbox holding the first course and three of its own: two playable, one refused.
+struct CourseFolder
+{
+    CourseFolder()
+    {
+        // Without the other shipped courses every card fits on the panel's first page.
+        fs::remove_all(sandbox.assets() / "courses");
+        sandbox.write("links.tmx", namedCourse("Seaside Links", "Tess"));
+        sandbox.write("alpine.tmx", namedCourse("Alpine", ""));
+        sandbox.write("broken.tmx", "<map width=\"3\"><layer");
+        sandbox.write("notes.txt", "not a course");
+    }
+
+    Sandbox sandbox;
+};
+
+const std::set<std::string> playable = {"grassmap.tmx", "links.tmx", "alpine.tmx"};
+
+// Opens the play panel with every course read and drawn.
+void openPlayPanel(ScreenDriver& driver)
+{
+    menu()->getCourses().waitForAll();
+    driver.click("startButton");
+    for (std::size_t i = 0; i < menu()->getCourses().getCourses().size() + 1; ++i)
+        driver.frame();
+}
+
+void start(ScreenDriver& driver, const std::string& choice, int players)
+{
+    openPlayPanel(driver);
+    driver.click(CoursePicker::cardName(choice));
+    driver.click("button" + std::to_string(players));
+}
+
+std::string labelText(const std::string& name)
+{
+    auto label = Quarnel::Game::getInstance().gui.get<bgui::Label>(name);
+    EXPECT_TRUE(label) << name;
+    return label ? label->getText().toAnsiString() : "";
+}
+
+} // namespace
+
+TEST(CourseFolderListing, PutsTheFirstCourseFirstAndTakesOnlyMapFiles)
+{
+    CourseFolder folder;
+    fs::create_directories(folder.sandbox.assets() / "old.tmx");
+    EXPECT_EQ(CourseCatalog::findCourseFiles(folder.sandbox.assets().string() + "/"),
+              (std::vector<std::string>{"grassmap.tmx", "alpine.tmx", "broken.tmx", "links.tmx"}));
+    // The game's own folder: the first course, then the course folder's.
+    EXPECT_EQ(CourseCatalog::findCourseFiles(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/"),
+              (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx",
+                                        "courses/winter.tmx"}));
+    EXPECT_TRUE(CourseCatalog::findCourseFiles("../no-such-folder/").empty());
+}
+
+struct CheckCase
+{
+    const char* what;
+    std::string file;
+    std::function<void(Sandbox&)> make;
+    std::string name;
+    std::string author;
+    std::string refusal; // expected in the refusal; "" for a playable course
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class CourseCheck : public ::testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(CourseCheck, GivesTheNameAndTheGamesVerdict)
+{
+    const CheckCase& c = GetParam();
+    Sandbox sandbox;
+    c.make(sandbox);
+    const Birdivane::CourseReport report = Birdivane::checkCourse("../assets/", c.file);
+    EXPECT_EQ(report.name, c.name);
+    EXPECT_EQ(report.author, c.author);
+    if (c.refusal.empty())
+        EXPECT_EQ(report.refusal, "");
+    else
+        EXPECT_NE(report.refusal.find(c.refusal), std::string::npos) << report.refusal;
+    EXPECT_EQ(report.refusal.find('\n'), std::string::npos) << "one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoursePicker, CourseCheck,
+    ::testing::Values(
+        CheckCase{"the shipped course is named after its file", "grassmap.tmx", [](Sandbox&) {}, "grassmap", "", ""},
+        CheckCase{"name and author from the map",
+                  "links.tmx",
+                  [](Sandbox& s) { s.write("links.tmx", namedCourse("Seaside Links", "Tess")); },
+                  "Seaside Links",
+                  "Tess",
+                  ""},
+        CheckCase{"malformed map", "broken.tmx", [](Sandbox& s) { s.write("broken.tmx", "<map width=\"3\"><layer"); },
+                  "broken", "", "broken.tmx"},
+        CheckCase{"a course without its car", "nocar.tmx", [](Sandbox& s) { s.write("nocar.tmx", withoutCar()); },
+                  "nocar", "", "lacks: \"car\""},
+        CheckCase{"a file too big to read", "huge.tmx",
+                  [](Sandbox& s) {
+                      s.write("huge.tmx", "");
+                      fs::resize_file(s.assets() / "huge.tmx", Birdivane::maxCourseBytes + 1);
+                  },
+                  "huge", "", "MB a course may have"}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return caseName(info.param.what); });
+
+TEST(CoursePicker, ASlowCourseNeverHoldsUpTheCatalog)
+{
+    CourseFolder folder;
+    std::promise<void> letGo;
+    std::shared_future<void> released = letGo.get_future().share();
+    CourseCatalog catalog;
+    catalog.start("../assets/", [released](const std::string& dir, const std::string& file) {
+        if (file == "alpine.tmx")
+            released.wait();
+        return Birdivane::checkCourse(dir, file);
+    });
+    // The slow course and those after it are listed at once, still unread; asking for
+    // news never waits.
+    ASSERT_EQ(catalog.getCourses().size(), 4u);
+    catalog.collect();
+    EXPECT_FALSE(catalog.find("alpine.tmx")->read);
+    EXPECT_FALSE(catalog.find("links.tmx")->read);
+    EXPECT_EQ(catalog.find("links.tmx")->report.name, "links.tmx");
+
+    letGo.set_value();
+    catalog.waitForAll();
+    EXPECT_TRUE(catalog.find("alpine.tmx")->read);
+    EXPECT_EQ(catalog.find("links.tmx")->report.name, "Seaside Links");
+}
+
+TEST(CoursePicker, EachPlayableCourseGetsAPictureAndTheMenuKeepsItsOwnDrawings)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    ASSERT_EQ(menu()->getCourses().getCourses().size(), 4u);
+    for (const auto& course : menu()->getCourses().getCourses())
+    {
+        const bool canPlay = playable.count(course.report.file) > 0;
+        EXPECT_EQ(course.picture != nullptr, canPlay) << course.report.file;
+        if (course.picture)
+        {
+            EXPECT_LE(course.picture->getSize().x, CoursePicker::pictureWidth);
+            EXPECT_LE(course.picture->getSize().y, CoursePicker::pictureHeight);
+            // Drawn from the map: not one flat colour.
+            const sf::Image image = course.picture->copyToImage();
+            std::set<sf::Uint32> colours;
+            for (unsigned y = 0; y < image.getSize().y; y += 4)
+                for (unsigned x = 0; x < image.getSize().x; x += 4)
+                    colours.insert(image.getPixel(x, y).toInteger());
+            EXPECT_GT(colours.size(), 20u) << course.report.file;
+        }
+    }
+    // Only the menu's background and logo are listed, and nothing of the courses is left.
+    EXPECT_EQ(Quarnel::RenderManager::getInstance().getDrawableCount(), 2u);
+    EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
+    driver.screenshot("course-picker.png");
+}
+
+TEST(CoursePicker, ChoosingEachCourseStartsAMatchOnIt)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    for (const std::string& file : playable)
+    {
+        start(driver, file, 2);
+        ASSERT_TRUE(driver.isCurrent("GameplayState")) << file << ": " << menu()->getNotice();
+        EXPECT_EQ(gameplay()->getCourseFile(), file);
+        // The course's own object, which the loader names after the map file, is there.
+        EXPECT_TRUE(Quarnel::GameObjectManager::getInstance().getObject(file)) << file;
+        EXPECT_EQ(gameplay()->getPlayers().size(), 2u);
+        driver.tapKey(sf::Keyboard::Escape);
+        ASSERT_TRUE(driver.isCurrent("MenuState"));
+    }
+}
+
+TEST(CoursePicker, RandomPicksAmongThePlayableCourses)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    driver.click(CoursePicker::cardName(GameplayState::randomCourse));
+    EXPECT_EQ(gameplay()->getCourseChoice(), GameplayState::randomCourse);
+    for (int match = 0; match < 12; ++match)
+    {
+        driver.click("startButton");
+        driver.click("button1");
+        ASSERT_TRUE(driver.isCurrent("GameplayState")) << menu()->getNotice();
+        EXPECT_EQ(playable.count(gameplay()->getCourseFile()), 1u) << gameplay()->getCourseFile();
+        EXPECT_EQ(gameplay()->getCourseChoice(), GameplayState::randomCourse);
+        driver.tapKey(sf::Keyboard::Escape);
+    }
+}
+
+TEST(CoursePicker, ARefusedCourseShowsWhyAndCannotStart)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    EXPECT_NE(labelText("courseNote:broken.tmx").find("broken.tmx"), std::string::npos);
+
+    driver.click(CoursePicker::cardName("links.tmx"));
+    driver.click(CoursePicker::cardName("broken.tmx"));
+    EXPECT_NE(menu()->getNotice().find("broken.tmx"), std::string::npos) << menu()->getNotice();
+    EXPECT_EQ(gameplay()->getCourseChoice(), "links.tmx");
+    driver.screenshot("course-picker-refused.png");
+
+    // A refused course that is the choice already (a stored setting) does not start either.
+    gameplay()->setCourseChoice("broken.tmx");
+    driver.click("button3");
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_NE(menu()->getNotice().find("broken.tmx"), std::string::npos) << menu()->getNotice();
+}
+
+TEST(CoursePicker, ARematchReplaysTheSameCourse)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    start(driver, "alpine.tmx", 1);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    Quarnel::GameStateManager::getInstance().setState("VictoryState");
+    driver.frame();
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(gameplay()->getCourseFile(), "alpine.tmx");
+    EXPECT_TRUE(Quarnel::GameObjectManager::getInstance().getObject("alpine.tmx"));
+    EXPECT_EQ(gameplay()->getPlayers().size(), 1u);
+}
+
+TEST(CoursePicker, WithoutAChoiceThePlayerButtonsPlayTheFirstCourse)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    for (int players = 1; players <= 4; ++players)
+    {
+        driver.click("startButton");
+        driver.click("button" + std::to_string(players));
+        ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        EXPECT_EQ(gameplay()->getCourseFile(), "grassmap.tmx");
+        EXPECT_EQ(gameplay()->getPlayers().size(), static_cast<std::size_t>(players));
+        driver.tapKey(sf::Keyboard::Escape);
+    }
+}
+
+TEST(CoursePicker, ManyCoursesArePagedThroughAndEachCanBeChosen)
+{
+    CourseFolder folder;
+    for (const char* file : {"c1.tmx", "c2.tmx", "c3.tmx", "c4.tmx"})
+        folder.sandbox.write(file, namedCourse(file, ""));
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    // Random and eight courses, four to a page beside the page buttons.
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName("broken.tmx")));
+    EXPECT_FALSE(game.gui.get(CoursePicker::cardName("c1.tmx")));
+    EXPECT_FALSE(game.gui.get("coursesBack"));
+    driver.click("coursesOn");
+    EXPECT_FALSE(game.gui.get(CoursePicker::cardName(GameplayState::randomCourse)));
+    driver.click(CoursePicker::cardName("c2.tmx"));
+    EXPECT_EQ(gameplay()->getCourseChoice(), "c2.tmx");
+    driver.click("coursesOn");
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName("links.tmx")));
+    EXPECT_FALSE(game.gui.get("coursesOn"));
+    driver.click("coursesBack");
+    driver.click("coursesBack");
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName(GameplayState::randomCourse)));
+    driver.click("button2");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(gameplay()->getCourseFile(), "c2.tmx");
+}
