@@ -15,8 +15,9 @@ enum class NumberFault
     NotFinite   // "nan" or "inf": never allowed near a position
 };
 
-// Reads a whole number as the game has always read map numbers: leading white space, a
-// sign, digits, and anything after them ignored ("7.5" gives 7, "-3.7" gives -3).
+// Reads a whole number the lenient way map files need: leading white space, a sign,
+// digits, and anything after them ignored ("7.5" gives 7, "-3.7" gives -3), so maps whose
+// editor wrote a fraction or a unit still load.
 NumberFault readLeadingInt(const std::string& text, int& value);
 
 // Reads a decimal number the same way ("2.5px" gives 2.5); nan and infinity are refused.

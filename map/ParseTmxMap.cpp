@@ -146,7 +146,7 @@ void readObjectGroup(const TmxXml& xml, const Node& node, TmxMap& map)
     TmxObjectGroup group;
     const std::string place = MapError::place("object group", TmxXml::optionalText(node, "name"));
     group.name = xml.text(node, "name", place);
-    // Kept for map makers only: read as the game always has, never refused.
+    // Kept for map makers only (the game builds hidden groups too): read leniently, never refused.
     group.visible = static_cast<int>(TmxXml::looseNumber(node, "visible", 1.f)) != 0;
     group.line = xml.lineOf(node);
     if (!group.visible)
