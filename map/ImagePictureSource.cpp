@@ -7,13 +7,19 @@
 namespace Quarnel
 {
 
+ImagePictureSource::ImagePictureSource(DecoderMessages messages) : messages(messages) {}
+
 bool ImagePictureSource::load(const std::string& key, const std::string& path)
 {
     if (sizes.count(key))
         return false;
     sf::Image image;
     bool loaded = false;
-    const std::string reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
+    std::string reason;
+    if (messages == DecoderMessages::Caught)
+        reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
+    else
+        loaded = image.loadFromFile(path);
     if (!loaded)
     {
         failures[path] = reason;
