@@ -46,7 +46,39 @@ int InputManager::getBoundKey(const std::string& action, unsigned playerIndex) c
 bool InputManager::isActionDown(const std::string& action, unsigned playerIndex) const
 {
     const int key = getBoundKey(action, playerIndex);
-    return key != -1 && isKeyHeld(key);
+    if (key != -1 && isKeyHeld(key))
+        return true;
+    for (const auto& source : actionSources)
+    {
+        if (source.second(action, playerIndex))
+            return true;
+    }
+    return false;
+}
+
+bool InputManager::wasActionReleased(const std::string& action, unsigned playerIndex) const
+{
+    if (playerIndex >= currentActionStates.size() || playerIndex >= previousActionStates.size())
+        return false;
+    const auto isHeld = [&](const std::map<std::string, bool>& states) {
+        auto found = states.find(action);
+        return found != states.end() && found->second;
+    };
+    return isHeld(previousActionStates[playerIndex]) && !isHeld(currentActionStates[playerIndex]);
+}
+
+int InputManager::addActionSource(ActionSource source)
+{
+    if (!source)
+        return 0;
+    const int handle = nextSourceHandle++;
+    actionSources[handle] = std::move(source);
+    return handle;
+}
+
+void InputManager::removeActionSource(int handle)
+{
+    actionSources.erase(handle);
 }
 
 bool InputManager::wasKeyReleased(int keyCode) const
@@ -69,6 +101,16 @@ void InputManager::update()
     takeKeyEvents();
     for (int code = 0; code < KeyCount; ++code)
         currentKeyStates[code] = isKeyHeld(code);
+
+    // Actions are latched for every player with a bindings entry, over the actions
+    // the entry names, so a let-go is seen whether a key or a source held the action.
+    previousActionStates.swap(currentActionStates);
+    currentActionStates.assign(bindings.size(), {});
+    for (std::size_t player = 0; player < bindings.size(); ++player)
+    {
+        for (const auto& binding : bindings[player])
+            currentActionStates[player][binding.first] = isActionDown(binding.first, static_cast<unsigned>(player));
+    }
 }
 
 void InputManager::takeKeyEvents()
@@ -131,6 +173,9 @@ void InputManager::reset()
     bindings.clear();
     pendingKeyEvents.clear();
     eventHeldKeys.clear();
+    actionSources.clear();
+    currentActionStates.clear();
+    previousActionStates.clear();
 }
 
 void setDefaultBindings()

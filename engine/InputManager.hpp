@@ -24,6 +24,10 @@ public:
     // How the keyboard is asked whether a key is held; tests replace it.
     using KeyPoll = std::function<bool(int keyCode)>;
 
+    // Something besides the keyboard that can hold a player's action (a gamepad, a
+    // computer player): asked whether it holds the action right now.
+    using ActionSource = std::function<bool(const std::string& action, unsigned playerIndex)>;
+
     // Number of key codes the latch covers (SFML's A to Pause).
     static constexpr int KeyCount = 101;
 
@@ -36,8 +40,19 @@ public:
     // The key bound to a player's action, or -1 for a player without bindings.
     int getBoundKey(const std::string& action, unsigned playerIndex) const;
 
-    // Whether the action's key is held right now (live, not latched).
+    // Whether the action is held right now (live, not latched): by its key or by any
+    // action source.
     bool isActionDown(const std::string& action, unsigned playerIndex) const;
+
+    // Whether the action was held at the previous latch and is up at the latest one,
+    // whatever held it (the key, a source, or both in turn).
+    bool wasActionReleased(const std::string& action, unsigned playerIndex) const;
+
+    // Adds a source of held actions; returns the handle that removes it.
+    int addActionSource(ActionSource source);
+
+    // Removes a source added earlier; an unknown handle is ignored.
+    void removeActionSource(int handle);
 
     // Whether the key was held at the previous latch and is up at the latest one.
     bool wasKeyReleased(int keyCode) const;
@@ -46,7 +61,8 @@ public:
     // latch has taken whose let-go it has not taken yet.
     bool isKeyHeld(int keyCode) const;
 
-    // The per-step latch of all key codes; it first takes the waiting key events.
+    // The per-step latch of all key codes and of every bound player's actions; it
+    // first takes the waiting key events.
     void update();
 
     // Records a key pressed or let go (from the window's key events) for the next latches.
@@ -62,7 +78,8 @@ public:
     // Number of players that have a bindings entry (entries may be empty).
     std::size_t getBindingsCount() const { return bindings.size(); }
 
-    // Forgets latched key states and bindings; used by tests for a clean start.
+    // Forgets latched key and action states, bindings and action sources; used by
+    // tests for a clean start.
     void reset();
 
 private:
@@ -82,6 +99,11 @@ private:
     KeyPoll keyPoll;
     std::deque<KeyEvent> pendingKeyEvents;
     std::set<int> eventHeldKeys; // held according to the key events taken so far
+    std::map<int, ActionSource> actionSources;
+    int nextSourceHandle = 1;
+    // Latched action states by player, then action name.
+    std::vector<std::map<std::string, bool>> currentActionStates;
+    std::vector<std::map<std::string, bool>> previousActionStates;
 };
 
 // Binds the twelve default keys: A/D/W, F/H/T, J/L/I and Left/Right/Up.

@@ -38,8 +38,7 @@ void Component_PlayerMovement::update(float deltaTime)
         power = std::min(power + deltaTime * ChargeRate, maxPower);
         return;
     }
-    const int shootKey = input.getBoundKey("shoot", player);
-    if (shootKey != -1 && input.wasKeyReleased(shootKey))
+    if (input.wasActionReleased("shoot", player))
         fire();
 }
 

@@ -272,3 +272,55 @@ TEST_F(Input, TheLatchCoversExactlyTheKeyCodesZeroToHundred)
 }
 
 } // namespace
+
+namespace
+{
+
+// Whatever holds "shoot" (the key, a source such as a pad or a computer player, or
+// both in turn), the let-go is seen once, at the latch after the last holder lets go.
+TEST_F(Input, AnActionIsLetGoOnceWhenItsLastHolderLetsGo)
+{
+    input.reset();
+    const int w = sf::Keyboard::W;
+    input.bindKey("shoot", w, 1);
+    input.bindKey("shoot", -1, 0);
+    bool sourceHolds = false;
+    const int handle = input.addActionSource([&](const std::string& action, unsigned player) {
+        return sourceHolds && action == "shoot" && player == 1;
+    });
+
+    struct Frame
+    {
+        bool key, source, down, letGo;
+    };
+    const Frame frames[] = {
+        {false, false, false, false}, {false, true, true, false},  {false, true, true, false},
+        {false, false, false, true},  {false, false, false, false}, {true, false, true, false},
+        {true, true, true, false},    {false, true, true, false},   {false, false, false, true},
+    };
+    int index = 0;
+    for (const Frame& frame : frames)
+    {
+        held.clear();
+        if (frame.key)
+            held.insert(w);
+        sourceHolds = frame.source;
+        latch();
+        EXPECT_EQ(input.isActionDown("shoot", 1), frame.down) << "frame " << index;
+        EXPECT_EQ(input.wasActionReleased("shoot", 1), frame.letGo) << "frame " << index;
+        EXPECT_FALSE(input.wasActionReleased("shoot", 0)) << "player 0 has no key and no source; frame " << index;
+        ++index;
+    }
+
+    // A source removed while it holds the action lets go of it like a key.
+    sourceHolds = true;
+    latch();
+    input.removeActionSource(handle);
+    input.removeActionSource(handle + 100);
+    EXPECT_FALSE(input.isActionDown("shoot", 1));
+    latch();
+    EXPECT_TRUE(input.wasActionReleased("shoot", 1));
+    EXPECT_EQ(input.addActionSource(nullptr), 0) << "an empty source is not added";
+}
+
+} // namespace
