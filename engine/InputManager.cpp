@@ -1,6 +1,9 @@
 #include "engine/InputManager.hpp"
 
+#include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
+
+#include <cmath>
 
 namespace Quarnel
 {
@@ -19,6 +22,38 @@ bool isHeldIn(const std::map<int, bool>& states, int keyCode)
     return found != states.end() && found->second;
 }
 
+PadState pollRealPad(unsigned pad)
+{
+    // SFML refreshes the pads while the window's events are taken.
+    PadState state;
+    state.connected = sf::Joystick::isConnected(pad);
+    if (!state.connected)
+        return state;
+    const unsigned buttonCount = sf::Joystick::getButtonCount(pad);
+    for (unsigned button = 0; button < state.buttons.size() && button < buttonCount; ++button)
+        state.buttons[button] = sf::Joystick::isButtonPressed(pad, button);
+    for (unsigned axis = 0; axis < state.axes.size(); ++axis)
+    {
+        const auto sfAxis = static_cast<sf::Joystick::Axis>(axis);
+        if (sf::Joystick::hasAxis(pad, sfAxis))
+            state.axes[axis] = sf::Joystick::getAxisPosition(pad, sfAxis);
+    }
+    return state;
+}
+
+// A poll's answer kept within what a pad can report: a NaN or an axis past its end
+// never reaches the game.
+PadState sanitised(PadState state)
+{
+    if (!state.connected)
+        return PadState{};
+    for (float& axis : state.axes)
+        axis = std::isfinite(axis) ? std::fmax(-100.f, std::fmin(100.f, axis)) : 0.f;
+    return state;
+}
+
+const PadState noPad{};
+
 } // namespace
 
 InputManager& InputManager::getInstance()
@@ -27,7 +62,7 @@ InputManager& InputManager::getInstance()
     return instance;
 }
 
-InputManager::InputManager() : keyPoll(pollRealKeyboard) {}
+InputManager::InputManager() : keyPoll(pollRealKeyboard), padPoll(pollRealPad) {}
 
 void InputManager::bindKey(const std::string& action, int keyCode, unsigned playerIndex)
 {
@@ -102,6 +137,12 @@ void InputManager::update()
     for (int code = 0; code < KeyCount; ++code)
         currentKeyStates[code] = isKeyHeld(code);
 
+    // Pads are latched before the actions, so a source that reads the latched pads
+    // sees this step's state.
+    previousPads = currentPads;
+    for (unsigned pad = 0; pad < PadCount; ++pad)
+        currentPads[pad] = sanitised(padPoll(pad));
+
     // Actions are latched for every player with a bindings entry, over the actions
     // the entry names, so a let-go is seen whether a key or a source held the action.
     previousActionStates.swap(currentActionStates);
@@ -166,6 +207,28 @@ void InputManager::setKeyPoll(KeyPoll poll)
     keyPoll = poll ? std::move(poll) : KeyPoll(pollRealKeyboard);
 }
 
+void InputManager::setPadPoll(PadPoll poll)
+{
+    padPoll = poll ? std::move(poll) : PadPoll(pollRealPad);
+}
+
+const PadState& InputManager::getPad(unsigned pad) const
+{
+    return pad < PadCount ? currentPads[pad] : noPad;
+}
+
+const PadState& InputManager::getPreviousPad(unsigned pad) const
+{
+    return pad < PadCount ? previousPads[pad] : noPad;
+}
+
+bool InputManager::wasPadButtonPressed(unsigned pad, unsigned button) const
+{
+    if (pad >= PadCount || button >= PadState{}.buttons.size())
+        return false;
+    return currentPads[pad].buttons[button] && !previousPads[pad].buttons[button];
+}
+
 void InputManager::reset()
 {
     currentKeyStates.clear();
@@ -176,6 +239,8 @@ void InputManager::reset()
     actionSources.clear();
     currentActionStates.clear();
     previousActionStates.clear();
+    currentPads.fill(PadState{});
+    previousPads.fill(PadState{});
 }
 
 void setDefaultBindings()

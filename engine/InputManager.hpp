@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,11 +11,20 @@
 namespace Quarnel
 {
 
+// What one gamepad reports at a moment: SFML's buttons (0 to 31) and axes (X, Y, Z,
+// R, U, V, PovX, PovY in SFML's order, each -100 to 100).
+struct PadState
+{
+    bool connected = false;
+    std::array<bool, 32> buttons{};
+    std::array<float, 8> axes{};
+};
+
 // One player's actions ("turn_left", "turn_right", "shoot") mapped to key codes.
 using PlayerBindings = std::map<std::string, int>;
 
-// Maps each player's actions to keyboard keys and latches the keyboard once per
-// step, so the game can ask whether an action's key is held now and whether a key
+// Maps each player's actions to keyboard keys and latches the keyboard and the
+// gamepads once per step, so the game can ask whether an action's key is held now and whether a key
 // was let go in the last step. Key codes are SFML's (0 to 100; -1 means none).
 // Besides polling the keyboard it takes the window's key events, so a key pressed
 // and let go between two frames is still seen: held at one latch, let go at the next.
@@ -28,8 +38,14 @@ public:
     // computer player): asked whether it holds the action right now.
     using ActionSource = std::function<bool(const std::string& action, unsigned playerIndex)>;
 
+    // How a gamepad is asked for its state; tests replace it.
+    using PadPoll = std::function<PadState(unsigned pad)>;
+
     // Number of key codes the latch covers (SFML's A to Pause).
     static constexpr int KeyCount = 101;
+
+    // Number of gamepads the latch covers.
+    static constexpr unsigned PadCount = 4;
 
     // The one input manager of the program, created on first use.
     static InputManager& getInstance();
@@ -75,6 +91,19 @@ public:
     // Replaces the keyboard poll (an empty function restores the real keyboard).
     void setKeyPoll(KeyPoll poll);
 
+    // Replaces the gamepad poll (an empty function restores the real pads).
+    void setPadPoll(PadPoll poll);
+
+    // A pad's state at the latest latch (a pad past the last, or never latched, is
+    // disconnected with nothing held).
+    const PadState& getPad(unsigned pad) const;
+
+    // A pad's state at the latch before the latest.
+    const PadState& getPreviousPad(unsigned pad) const;
+
+    // Whether a pad button was up at the previous latch and is down at the latest.
+    bool wasPadButtonPressed(unsigned pad, unsigned button) const;
+
     // Number of players that have a bindings entry (entries may be empty).
     std::size_t getBindingsCount() const { return bindings.size(); }
 
@@ -100,6 +129,9 @@ private:
     std::deque<KeyEvent> pendingKeyEvents;
     std::set<int> eventHeldKeys; // held according to the key events taken so far
     std::map<int, ActionSource> actionSources;
+    PadPoll padPoll;
+    std::array<PadState, PadCount> currentPads{};
+    std::array<PadState, PadCount> previousPads{};
     int nextSourceHandle = 1;
     // Latched action states by player, then action name.
     std::vector<std::map<std::string, bool>> currentActionStates;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -321,6 +322,50 @@ TEST_F(Input, AnActionIsLetGoOnceWhenItsLastHolderLetsGo)
     latch();
     EXPECT_TRUE(input.wasActionReleased("shoot", 1));
     EXPECT_EQ(input.addActionSource(nullptr), 0) << "an empty source is not added";
+}
+
+} // namespace
+
+namespace
+{
+
+// Pads come through their own poll, latched with the keys: a press is seen at one
+// latch, a pad that goes away reads as nothing held, and what a pad reports is kept
+// within a pad's range.
+TEST_F(Input, PadsAreLatchedThroughTheirPollAndKeptInRange)
+{
+    input.reset();
+    PadState pad;
+    input.setPadPoll([&](unsigned index) { return index == 2 ? pad : PadState{}; });
+
+    pad.connected = true;
+    pad.buttons[0] = true;
+    pad.axes[0] = std::nanf("");
+    pad.axes[1] = -250.f;
+    pad.axes[6] = 40.f;
+    latch();
+    EXPECT_TRUE(input.getPad(2).connected);
+    EXPECT_TRUE(input.wasPadButtonPressed(2, 0));
+    EXPECT_FALSE(input.wasPadButtonPressed(1, 0));
+    EXPECT_EQ(input.getPad(2).axes[0], 0.f) << "a NaN axis reads as centred";
+    EXPECT_EQ(input.getPad(2).axes[1], -100.f);
+    EXPECT_EQ(input.getPad(2).axes[6], 40.f);
+
+    latch();
+    EXPECT_FALSE(input.wasPadButtonPressed(2, 0)) << "a held button is pressed once";
+    EXPECT_TRUE(input.getPreviousPad(2).buttons[0]);
+
+    pad.connected = false; // unplugged while the button is held
+    latch();
+    EXPECT_FALSE(input.getPad(2).connected);
+    EXPECT_FALSE(input.getPad(2).buttons[0]);
+    pad.connected = true;
+    latch();
+    EXPECT_TRUE(input.wasPadButtonPressed(2, 0)) << "back again, the held button is a new press";
+
+    EXPECT_FALSE(input.getPad(InputManager::PadCount).connected);
+    EXPECT_FALSE(input.wasPadButtonPressed(0, 99));
+    input.setPadPoll(nullptr);
 }
 
 } // namespace
