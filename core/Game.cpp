@@ -132,6 +132,7 @@ void Game::runFrame()
     sf::Event event;
     while (pollEvent(event))
     {
+        ++eventCount;
         handleWindowEvent(event);
         for (auto& listener : eventListeners)
             listener(event);

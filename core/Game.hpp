@@ -81,6 +81,10 @@ public:
     // Queues an event that the next frame handles before the window's own events.
     void pushEvent(const sf::Event& event);
 
+    // How many window events the frame loop has handled so far: a screen that keeps its
+    // frame as a picture knows from a new count that the widgets may look different.
+    unsigned long getEventCount() const { return eventCount; }
+
     // Replaces how a frame's time is measured (tests give fixed lengths); an empty
     // function restores the real clock.
     void setFrameTimer(std::function<float()> timer);
@@ -105,6 +109,7 @@ private:
     FixedSteps steps;
     const GameState* steppedScreen = nullptr; // the screen the last steps ran
     std::deque<sf::Event> pendingEvents;
+    unsigned long eventCount = 0;
     sf::Vector2f logicalSize{1920.f, 1080.f};
     sf::View view;
     std::string title;

@@ -54,6 +54,17 @@ PadState sanitised(PadState state)
 
 const PadState noPad{};
 
+bool samePads(const std::array<PadState, InputManager::PadCount>& a,
+              const std::array<PadState, InputManager::PadCount>& b)
+{
+    for (unsigned pad = 0; pad < InputManager::PadCount; ++pad)
+    {
+        if (a[pad].connected != b[pad].connected || a[pad].buttons != b[pad].buttons || a[pad].axes != b[pad].axes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 InputManager& InputManager::getInstance()
@@ -152,6 +163,10 @@ void InputManager::update()
         for (const auto& binding : bindings[player])
             currentActionStates[player][binding.first] = isActionDown(binding.first, static_cast<unsigned>(player));
     }
+
+    if (currentKeyStates != previousKeyStates || currentActionStates != previousActionStates ||
+        !samePads(currentPads, previousPads))
+        ++changeCount;
 }
 
 void InputManager::takeKeyEvents()

@@ -88,6 +88,10 @@ public:
     // let-go events will never come.
     void releaseEventKeys();
 
+    // How many latches have seen a key, a pad or an action change: a screen that keeps
+    // its frame as a picture knows from a new count that input may have changed it.
+    unsigned long getChangeCount() const { return changeCount; }
+
     // Replaces the keyboard poll (an empty function restores the real keyboard).
     void setKeyPoll(KeyPoll poll);
 
@@ -130,6 +134,7 @@ private:
     std::set<int> eventHeldKeys; // held according to the key events taken so far
     std::map<int, ActionSource> actionSources;
     PadPoll padPoll;
+    unsigned long changeCount = 0;
     std::array<PadState, PadCount> currentPads{};
     std::array<PadState, PadCount> previousPads{};
     int nextSourceHandle = 1;

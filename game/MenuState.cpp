@@ -62,6 +62,8 @@ void MenuState::init()
 
     // Every entry starts on the main menu, whichever panel the last visit ended on.
     activePanel = MainMenu;
+    stillFrame.reset();
+    ++changes;
     buildMainMenuPanel();
     buildOptionsPanel();
     buildCreditsPanel();
@@ -76,6 +78,13 @@ void MenuState::update(float /*deltaTime*/)
     // Escape leaves every panel, whatever its widget file holds (a pending rebind is
     // cancelled, so Escape itself is never bound).
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    // A key or a pad the latch saw change is acted on in this update, whether or not it
+    // came as an event; what the menu shows may change with it.
+    if (input.getChangeCount() != seenInputChanges)
+    {
+        seenInputChanges = input.getChangeCount();
+        ++changes;
+    }
     if (activePanel != MainMenu && input.wasKeyReleased(sf::Keyboard::Escape))
     {
         returnToMainMenu();
@@ -87,24 +96,38 @@ void MenuState::update(float /*deltaTime*/)
     // Courses read since the last frame, and at most one new picture, show at once.
     const bool learned = courses.collect();
     if (courses.drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) || learned)
+    {
         picker.refresh(courseChoice());
+        ++changes;
+    }
 
     if (activePanel == Options)
         pollSliders();
     else if (activePanel == Controls && isWaitingForKey())
+    {
+        // A waiting slot may take a key the keyboard poll reports without an event.
         captureKey();
+        ++changes;
+    }
 }
 
 void MenuState::draw()
 {
-    Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
+    // Any event may have moved the pointer over a button or pressed one; the menu's own
+    // changes count apart. Both only ever count up, so their sum is new whenever either is.
+    const unsigned long look = game.getEventCount() + changes;
+    if (stillFrame.isCurrent(look, game.window) && stillFrame.show(game.window))
+        return;
+
+    Quarnel::RenderManager::getInstance().draw();
     game.gui.draw();
 
     // The banner says why the last match did not start; it shows with the main menu and
     // the play panel.
     if ((mainMenuGroup && mainMenuGroup->isVisible()) || activePanel == PlayerSelect)
         noticeBanner.draw(game.window);
+    stillFrame.drawn(look, game.window);
 }
 
 void MenuState::exit()
@@ -122,6 +145,7 @@ void MenuState::setNotice(const std::string& message)
 
 void MenuState::showNotices()
 {
+    ++changes;
     // The menu's own fault stays below whatever else the player is told.
     std::string text = notice;
     if (!menuFault.empty())
@@ -180,6 +204,7 @@ void MenuState::playClickSound()
 
 void MenuState::setAllPanelsHidden()
 {
+    ++changes;
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenuGroup, &controls.getGroup(), &options.getGroup(),
                                                     &creditsGroup, &playerSelectGroup};
     for (const auto* group : groups)

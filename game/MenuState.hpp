@@ -5,6 +5,7 @@
 #include "game/CourseCatalog.hpp"
 #include "game/CoursePicker.hpp"
 #include "game/MenuPanel.hpp"
+#include "engine/StillFrame.hpp"
 #include "game/NoticeBanner.hpp"
 #include "game/OptionsPanel.hpp"
 #include "game/PanelLoader.hpp"
@@ -107,6 +108,11 @@ private:
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;
+    // The whole menu frame, shown again while nothing in it changes.
+    Quarnel::StillFrame stillFrame;
+    // Changed by whatever the menu itself changes on the screen; window events count apart.
+    unsigned long changes = 0;
+    unsigned long seenInputChanges = 0;
     std::string notice;
     std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;
