@@ -1,5 +1,7 @@
 #include "engine/AssetManager.hpp"
 
+#include "engine/PicturesAhead.hpp"
+
 namespace Quarnel
 {
 
@@ -48,6 +50,24 @@ AssetManager::AssetManager()
 
 bool AssetManager::loadTexture(const std::string& key, const std::string& path)
 {
+    if (textures.count(key) > 0)
+        return false;
+    // A picture decoded ahead (at start-up, while the window opened) is not read again.
+    std::unique_ptr<sf::Image> image;
+    switch (PicturesAhead::getInstance().take(path, image))
+    {
+    case PicturesAhead::Outcome::Decoded: {
+        sf::Texture& texture = textures[key];
+        if (texture.loadFromImage(*image))
+            return true;
+        textures.erase(key);
+        return false;
+    }
+    case PicturesAhead::Outcome::Failed:
+        return false;
+    case PicturesAhead::Outcome::NotAhead:
+        break;
+    }
     return loadInto(textures, key, path);
 }
 

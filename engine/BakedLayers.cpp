@@ -25,7 +25,11 @@ BakedLayers::Stamp BakedLayers::stampOf(const Component_Drawable* drawable)
 void BakedLayers::followListing(unsigned long currentListing)
 {
     if (currentListing == listing)
+    {
+        settled = true;
         return;
+    }
+    settled = false;
     // Other drawables: nothing is known to move among them yet.
     listing = currentListing;
     moving.clear();

@@ -31,6 +31,11 @@ public:
     // the picture was drawn with, the picture is out of date and nothing is known to move.
     void followListing(unsigned long listing);
 
+    // Whether the listing was already drawn on an earlier frame. A new listing's first
+    // frame (a screen's first) is drawn directly: making and filling the picture would
+    // only delay it, and a listing that changes at once never needed one.
+    bool isSettled() const { return settled; }
+
     // Whether the picture shows exactly this bottom run as it stands now on such a
     // target; a drawable found changed is marked as moving.
     bool isCurrent(const std::vector<Component_Drawable*>& run, const sf::RenderTarget& target,
@@ -68,6 +73,7 @@ private:
     bool valid = false;
     std::vector<Stamp> stamps;
     unsigned long listing = 0;
+    bool settled = false;
     sf::Vector2u size;
     sf::View view;
     sf::Color backdrop;

@@ -65,7 +65,7 @@ void RenderManager::draw()
         std::any_of(run.begin(), run.end(), [](const Component_Drawable* drawable) { return drawable->isActive(); });
 
     std::size_t skipped = 0;
-    if (anyShown && bake(run, onto))
+    if (anyShown && baked.isSettled() && bake(run, onto))
     {
         baked.show(onto);
         skipped = run.size();

@@ -5,7 +5,9 @@
 #include "core/GameStateManager.hpp"
 #include "core/SettingsFile.hpp"
 #include "core/SettingsFolder.hpp"
+#include "engine/AudioAhead.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PicturesAhead.hpp"
 #include "game/GameplayState.hpp"
 #include "game/MenuState.hpp"
 #include "game/SavedSettings.hpp"
@@ -49,11 +51,19 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         game.addFrameStep([settings](float) { settings->saveIfChanged(); });
 }
 
+void startAhead()
+{
+    Quarnel::PicturesAhead::getInstance().start(MenuState::pictureFiles());
+    Quarnel::AudioAhead::start();
+}
+
 int playGame()
 {
     const std::string title = "Birdivane";
-    Quarnel::Game& game = Quarnel::Game::getInstance();
     Quarnel::DataFolder::enter();
+    startAhead();
+    // Making the game makes the first OpenGL context, the longest wait of a start.
+    Quarnel::Game& game = Quarnel::Game::getInstance();
     // The file's bindings need the defaults under them: a file may name only some keys.
     Quarnel::setDefaultBindings();
     Quarnel::SettingsFile settings(Quarnel::SettingsFolder::find(), SavedSettings::table(), SavedSettings::rules());

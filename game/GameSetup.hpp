@@ -14,6 +14,11 @@ namespace Birdivane
 // every frame keeps the file up to date.
 void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings = nullptr);
 
+// Starts the long waits of a start that need no window on worker threads (decoding the
+// menu's big pictures, opening the audio device); called first thing, so they overlap
+// the setting up of the window and OpenGL on the main thread.
+void startAhead();
+
 // The whole program: finds its data, reads the saved settings, opens the window and
 // runs frames until it closes; returns 0.
 int playGame();

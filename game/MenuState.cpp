@@ -27,6 +27,9 @@ const std::string mainMenuFile = guiFolder + "MainMenu.txt";
 const std::string creditsFile = guiFolder + "Credits.txt";
 const std::string playerSelectFile = guiFolder + "PlayerSelect.txt";
 
+const std::string backgroundFile = "../assets/Background.png";
+const std::string logoFile = "../assets/Velmorra.png";
+
 // The logo's picture in pixels, and its height on the window as a share of a
 // 1080-pixel window's: it sits flush in the bottom-right corner at about a sixth of
 // the height.
@@ -38,14 +41,19 @@ constexpr float logoScaleAt1080 = 0.5f;
 
 MenuState::MenuState() = default;
 
+std::vector<std::string> MenuState::pictureFiles()
+{
+    return {backgroundFile, logoFile};
+}
+
 void MenuState::init()
 {
     using namespace Quarnel;
     AssetManager& assets = AssetManager::getInstance();
 
     menuObject = std::make_shared<GameObject>();
-    assets.loadTexture("background", "../assets/Background.png");
-    assets.loadTexture("logo", "../assets/Velmorra.png");
+    assets.loadTexture("background", backgroundFile);
+    assets.loadTexture("logo", logoFile);
 
     addWindowBackground(*menuObject, "background");
     const sf::Vector2f size = Game::getInstance().getLogicalSize();

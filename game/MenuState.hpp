@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace bgui
 {
@@ -34,6 +35,9 @@ namespace Birdivane
 class MenuState : public Quarnel::GameState
 {
 public:
+    // The menu's own pictures: the start-up decodes them ahead, while the window opens.
+    static std::vector<std::string> pictureFiles();
+
     // Names the control buttons; the panels themselves are built on every entry.
     MenuState();
 

@@ -9,6 +9,7 @@
 // Run it with tools/run-frame-bench.sh (builds in Release, starts its own Xvfb), or from
 // build/ on an X display:
 //   cd build && ALSOFT_DRIVERS=null bench/frame/frame_bench [--frames N] [--layer-frames N] [--changes N] [--starts N]
+//       [--startup-against OTHER_BUILD/bench/frame/frame_bench]
 #include "FrameSamples.hpp"
 #include "ScriptedShots.hpp"
 
@@ -55,6 +56,7 @@ struct Settings
     int layerFrames = 200; // measured match frames per tile-layer repeat count
     int changes = 10;      // match entries and returns to the menu timed
     int starts = 5;        // processes started to time start-up
+    std::string against;   // another build's frame_bench whose start-up is timed alongside
 };
 
 double millisecondsSince(Clock::time_point start)
@@ -84,6 +86,8 @@ bool isCurrent(const std::string& name)
 // frame, then print the moment it was shown and leave at once.
 int runStartupChild()
 {
+    // The game's own start: its pictures are decoded while the first context is made.
+    Birdivane::startAhead();
     Quarnel::Game& theGame = game();
     Birdivane::installGame(theGame);
     const Clock::time_point initStart = Clock::now();
@@ -97,8 +101,9 @@ int runStartupChild()
 }
 
 // Process start to first displayed menu frame, and Game::init to that frame, of one
-// fresh process running this program's child side.
-std::pair<double, double> measureOneStart()
+// fresh process running the child side of a frame benchmark: this program's, or another
+// build's (started in its own build folder, so its ../assets are its own).
+std::pair<double, double> measureOneStart(const std::string& otherBench = std::string())
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -107,7 +112,14 @@ std::pair<double, double> measureOneStart()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, channel[0]);
-    char program[] = "/proc/self/exe";
+    std::string programPath = "/proc/self/exe";
+    if (!otherBench.empty())
+    {
+        programPath = otherBench;
+        const std::string folder = otherBench.substr(0, otherBench.rfind('/')) + "/../..";
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
+    char* program = programPath.data();
     char name[] = "frame_bench";
     char flag[] = "--startup-child";
     char* arguments[] = {name, flag, nullptr};
@@ -312,15 +324,23 @@ int main(int argc, char** argv)
     settings.layerFrames = readOption(argc, argv, "--layer-frames", settings.layerFrames);
     settings.changes = readOption(argc, argv, "--changes", settings.changes);
     settings.starts = readOption(argc, argv, "--starts", settings.starts);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--startup-against") == 0)
+            settings.against = argv[i + 1];
 
-    // Start-up first, before this process opens a window of its own.
-    FrameSamples startToMenu;
-    FrameSamples initToMenu;
+    // Start-up first, before this process opens a window of its own; another build's
+    // start-ups take turns with this one's, so machine noise hits both alike.
+    FrameSamples startToMenu, initToMenu, otherStartToMenu, otherInitToMenu;
     for (int i = 0; i < settings.starts; ++i)
     {
         const auto [fromStart, fromInit] = measureOneStart();
         startToMenu.add(fromStart);
         initToMenu.add(fromInit);
+        if (settings.against.empty())
+            continue;
+        const auto [otherFromStart, otherFromInit] = measureOneStart(settings.against);
+        otherStartToMenu.add(otherFromStart);
+        otherInitToMenu.add(otherFromInit);
     }
 
     Bench bench(settings);
@@ -395,6 +415,16 @@ int main(int argc, char** argv)
     for (const auto& [name, samples] : changes)
         std::printf("  %-38s %9.2f %9.2f %6zu %12.2f\n", name, samples->median(), samples->p90(), samples->count(),
                     samples->median() / quadMs);
+
+    if (!settings.against.empty())
+    {
+        std::printf("\n  start-up against %s (taking turns)\n", settings.against.c_str());
+        std::printf("  %-38s %9s %9s %9s\n", "", "other ms", "this ms", "this/other");
+        std::printf("  %-38s %9.2f %9.2f %9.2f\n", "process start -> first menu frame", otherStartToMenu.median(),
+                    startToMenu.median(), startToMenu.median() / otherStartToMenu.median());
+        std::printf("  %-38s %9.2f %9.2f %9.2f\n", "Game::init -> first menu frame", otherInitToMenu.median(),
+                    initToMenu.median(), initToMenu.median() / otherInitToMenu.median());
+    }
 
     std::printf("\n  match frame with the course's tile layers repeated\n");
     std::printf("  %-8s %9s %9s %12s %18s\n", "repeats", "median ms", "p90 ms", "/ quad floor", "growth / doubling");
