@@ -126,8 +126,9 @@ TEST(ComputerHandsTest, EveryShotComesThroughTheSeatsControls)
         letGo += entry == "release shoot";
     }
     EXPECT_GE(fired, 3) << "the computer played";
-    EXPECT_EQ(pressed, letGo + (player.movement->getPower() > 0.f ? 1 : 0));
-    EXPECT_EQ(fired, match.screen().getComputers().front()->shotsTaken());
+    const ComputerPlayer& computer = *match.screen().getComputers().front();
+    EXPECT_EQ(pressed, letGo + (computer.getHands().isHeld("shoot") ? 1 : 0)) << "every press is let go again";
+    EXPECT_EQ(fired, computer.shotsTaken());
     EXPECT_LE(fired, letGo) << "no shot without a let-go of its hands";
     EXPECT_GE(fired, letGo - 1) << "every let-go at rest fired";
 }
