@@ -142,6 +142,7 @@ TEST(ComputerSeats, FourComputersPlayAWholeMatchToTheVictoryScreen)
     const std::string standings = victory->getStandingsText().getString().toAnsiString();
     for (const char* name : {"CPU 1", "CPU 2", "CPU 3", "CPU 4"})
         EXPECT_NE(standings.find(name), std::string::npos) << name << " in " << standings;
+    driver.frame(); // the victory screen lays its lines out in its first update
     driver.screenshot("four-computers-victory.png");
     const SeatChoices chosen = {SeatChoice::ComputerEasy, SeatChoice::ComputerEasy, SeatChoice::ComputerEasy,
                                 SeatChoice::ComputerHard};
