@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -101,6 +102,44 @@ TEST(FieldCopyTest, ForeseesTheRealMatchStepForStep)
     }
     EXPECT_TRUE(struck) << "the shot reached the other ball";
     EXPECT_NEAR(movement.getAngle(), plan.angle, 1e-6f) << "the arrow points where the plan said";
+}
+
+// A computer works out where its arrow and its charge will end from the controls' own
+// arithmetic; held through its hands on the real seat, they end exactly there, also when
+// the turn crosses 0 or 180 degrees or starts from a negative angle.
+TEST(ShotPlanTest, TheArrowAndTheChargeEndWhereThePlanSays)
+{
+    struct Case
+    {
+        int seat; // starts at 30, 150, -30 and -150 degrees
+        float angle;
+        float power;
+    };
+    const Case cases[] = {{0, 350.f, 2500.f}, {0, 80.f, 10000.f}, {1, -170.f, 40.f},
+                          {2, 10.f, 6000.f},  {2, 200.f, 5000.f}, {3, -179.f, 9999.f}};
+    for (const Case& test : cases)
+    {
+        ComputerMatch match({SeatChoice::Person, SeatChoice::Person, SeatChoice::Person, SeatChoice::Person}, 5);
+        const auto& movement = *match.screen().getPlayers()[static_cast<std::size_t>(test.seat)]->movement;
+        InputHands hands(static_cast<unsigned>(test.seat));
+        const ShotPlan plan =
+            ShotPlan::toward(movement.getAngle(), movement.getPower(), test.angle, test.power, match.stepLength());
+        const char* turn = plan.turn == Component_PlayerMovement::Turn::Left ? "turn_left" : "turn_right";
+        for (int step = 0; step < plan.turnSteps + plan.chargeSteps; ++step)
+        {
+            hands.hold(turn, step < plan.turnSteps);
+            hands.hold("shoot", step >= plan.turnSteps);
+            match.step();
+        }
+        const std::string which = "seat " + std::to_string(test.seat + 1) + " to " + std::to_string(test.angle);
+        EXPECT_EQ(movement.getAngle(), plan.angle) << which;
+        EXPECT_EQ(movement.getPower(), plan.power) << which;
+        const float off = std::fabs(std::remainder(plan.angle - test.angle, 360.f));
+        EXPECT_LE(off, Component_PlayerMovement::TurnRate * match.stepLength() / 2.f + 1e-3f) << which;
+        EXPECT_LE(std::fabs(plan.power - std::min(test.power, Component_PlayerMovement::MaxPower)),
+                  Component_PlayerMovement::ChargeRate * match.stepLength() / 2.f + 1e-3f)
+            << which;
+    }
 }
 
 // Everything a computer does goes through its hands: every shot fired on its seat follows
