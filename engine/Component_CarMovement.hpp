@@ -21,6 +21,11 @@ public:
     // Whether the car is heading away from the start of its track.
     bool isForward() const { return forward; }
 
+    // The track: its axis, length and start (a copy of the field rebuilds the car from them).
+    bool isHorizontal() const { return horizontal; }
+    int getDistance() const { return distance; }
+    float getStartCoordinate() const { return startCoordinate; }
+
     // The car's speed in pixels per second at `progress` pixels along the track.
     float speedAt(float progress) const;
 

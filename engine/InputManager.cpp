@@ -4,6 +4,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cmath>
+#include <iterator>
 
 namespace Quarnel
 {
@@ -91,6 +92,9 @@ int InputManager::getBoundKey(const std::string& action, unsigned playerIndex) c
 
 bool InputManager::isActionDown(const std::string& action, unsigned playerIndex) const
 {
+    const auto sole = soleSources.find(playerIndex);
+    if (sole != soleSources.end())
+        return actionSources.at(sole->second)(action, playerIndex);
     const int key = getBoundKey(action, playerIndex);
     if (key != -1 && isKeyHeld(key))
         return true;
@@ -125,6 +129,19 @@ int InputManager::addActionSource(ActionSource source)
 void InputManager::removeActionSource(int handle)
 {
     actionSources.erase(handle);
+    for (auto sole = soleSources.begin(); sole != soleSources.end();)
+        sole = sole->second == handle ? soleSources.erase(sole) : std::next(sole);
+}
+
+void InputManager::setSoleSource(unsigned playerIndex, int handle)
+{
+    if (actionSources.count(handle) > 0)
+        soleSources[playerIndex] = handle;
+}
+
+void InputManager::clearSoleSource(unsigned playerIndex)
+{
+    soleSources.erase(playerIndex);
 }
 
 bool InputManager::wasKeyReleased(int keyCode) const
@@ -252,6 +269,7 @@ void InputManager::reset()
     pendingKeyEvents.clear();
     eventHeldKeys.clear();
     actionSources.clear();
+    soleSources.clear();
     currentActionStates.clear();
     previousActionStates.clear();
     currentPads.fill(PadState{});

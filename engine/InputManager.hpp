@@ -67,8 +67,17 @@ public:
     // Adds a source of held actions; returns the handle that removes it.
     int addActionSource(ActionSource source);
 
-    // Removes a source added earlier; an unknown handle is ignored.
+    // Removes a source added earlier (and its hold on a player, if any); an unknown
+    // handle is ignored.
     void removeActionSource(int handle);
+
+    // Gives a player's actions to one source alone: from now on the player's keys and
+    // every other source are ignored for that player (a computer's seat, which no
+    // person's key may steer). An unknown handle is ignored.
+    void setSoleSource(unsigned playerIndex, int handle);
+
+    // Gives a player's actions back to the keys and all sources.
+    void clearSoleSource(unsigned playerIndex);
 
     // Whether the key was held at the previous latch and is up at the latest one.
     bool wasKeyReleased(int keyCode) const;
@@ -133,6 +142,7 @@ private:
     std::deque<KeyEvent> pendingKeyEvents;
     std::set<int> eventHeldKeys; // held according to the key events taken so far
     std::map<int, ActionSource> actionSources;
+    std::map<unsigned, int> soleSources; // player index to the one source holding it
     PadPoll padPoll;
     unsigned long changeCount = 0;
     std::array<PadState, PadCount> currentPads{};

@@ -35,7 +35,7 @@ void Component_PlayerMovement::update(float deltaTime)
 
     if (input.isActionDown("shoot", player))
     {
-        power = std::min(power + deltaTime * ChargeRate, maxPower);
+        power = chargedPower(power, deltaTime, maxPower);
         return;
     }
     if (input.wasActionReleased("shoot", player))
@@ -44,9 +44,17 @@ void Component_PlayerMovement::update(float deltaTime)
 
 void Component_PlayerMovement::turn(const InputManager& input, unsigned player, float deltaTime)
 {
+    if (input.isActionDown("turn_left", player))
+        angle = turnedAngle(angle, deltaTime, Turn::Left);
+    else if (input.isActionDown("turn_right", player))
+        angle = turnedAngle(angle, deltaTime, Turn::Right);
+}
+
+float Component_PlayerMovement::turnedAngle(float angle, float deltaTime, Turn turn)
+{
     // The angle is wrapped only when a turn crosses 0 or 360, so an untouched start
     // angle such as -30 stays as it is. fmod keeps even a very long frame in range.
-    if (input.isActionDown("turn_left", player))
+    if (turn == Turn::Left)
     {
         angle -= deltaTime * TurnRate;
         if (angle < 0.f)
@@ -54,19 +62,28 @@ void Component_PlayerMovement::turn(const InputManager& input, unsigned player, 
         // A hair below 0 rounds up to 360 in single precision; that is 0 again.
         if (angle >= 360.f)
             angle = 0.f;
+        return angle;
     }
-    else if (input.isActionDown("turn_right", player))
-    {
-        angle += deltaTime * TurnRate;
-        if (angle >= 360.f)
-            angle = std::fmod(angle, 360.f);
-    }
+    angle += deltaTime * TurnRate;
+    if (angle >= 360.f)
+        angle = std::fmod(angle, 360.f);
+    return angle;
+}
+
+float Component_PlayerMovement::chargedPower(float power, float deltaTime, float maxPower)
+{
+    return std::min(power + deltaTime * ChargeRate, maxPower);
+}
+
+sf::Vector2f Component_PlayerMovement::shotImpulse(float angle, float power)
+{
+    const float radians = angle * 3.1415927f / 180.f;
+    return {std::cos(radians) * power, std::sin(radians) * power};
 }
 
 void Component_PlayerMovement::fire()
 {
-    const float radians = angle * 3.1415927f / 180.f;
-    gameObject->getRigidBody()->addImpulse(sf::Vector2f(std::cos(radians) * power, std::sin(radians) * power));
+    gameObject->getRigidBody()->addImpulse(shotImpulse(angle, power));
     if (onFire && power > 0.f)
         onFire(power / maxPower);
     power = 0.f;

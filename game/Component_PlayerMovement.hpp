@@ -2,6 +2,8 @@
 
 #include "engine/Component.hpp"
 
+#include <SFML/System/Vector2.hpp>
+
 #include <functional>
 
 namespace Quarnel
@@ -48,6 +50,23 @@ public:
 
     // Whose key bindings steer this ball.
     int getPlayerIndex() const { return playerIndex; }
+
+    // Which way a turn goes.
+    enum class Turn
+    {
+        Left,
+        Right
+    };
+
+    // The aim after one update of `deltaTime` spent turning: the arithmetic the controls
+    // use, so a computer player can work out exactly where its arrow will point.
+    static float turnedAngle(float angle, float deltaTime, Turn turn);
+
+    // The charge after one update of `deltaTime` spent holding "shoot".
+    static float chargedPower(float power, float deltaTime, float maxPower = MaxPower);
+
+    // The impulse a shot of that aim and charge gives the ball.
+    static sf::Vector2f shotImpulse(float angle, float power);
 
     // Called with the charge's share of the full charge (0 to 1) each time a shot is
     // fired; the playing screen plays the shot's sound with it.

@@ -2,6 +2,9 @@
 
 #include "core/Game.hpp"
 #include "game/Component_PlayerMovement.hpp"
+#include "game/ComputerPlayer.hpp"
+#include "game/FieldCopy.hpp"
+#include "game/InputHands.hpp"
 #include "game/MatchOverlay.hpp"
 #include "gui/Group.hpp"
 #include "core/GameStateManager.hpp"
@@ -33,6 +36,8 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace Birdivane
 {
@@ -67,6 +72,9 @@ const PlayerSetup playerSetups[4] = {
 const std::string pauseFile = "../assets/GUIs/Pause.txt";
 const std::string GameplayState::randomCourse = "Random";
 
+GameplayState::GameplayState() = default;
+GameplayState::~GameplayState() = default;
+
 void GameplayState::init()
 {
     failure.clear();
@@ -96,6 +104,7 @@ bool GameplayState::buildMatch()
     attachZoneRules();
     startGoalZone();
     startCar();
+    startComputers();
     startSounds();
     return true;
 }
@@ -126,7 +135,7 @@ bool GameplayState::loadCourse()
     }
 
     if (playerCount > maxPlayers || playerCount < 0)
-        playerCount = maxPlayers;
+        setPlayerCount(maxPlayers);
     return true;
 }
 
@@ -147,11 +156,28 @@ void GameplayState::startTimer()
     objects.push_back(mapObject);
 }
 
+void GameplayState::setPlayerCount(int count)
+{
+    playerCount = count;
+    seats = peopleSeats(count);
+}
+
+void GameplayState::setSeats(const SeatChoices& choices)
+{
+    seats = choices;
+    playerCount = seatsOn(seats);
+}
+
 void GameplayState::seatPlayers()
 {
-    for (int i = 0; i < playerCount; ++i)
+    for (int i = 0; i < maxPlayers; ++i)
     {
+        const SeatChoice seat = seats[static_cast<std::size_t>(i)];
+        if (seat == SeatChoice::Off)
+            continue;
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
+        player->seat = seat;
+        player->displayName = seatDisplayName(seat, i);
         player->init(i, ballName(i + 1));
         if (player->movement)
             player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
@@ -195,6 +221,62 @@ void GameplayState::startCar()
     car->addComponent(std::make_shared<Quarnel::Component_CarMovement>(car.get(), horizontal, forward, carDistance,
                                                                        car->getPosition().y));
     objects.push_back(car);
+}
+
+std::unique_ptr<FieldCopy> GameplayState::copyField() const
+{
+    FieldCopy::Source source;
+    source.shapes = Quarnel::PhysicsManager::getInstance().getShapes();
+    source.updated = objects;
+    for (const auto& player : players)
+        source.balls.push_back(player->gameObject);
+    source.goalZone = Quarnel::GameObjectManager::getInstance().getObject("goalZone");
+    return std::make_unique<FieldCopy>(source, Quarnel::Game::getInstance().getStepSettings().length);
+}
+
+void GameplayState::startComputers()
+{
+    computers.clear();
+    const float stepLength = Quarnel::Game::getInstance().getStepSettings().length;
+    const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
+    for (std::size_t index = 0; index < players.size(); ++index)
+    {
+        const Player& player = *players[index];
+        if (!isComputer(player.seat) || !player.movement || !player.gameObject)
+            continue;
+        const auto playerIndex = static_cast<unsigned>(player.movement->getPlayerIndex());
+        std::unique_ptr<SeatHands> hands =
+            handsMaker ? handsMaker(playerIndex) : std::make_unique<InputHands>(playerIndex);
+        computers.push_back(std::make_unique<ComputerPlayer>(static_cast<int>(index), skillOf(player.seat),
+                                                             std::move(hands), copyField(),
+                                                             stepLength, matchSeed * 7919u + playerIndex));
+    }
+}
+
+void GameplayState::tickComputers()
+{
+    if (computers.empty() || !computersAwake)
+        return;
+    std::vector<float> scores;
+    for (const auto& player : players)
+        scores.push_back(player->score ? player->score->getValue() : 0.f);
+    const auto goalZone = Quarnel::GameObjectManager::getInstance().getObject("goalZone");
+    std::size_t next = 0;
+    for (const auto& player : players)
+    {
+        if (!isComputer(player->seat) || !player->movement || !player->gameObject)
+            continue;
+        SeatView view;
+        const sf::Vector2f velocity = player->gameObject->getRigidBody()->getVelocity();
+        // The controls' own rule for a ball at rest.
+        view.resting = std::fabs(velocity.x) <= Component_PlayerMovement::RestSpeed &&
+                       std::fabs(velocity.y) <= Component_PlayerMovement::RestSpeed;
+        view.arrowAngle = player->movement->getAngle();
+        view.charge = player->movement->getPower();
+        view.scores = scores;
+        view.goalZone = goalZone ? goalZone->getPosition() : sf::Vector2f();
+        computers[next++]->tick(view);
+    }
 }
 
 void GameplayState::startSounds()
@@ -258,6 +340,8 @@ void GameplayState::runMatch(float deltaTime)
 {
     Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     frameTime = deltaTime;
+    // The computers move their hands before the seats' controls read them.
+    tickComputers();
     for (const auto& object : objects)
         if (object->isActive())
             for (const auto& component : object->getComponents())
@@ -335,7 +419,7 @@ std::string GameplayState::winnerNames() const
     std::string text;
     for (const auto& player : players)
         if (static_cast<int>(player->score->getValue()) == static_cast<int>(best))
-            text += player->name + "\n";
+            text += player->shownName() + "\n";
     if (!text.empty())
         text.pop_back();
     return text;
@@ -345,7 +429,7 @@ FinalStandings GameplayState::finalStandings() const
 {
     std::vector<FinalStandings::Score> scores;
     for (const auto& player : players)
-        scores.push_back({player->name, player->score->getValue()});
+        scores.push_back({player->shownName(), player->score->getValue()});
     return FinalStandings(scores);
 }
 
@@ -366,6 +450,8 @@ void GameplayState::exit()
     if (failure.empty())
         sounds.getMusic("gamePlayMusic").stop();
     matchSounds.stop();
+    // The computers let go of their seats before the objects they copied go.
+    computers.clear();
     heldVelocities.clear();
     pauseGroup.reset();
     Quarnel::Game::getInstance().gui.removeAllWidgets();

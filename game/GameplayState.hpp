@@ -5,9 +5,11 @@
 #include "game/MatchPhases.hpp"
 #include "game/MatchSounds.hpp"
 #include "game/PanelLoader.hpp"
+#include "game/SeatChoice.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ namespace Birdivane
 
 class Player;
 class Component_Timer;
+class ComputerPlayer;
+class FieldCopy;
+class SeatHands;
 
 // The playing screen: every entry builds a fresh match from the course (balls, goal
 // zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
@@ -36,6 +41,9 @@ class Component_Timer;
 class GameplayState : public Quarnel::GameState
 {
 public:
+    GameplayState();
+    ~GameplayState() override;
+
     // Builds the match; a course that cannot be played is refused (see update).
     void init() override;
 
@@ -61,9 +69,37 @@ public:
     // Stops the music and drops every object, drawable and shape of the match.
     void exit() override;
 
-    // Number of players of the next match (0 to 4; more or fewer are made 4 at entry).
-    void setPlayerCount(int count) { playerCount = count; }
+    // Number of players of the next match (0 to 4; more or fewer are made 4 at entry):
+    // that many people in the first seats, the other seats off.
+    void setPlayerCount(int count);
     int getPlayerCount() const { return playerCount; }
+
+    // Who plays each seat in the next match; kept across matches, so a rematch keeps them.
+    void setSeats(const SeatChoices& choices);
+    const SeatChoices& getSeats() const { return seats; }
+
+    // Makes the computer players' choices and unsteadiness repeat (tests, the benchmark);
+    // without it every match draws its own.
+    void setComputerSeed(unsigned seed)
+    {
+        computerSeed = seed;
+        seeded = true;
+    }
+
+    // Makes the hands of the computer on a seat (player index 0 to 3); by default they
+    // hold the seat's actions on the game's input. Tests look at every press this way.
+    using HandsMaker = std::function<std::unique_ptr<SeatHands>(unsigned playerIndex)>;
+    void setHandsMaker(HandsMaker maker) { handsMaker = std::move(maker); }
+
+    // A private copy of the running match's field, for a computer player to foresee shots.
+    std::unique_ptr<FieldCopy> copyField() const;
+
+    // The computer players of the running match, in seat order.
+    const std::vector<std::unique_ptr<ComputerPlayer>>& getComputers() const { return computers; }
+
+    // Lets the computer players think and act (on by default); the frame benchmark holds
+    // them still in the frames that stand for a match of people.
+    void setComputersAwake(bool awake) { computersAwake = awake; }
 
     // The course file the next match is played on (relative to the course folder);
     // kept across matches, so a rematch replays it. "grassmap.tmx" at first.
@@ -106,7 +142,9 @@ private:
     void attachZoneRules();
     void startGoalZone();
     void startCar();
+    void startComputers();
     void startSounds();
+    void tickComputers();
     void buildPausePanel();
     void refuse(const std::string& message);
     void runMatch(float deltaTime);
@@ -115,6 +153,12 @@ private:
 
     float frameTime = 0.f;
     int playerCount = 4;
+    SeatChoices seats = peopleSeats(4);
+    unsigned computerSeed = 0;
+    bool seeded = false;
+    bool computersAwake = true;
+    HandsMaker handsMaker;
+    std::vector<std::unique_ptr<ComputerPlayer>> computers;
     std::string courseFile = "grassmap.tmx";
     std::string courseChoice = "grassmap.tmx";
     std::vector<std::shared_ptr<Quarnel::GameObject>> objects;

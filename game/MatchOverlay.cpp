@@ -55,6 +55,16 @@ std::string oneLine(std::string name)
     return name;
 }
 
+// How strong a computer seat plays, in a word.
+std::string skillWord(SeatChoice seat)
+{
+    if (seat == SeatChoice::ComputerHard)
+        return "hard";
+    if (seat == SeatChoice::ComputerNormal)
+        return "normal";
+    return "easy";
+}
+
 } // namespace
 
 std::string MatchOverlay::shootKeys(int playerIndex)
@@ -121,10 +131,21 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         ball.setPosition(corner.x + cardRowIndent - cardBallRadius, middle - cardBallRadius);
         target.draw(ball);
 
-        sf::Text name = makeText("Player " + std::to_string(index + 1), font, 44, colour, 3.f);
+        const bool computer = isComputer(player->seat);
+        sf::Text name = makeText(computer ? player->shownName() : "Player " + std::to_string(index + 1), font, 44,
+                                 colour, 3.f);
         name.setPosition(corner.x + cardRowIndent + 50.f, middle - 30.f);
         target.draw(name);
 
+        // A computer's seat has no keys to learn: it says how strong it plays instead.
+        if (computer)
+        {
+            sf::Text plays = makeText("plays by itself, " + skillWord(player->seat), font, 34, cream, 2.f);
+            plays.setPosition(corner.x + cardRowIndent + 330.f, middle - 22.f);
+            target.draw(plays);
+            rowTop += cardRowHeight;
+            continue;
+        }
         sf::Text shoot = makeText(shootKeys(index), font, 34, cream, 2.f);
         shoot.setPosition(corner.x + cardRowIndent + 330.f, middle - 22.f);
         target.draw(shoot);

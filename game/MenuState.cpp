@@ -10,8 +10,11 @@
 #include "game/BuiltInPanels.hpp"
 #include "game/GameplayState.hpp"
 #include "game/KeyNames.hpp"
+#include "game/CourseNames.hpp"
 #include "game/MenuScreenSupport.hpp"
+#include "game/PlayerColours.hpp"
 #include "game/RenderLayers.hpp"
+#include "gui/Button.hpp"
 #include "gui/Group.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -196,6 +199,10 @@ void MenuState::buildPlayerSelectPanel()
     for (int count = 1; count <= 4; ++count)
         panels.connectButton(playerSelectFile, "button" + std::to_string(count), [this, count] { startGame(count); });
     panels.connectButton(playerSelectFile, "returnButtonPS", [this] { returnToMainMenu(); });
+    for (int seat = 0; seat < maxPlayers; ++seat)
+        panels.connectButton(playerSelectFile, "seat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
+    panels.connectButton(playerSelectFile, "playButton", [this] { startWithSeats(); });
+    showSeats();
     picker.build(courses, courseChoice(), [this](const std::string& choice) { chooseCourse(choice); });
 }
 
@@ -235,6 +242,7 @@ void MenuState::openPanel(const std::shared_ptr<bgui::Group>& group, const std::
 
 void MenuState::showPlayerSelect()
 {
+    showSeats();
     openPanel(playerSelectGroup, playerSelectFile, PlayerSelect);
 }
 
@@ -272,6 +280,10 @@ namespace
 // The course played when no choice was ever made.
 const std::string firstCourse = "grassmap.tmx";
 
+// How a seat's name is written when someone plays it, and an empty seat's rim and name.
+const sf::Color seatText(0xFF, 0xF3, 0xD6);
+const sf::Color offSeatGrey(150, 160, 150);
+
 std::shared_ptr<GameplayState> gameplayScreen()
 {
     return std::dynamic_pointer_cast<GameplayState>(
@@ -308,7 +320,54 @@ void MenuState::chooseCourse(const std::string& choice)
 
 void MenuState::startGame(int count)
 {
+    // The plain choice: that many people in the first seats, the rest off.
+    if (auto gameplay = gameplayScreen())
+        gameplay->setPlayerCount(count);
+    startWithSeats();
+}
+
+void MenuState::cycleSeat(int seat)
+{
     auto gameplay = gameplayScreen();
+    if (!gameplay || seat < 0 || seat >= maxPlayers)
+        return;
+    SeatChoices seats = gameplay->getSeats();
+    seats[static_cast<std::size_t>(seat)] = nextSeatChoice(seats[static_cast<std::size_t>(seat)]);
+    gameplay->setSeats(seats);
+    setNotice("");
+    showSeats();
+}
+
+void MenuState::showSeats()
+{
+    const auto gameplay = gameplayScreen();
+    const SeatChoices seats = gameplay ? gameplay->getSeats() : peopleSeats(maxPlayers);
+    for (int seat = 0; seat < maxPlayers; ++seat)
+    {
+        const SeatChoice choice = seats[static_cast<std::size_t>(seat)];
+        const std::string name = "seat" + std::to_string(seat + 1);
+        setButtonText(name, "Seat " + std::to_string(seat + 1) + "\n" + seatChoiceLabel(choice));
+        // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
+        // seats share their look in the widget file, so each gets its own copy first.
+        if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
+        {
+            const bool on = choice != SeatChoice::Off;
+            auto look = button->getRenderer()->clone();
+            look->setColor("BorderColor", on ? playerColour(seat) : offSeatGrey);
+            look->setColor("TextColor", on ? seatText : offSeatGrey);
+            button->setRenderer(look);
+        }
+    }
+}
+
+void MenuState::startWithSeats()
+{
+    auto gameplay = gameplayScreen();
+    if (gameplay && seatsOn(gameplay->getSeats()) == 0)
+    {
+        setNotice("Every seat is off: choose at least one player to start a match");
+        return;
+    }
     if (gameplay)
     {
         // The choice becomes the course of this match and of its rematches.
@@ -328,7 +387,6 @@ void MenuState::startGame(int count)
             return;
         }
         gameplay->setCourseFile(course);
-        gameplay->setPlayerCount(count);
     }
     setNotice("");
     Quarnel::GameStateManager::getInstance().setState("GameplayState");

@@ -81,6 +81,10 @@ public:
     void closeWindow();
     void returnToMainMenu();
     void startGame(int count);
+    // Steps a seat (0 to 3) on to its next choice: off, a person, a computer of each strength.
+    void cycleSeat(int seat);
+    // Starts a match with the seats as chosen; with every seat off it says so instead.
+    void startWithSeats();
     void chooseCourse(const std::string& choice);
 
     // The courses found in the course folder (read from the first entry on).
@@ -103,6 +107,7 @@ private:
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
     std::string courseChoice() const;
+    void showSeats();
     std::string refusalOf(const std::string& file) const;
 
     PanelLoader panels{"menu"};

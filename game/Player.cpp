@@ -44,7 +44,7 @@ bool Player::init(int index, const std::string& playerName)
     object->addComponent(std::make_shared<Component_PowerMeter>(object.get(), movement, arrow, playerColour(index),
                                                                 circle->getRadius(), RenderLayers::arrows));
 
-    score = std::make_shared<Component_Score>(object.get(), name, RenderLayers::hud, scorePosition, "Luckiest",
+    score = std::make_shared<Component_Score>(object.get(), shownName(), RenderLayers::hud, scorePosition, "Luckiest",
                                               ScoreCharacterSize);
     score->setPlayerColour(playerColour(index));
     object->addComponent(score);

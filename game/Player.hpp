@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/SeatChoice.hpp"
+
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
@@ -46,6 +48,13 @@ public:
     std::shared_ptr<Component_Score> score;
     // "player" and the player number; the ball's map name and the score's label.
     std::string name;
+    // Who plays the seat: a person, or a computer of some strength.
+    SeatChoice seat = SeatChoice::Person;
+    // The name the player goes by on the scores, the start card and the victory screen
+    // ("CPU 2" for a computer); empty means `name`.
+    std::string displayName;
+    // The name shown for the player.
+    const std::string& shownName() const { return displayName.empty() ? name : displayName; }
     // Where the score text sits on screen.
     sf::Vector2f scorePosition;
     // The aim the player starts with, in degrees.

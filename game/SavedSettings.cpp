@@ -6,6 +6,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/GameplayState.hpp"
 #include "game/KeyCodeNames.hpp"
+#include "game/SeatChoice.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,29 @@ Quarnel::Setting courseSetting()
             }};
 }
 
+// Who plays a seat: "off", "person" or "computer-easy", "-normal", "-hard".
+Quarnel::Setting seatSetting(std::size_t seat)
+{
+    return {"seat" + std::to_string(seat + 1),
+            [seat](const std::string& value) -> std::string {
+                SeatChoice choice;
+                if (!seatChoiceFromName(value, choice))
+                    return "must be off, person, computer-easy, computer-normal or computer-hard";
+                // Read before start-up has made the screens, the value is applied again after it.
+                if (auto screen = playingScreen())
+                {
+                    SeatChoices seats = screen->getSeats();
+                    seats[seat] = choice;
+                    screen->setSeats(seats);
+                }
+                return "";
+            },
+            [seat] {
+                auto screen = playingScreen();
+                return seatChoiceName(screen ? screen->getSeats()[seat] : SeatChoice::Person);
+            }};
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -142,6 +166,8 @@ std::vector<Quarnel::Setting> SavedSettings::table()
         for (const char* action : actions)
             settings.push_back(keySetting(player, action));
     settings.push_back(courseSetting());
+    for (std::size_t seat = 0; seat < SeatChoices().size(); ++seat)
+        settings.push_back(seatSetting(seat));
     return settings;
 }
 

@@ -11,7 +11,8 @@ namespace Birdivane
 // checked and applied. A new setting is one more entry here.
 struct SavedSettings
 {
-    // Full screen, vertical sync, the four volumes and every player's keys.
+    // Full screen, vertical sync, the four volumes, every player's keys, the course and
+    // who plays each seat.
     static std::vector<Quarnel::Setting> table();
 
     // Checks across settings: no key may be bound to two actions.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/CollisionRecord.hpp"
+#include "physics/PhysicsWorld.hpp"
 
 #include <vector>
 
@@ -9,9 +9,9 @@ namespace Quarnel
 
 class Component_Hitable;
 
-// Runs one physics step per frame over every registered shape: finds overlapping
-// pairs, tells the bodies' observers, bounces solid contacts (with a wooden knock)
-// and pushes them apart, then integrates every body once.
+// The game's own field: runs one physics step over every registered shape (finds
+// overlapping pairs, tells the bodies' observers, bounces solid contacts with a wooden
+// knock and pushes them apart, then integrates every body once).
 class PhysicsManager
 {
 public:
@@ -31,21 +31,17 @@ public:
     int countOverlaps(Component_Hitable* shape) const;
 
     // The registered shapes, in registration order.
-    const std::vector<Component_Hitable*>& getShapes() const { return shapes; }
+    const std::vector<Component_Hitable*>& getShapes() const { return world.getShapes(); }
 
     // The contacts found by the last step.
-    const std::vector<CollisionRecord>& getCollisions() const { return collisions; }
+    const std::vector<CollisionRecord>& getCollisions() const { return world.getCollisions(); }
 
 private:
-    PhysicsManager() = default;
+    PhysicsManager();
 
-    void detect();
-    void resolve();
-    void integrate(float deltaTime);
-    void playImpactSound();
+    static void playImpactSound();
 
-    std::vector<Component_Hitable*> shapes;
-    std::vector<CollisionRecord> collisions;
+    PhysicsWorld world;
 };
 
 } // namespace Quarnel

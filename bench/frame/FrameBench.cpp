@@ -9,7 +9,7 @@
 // Run it with tools/run-frame-bench.sh (builds in Release, starts its own Xvfb), or from
 // build/ on an X display:
 //   cd build && ALSOFT_DRIVERS=null bench/frame/frame_bench [--frames N] [--layer-frames N] [--changes N] [--starts N]
-//       [--startup-against OTHER_BUILD/bench/frame/frame_bench]
+//       [--cpu-frames N] [--startup-against OTHER_BUILD/bench/frame/frame_bench]
 #include "FrameSamples.hpp"
 #include "ScriptedShots.hpp"
 
@@ -21,6 +21,7 @@
 #include "game/Component_Timer.hpp"
 #include "game/GameSetup.hpp"
 #include "game/GameplayState.hpp"
+#include "game/SeatChoice.hpp"
 #include "map/MapLoader.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -56,6 +57,7 @@ struct Settings
     int layerFrames = 200; // measured match frames per tile-layer repeat count
     int changes = 10;      // match entries and returns to the menu timed
     int starts = 5;        // processes started to time start-up
+    int cpuFrames = 1200;  // measured frames of each case of the computer match
     std::string against;   // another build's frame_bench whose start-up is timed alongside
 };
 
@@ -265,6 +267,39 @@ public:
         std::exit(1);
     }
 
+    // From the main menu into a match of four hard computers (the strength that thinks
+    // the most), their choices repeating from run to run.
+    void enterComputerMatch()
+    {
+        gameplay()->setSeats({Birdivane::SeatChoice::ComputerHard, Birdivane::SeatChoice::ComputerHard,
+                              Birdivane::SeatChoice::ComputerHard, Birdivane::SeatChoice::ComputerHard});
+        gameplay()->setComputerSeed(1);
+        click("startButton");
+        click("playButton");
+        if (!isCurrent("GameplayState") || gameplay()->getComputers().size() != 4)
+        {
+            std::fprintf(stderr, "frame_bench: the computer match did not start\n");
+            std::exit(1);
+        }
+    }
+
+    // The match of four computers, frame by frame in turn: with the computers thinking
+    // and moving their hands, and with them held still, which is what a match of four
+    // people costs the machine (people think in their heads). The order turns each round.
+    void measureComputerRounds(int rounds, int warmUp, FrameSamples& computers, FrameSamples& people)
+    {
+        for (int round = -warmUp; round < rounds; ++round)
+            for (int k = 0; k < 2; ++k)
+            {
+                const bool awake = (k + round + warmUp) % 2 == 0;
+                gameplay()->setComputersAwake(awake);
+                const double ms = timed([this] { gameFrame(); });
+                if (round >= 0)
+                    (awake ? computers : people).add(ms);
+            }
+        gameplay()->setComputersAwake(true);
+    }
+
     // Lists every tile layer of the course again (repeats - 1) more times on its own render
     // layer, as a course with that many copies of its tile layers would draw.
     void repeatTileLayers(int repeats)
@@ -283,10 +318,15 @@ public:
     const Settings settings;
 
 private:
+    static std::shared_ptr<Birdivane::GameplayState> gameplay()
+    {
+        return std::dynamic_pointer_cast<Birdivane::GameplayState>(
+            Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+    }
+
     void keepMatchRunning()
     {
-        auto gameplay = std::dynamic_pointer_cast<Birdivane::GameplayState>(
-            Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+        auto gameplay = Bench::gameplay();
         if (gameplay && gameplay->getTimer() && gameplay->getTimer()->getRemainingTime() < 10)
         {
             gameplay->getTimer()->reset();
@@ -324,6 +364,7 @@ int main(int argc, char** argv)
     settings.layerFrames = readOption(argc, argv, "--layer-frames", settings.layerFrames);
     settings.changes = readOption(argc, argv, "--changes", settings.changes);
     settings.starts = readOption(argc, argv, "--starts", settings.starts);
+    settings.cpuFrames = readOption(argc, argv, "--cpu-frames", settings.cpuFrames);
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--startup-against") == 0)
             settings.against = argv[i + 1];
@@ -372,6 +413,17 @@ int main(int argc, char** argv)
         bench.measureRounds(settings.layerFrames, settings.warmUp / 2, unusedFloor, repeatedQuad[i],
                             repeatedMatch[i]);
     }
+
+    // The four-computer match against the same match held still, after its start card and
+    // countdown; then back to a match of people for the rest.
+    bench.leaveMatch();
+    bench.enterComputerMatch();
+    for (int frame = 0; frame < 600; ++frame)
+        bench.gameFrame();
+    FrameSamples cpuMatch, peopleMatch;
+    bench.measureComputerRounds(settings.cpuFrames, settings.warmUp, cpuMatch, peopleMatch);
+    bench.leaveMatch();
+    bench.enterMatch();
 
     // loadMap of the course on its own (the match is left first, so the course is not
     // listed twice); what it made is dropped again at once.
@@ -438,6 +490,16 @@ int main(int argc, char** argv)
                                          100.0);
         std::printf("\n");
     }
+
+    std::printf("\n  four computers (hard) against four people, the same match frame by frame in turn\n");
+    std::printf("  %-30s %9s %9s %9s %7s\n", "frame", "median ms", "p90 ms", "mean ms", "frames");
+    std::printf("  %-30s %9.2f %9.2f %9.2f %7zu\n", "four-computer match", cpuMatch.median(), cpuMatch.p90(),
+                cpuMatch.mean(), cpuMatch.count());
+    std::printf("  %-30s %9.2f %9.2f %9.2f %7zu\n", "four-person match", peopleMatch.median(), peopleMatch.p90(),
+                peopleMatch.mean(), peopleMatch.count());
+    std::printf("  cpu match / match        %6.3f  (median; p90 %.3f, mean %.3f)\n",
+                cpuMatch.median() / peopleMatch.median(), cpuMatch.p90() / peopleMatch.p90(),
+                cpuMatch.mean() / peopleMatch.mean());
     std::fflush(stdout);
     // Leave without tearing the screens down one by one: nothing of it is measured.
     std::_Exit(0);

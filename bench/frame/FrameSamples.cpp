@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 double FrameSamples::percentile(double fraction) const
 {
@@ -17,4 +18,11 @@ double FrameSamples::percentile(double fraction) const
 void FrameSamples::append(const FrameSamples& other)
 {
     samples.insert(samples.end(), other.samples.begin(), other.samples.end());
+}
+
+double FrameSamples::mean() const
+{
+    if (samples.empty())
+        return 0.0;
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }

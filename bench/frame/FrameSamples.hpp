@@ -19,6 +19,9 @@ public:
     // The length at a fraction (0 to 1) of the sorted lengths, nearest rank.
     double percentile(double fraction) const;
 
+    // The mean length (0 when nothing was recorded): the whole cost, rare long frames included.
+    double mean() const;
+
     // Number of frames recorded.
     std::size_t count() const { return samples.size(); }
 

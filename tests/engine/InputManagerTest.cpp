@@ -324,6 +324,42 @@ TEST_F(Input, AnActionIsLetGoOnceWhenItsLastHolderLetsGo)
     EXPECT_EQ(input.addActionSource(nullptr), 0) << "an empty source is not added";
 }
 
+// A computer's seat answers to its own source alone: the seat's keys and every other
+// source are ignored for it, other seats keep theirs, its let-go is latched as usual, and
+// removing the source gives the seat its keys back.
+TEST_F(Input, ASeatGivenToOneSourceIgnoresItsKeysAndOtherSources)
+{
+    input.reset();
+    setDefaultBindings();
+    bool computerHolds = false;
+    const int computer = input.addActionSource(
+        [&](const std::string& action, unsigned player) { return computerHolds && action == "shoot" && player == 0; });
+    const int pad = input.addActionSource([](const std::string& action, unsigned) { return action == "turn_left"; });
+    input.setSoleSource(0, computer);
+    input.setSoleSource(1, computer + pad + 100); // an unknown source changes nothing
+
+    held = {sf::Keyboard::W, sf::Keyboard::T};
+    latch();
+    EXPECT_FALSE(input.isActionDown("shoot", 0)) << "player 1's own key W";
+    EXPECT_FALSE(input.isActionDown("turn_left", 0)) << "another source";
+    EXPECT_TRUE(input.isActionDown("shoot", 1)) << "player 2's key T still counts";
+    EXPECT_TRUE(input.isActionDown("turn_left", 1)) << "and so do the other sources";
+
+    computerHolds = true;
+    latch();
+    EXPECT_TRUE(input.isActionDown("shoot", 0));
+    computerHolds = false;
+    latch();
+    EXPECT_TRUE(input.wasActionReleased("shoot", 0)) << "the source's let-go is latched";
+
+    input.removeActionSource(computer);
+    EXPECT_TRUE(input.isActionDown("shoot", 0)) << "without its source the seat has its keys again";
+    input.setSoleSource(2, pad);
+    input.clearSoleSource(2);
+    held.clear();
+    EXPECT_TRUE(input.isActionDown("turn_left", 2)) << "given back, the seat hears every source";
+}
+
 } // namespace
 
 namespace

@@ -1,0 +1,91 @@
+#include "game/SeatChoice.hpp"
+
+#include "game/CourseNames.hpp"
+
+#include <algorithm>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+struct Names
+{
+    SeatChoice choice;
+    const char* saved;
+    const char* shown;
+};
+
+const Names names[] = {{SeatChoice::Off, "off", "Off"},
+                       {SeatChoice::Person, "person", "Person"},
+                       {SeatChoice::ComputerEasy, "computer-easy", "CPU Easy"},
+                       {SeatChoice::ComputerNormal, "computer-normal", "CPU Normal"},
+                       {SeatChoice::ComputerHard, "computer-hard", "CPU Hard"}};
+
+const Names& namesOf(SeatChoice choice)
+{
+    for (const Names& entry : names)
+        if (entry.choice == choice)
+            return entry;
+    return names[0];
+}
+
+} // namespace
+
+bool isComputer(SeatChoice choice)
+{
+    return choice == SeatChoice::ComputerEasy || choice == SeatChoice::ComputerNormal ||
+           choice == SeatChoice::ComputerHard;
+}
+
+std::string seatChoiceName(SeatChoice choice)
+{
+    return namesOf(choice).saved;
+}
+
+bool seatChoiceFromName(const std::string& name, SeatChoice& choice)
+{
+    for (const Names& entry : names)
+        if (name == entry.saved)
+        {
+            choice = entry.choice;
+            return true;
+        }
+    return false;
+}
+
+std::string seatChoiceLabel(SeatChoice choice)
+{
+    return namesOf(choice).shown;
+}
+
+SeatChoice nextSeatChoice(SeatChoice choice)
+{
+    const auto at = std::find(allSeatChoices.begin(), allSeatChoices.end(), choice);
+    if (at == allSeatChoices.end() || at + 1 == allSeatChoices.end())
+        return allSeatChoices.front();
+    return *(at + 1);
+}
+
+SeatChoices peopleSeats(int count)
+{
+    SeatChoices seats;
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        seats[i] = static_cast<int>(i) < count ? SeatChoice::Person : SeatChoice::Off;
+    return seats;
+}
+
+int seatsOn(const SeatChoices& seats)
+{
+    return static_cast<int>(std::count_if(seats.begin(), seats.end(), [](SeatChoice s) { return s != SeatChoice::Off; }));
+}
+
+std::string seatDisplayName(SeatChoice choice, int seatIndex)
+{
+    if (isComputer(choice))
+        return "CPU " + std::to_string(seatIndex + 1);
+    return ballName(seatIndex + 1);
+}
+
+} // namespace Birdivane

@@ -1,0 +1,152 @@
+// The play panel's seats and matches of computers through the real screens: each seat
+// steps through off, a person and the computer's three strengths, Play starts a match
+// with them, the settings keep them, and four computers play a whole match to the
+// victory screen with nobody touching anything.
+#include "ScreenDriver.hpp"
+
+#include "core/GameStateManager.hpp"
+#include "core/Setting.hpp"
+#include "game/Component_PlayerMovement.hpp"
+#include "game/GameplayState.hpp"
+#include "game/Player.hpp"
+#include "game/SavedSettings.hpp"
+#include "game/VictoryState.hpp"
+#include "gui/Button.hpp"
+#include "core/Game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace Birdivane;
+
+namespace
+{
+
+std::shared_ptr<GameplayState> playing()
+{
+    return std::dynamic_pointer_cast<GameplayState>(Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+
+std::string buttonText(const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    return button ? button->getText().toAnsiString() : std::string();
+}
+
+// The seats of the running match, seat 1 first ("off" for a seat nobody plays).
+SeatChoices seatsPlayed()
+{
+    SeatChoices seats = peopleSeats(0);
+    for (const auto& player : playing()->getPlayers())
+        seats[static_cast<std::size_t>(player->movement->getPlayerIndex())] = player->seat;
+    return seats;
+}
+
+const Quarnel::Setting& setting(const std::vector<Quarnel::Setting>& table, const std::string& name)
+{
+    for (const Quarnel::Setting& entry : table)
+        if (entry.name == name)
+            return entry;
+    throw std::runtime_error("no setting " + name);
+}
+
+} // namespace
+
+TEST(ComputerSeats, EachSeatStepsThroughEveryChoiceAndPlayStartsWithThem)
+{
+    ScreenDriver driver;
+    driver.click("startButton");
+    EXPECT_EQ(buttonText("seat1"), "Seat 1\nPerson");
+    const char* const shown[] = {"CPU Easy", "CPU Normal", "CPU Hard", "Off", "Person"};
+    for (const char* label : shown)
+    {
+        driver.click("seat1");
+        EXPECT_EQ(buttonText("seat1"), std::string("Seat 1\n") + label);
+    }
+    // Seat 1 a person, seat 2 a hard computer, seat 3 off, seat 4 an easy computer.
+    for (int press = 0; press < 3; ++press)
+        driver.click("seat2");
+    for (int press = 0; press < 4; ++press)
+        driver.click("seat3");
+    driver.click("seat4");
+    driver.screenshot("play-panel-seats.png");
+    driver.click("playButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    const SeatChoices expected = {SeatChoice::Person, SeatChoice::ComputerHard, SeatChoice::Off,
+                                  SeatChoice::ComputerEasy};
+    EXPECT_EQ(seatsPlayed(), expected);
+    const auto& players = playing()->getPlayers();
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_EQ(players[0]->shownName(), "player1");
+    EXPECT_EQ(players[1]->shownName(), "CPU 2");
+    EXPECT_EQ(players[2]->shownName(), "CPU 4");
+    EXPECT_EQ(playing()->getComputers().size(), 2u);
+}
+
+TEST(ComputerSeats, WithEverySeatOffNoMatchStarts)
+{
+    ScreenDriver driver;
+    driver.click("startButton");
+    for (const char* seat : {"seat1", "seat2", "seat3", "seat4"})
+        for (int press = 0; press < 4; ++press)
+            driver.click(seat);
+    EXPECT_EQ(seatsOn(playing()->getSeats()), 0);
+    driver.click("playButton");
+    EXPECT_TRUE(driver.isCurrent("MenuState")) << "the panel stays, saying why";
+    EXPECT_TRUE(driver.isOnScreen("playButton"));
+    // The plain count still starts a match of people.
+    driver.click("button2");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(seatsPlayed(), peopleSeats(2));
+}
+
+TEST(ComputerSeats, TheSettingsKeepWhoPlaysEachSeat)
+{
+    ScreenDriver driver;
+    const auto table = SavedSettings::table();
+    EXPECT_EQ(setting(table, "seat1").current(), "person");
+    EXPECT_EQ(setting(table, "seat2").apply("computer-hard"), "");
+    EXPECT_EQ(setting(table, "seat3").apply("off"), "");
+    EXPECT_EQ(playing()->getSeats()[1], SeatChoice::ComputerHard);
+    EXPECT_EQ(setting(table, "seat2").current(), "computer-hard");
+    EXPECT_EQ(setting(table, "seat3").current(), "off");
+    for (const char* wrong : {"", "hard", "Computer-Hard", "person "})
+        EXPECT_NE(setting(table, "seat4").apply(wrong), "") << "'" << wrong << "' is refused";
+    EXPECT_EQ(playing()->getSeats()[3], SeatChoice::Person) << "a refused value changes nothing";
+    // The panel shows what the settings say.
+    driver.click("startButton");
+    EXPECT_EQ(buttonText("seat2"), "Seat 2\nCPU Hard");
+}
+
+// A whole match of four computers, 150 seconds in the game's own frames, from the play
+// panel to the victory screen; the standings name the computers, and a rematch has the
+// same four seats.
+TEST(ComputerSeats, FourComputersPlayAWholeMatchToTheVictoryScreen)
+{
+    ScreenDriver driver;
+    driver.click("startButton");
+    for (const char* seat : {"seat1", "seat2", "seat3", "seat4"})
+        driver.click(seat);
+    driver.click("seat4");
+    driver.click("seat4");
+    driver.click("playButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    ASSERT_EQ(playing()->getComputers().size(), 4u);
+    driver.play(170.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    auto victory =
+        std::dynamic_pointer_cast<VictoryState>(Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+    const std::string standings = victory->getStandingsText().getString().toAnsiString();
+    for (const char* name : {"CPU 1", "CPU 2", "CPU 3", "CPU 4"})
+        EXPECT_NE(standings.find(name), std::string::npos) << name << " in " << standings;
+    driver.frame(); // the victory screen lays its lines out in its first update
+    driver.screenshot("four-computers-victory.png");
+    const SeatChoices chosen = {SeatChoice::ComputerEasy, SeatChoice::ComputerEasy, SeatChoice::ComputerEasy,
+                                SeatChoice::ComputerHard};
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(seatsPlayed(), chosen);
+}
