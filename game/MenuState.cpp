@@ -69,14 +69,20 @@ void MenuState::init()
     buildControlsPanel();
 
     startMenuSounds();
+    navigation.start();
 }
 
-void MenuState::update(float /*deltaTime*/)
+void MenuState::update(float deltaTime)
 {
-    // Escape leaves every panel, whatever its widget file holds (a pending rebind is
-    // cancelled, so Escape itself is never bound).
+    // Going back leaves every panel, whatever its widget file holds (a pending rebind is
+    // cancelled, so Escape itself is never bound); the main menu has nowhere to go back to.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    if (activePanel != MainMenu && input.wasKeyReleased(sf::Keyboard::Escape))
+    const bool rebinding = activePanel == Controls && isWaitingForKey();
+    const NavigationOutcome outcome =
+        navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
+    if (outcome == NavigationOutcome::Pressed)
+        return;
+    if (outcome == NavigationOutcome::Back && activePanel != MainMenu)
     {
         returnToMainMenu();
         return;

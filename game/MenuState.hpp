@@ -4,6 +4,7 @@
 #include "game/ControlsPanel.hpp"
 #include "game/CourseCatalog.hpp"
 #include "game/CoursePicker.hpp"
+#include "game/MenuNavigation.hpp"
 #include "game/MenuPanel.hpp"
 #include "game/NoticeBanner.hpp"
 #include "game/OptionsPanel.hpp"
@@ -40,8 +41,10 @@ public:
     // the main menu (plain built-in buttons when its file lacks a way to play or leave).
     void init() override;
 
-    // Goes back to the main menu on Escape from any other panel; else polls the volume
-    // sliders or captures a key for rebinding, as the panel needs.
+    // Moves the focus and presses the focused widget by keys and pads; goes back to the
+    // main menu on Escape or pad button 1 from any other panel; else polls the volume
+    // sliders or captures a key for rebinding, as the panel needs. A control waiting for
+    // its key takes the arrows and Enter as that key.
     void update(float deltaTime) override;
 
     // Draws the background and logo, then the widgets, then any notice.
@@ -101,6 +104,7 @@ private:
     std::string refusalOf(const std::string& file) const;
 
     PanelLoader panels{"menu"};
+    MenuNavigation navigation;
     CourseCatalog courses;
     CoursePicker picker;
     std::mt19937 randomNumbers{std::random_device{}()};
