@@ -15,8 +15,9 @@ namespace bgui
 class FocusOutline
 {
 public:
-    // The band's colour when the widget's look names none: a warm white that neither
-    // the buttons nor the chosen course's gold rim use.
+    // The band's colour when the widget's look names none: a sky blue that none of the
+    // menus' wood, greens, creams or the chosen course's gold rim comes near, so the
+    // focus is never mistaken for a choice.
     static const sf::Color defaultColor;
 
     // How far the band keeps off the widget, and how wide it, its dark edges and the
