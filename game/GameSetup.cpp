@@ -35,6 +35,8 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         states.registerState("MenuState", menu);
         states.setState("MenuState");
     });
+    // The menus are worked by keys and pads as well as the mouse, so the focus shows.
+    game.gui.setFocusRingShown(true);
     // Key events reach the latch too, so a tap shorter than a frame is not lost.
     game.addEventListener([](const sf::Event& event) {
         Quarnel::InputManager& input = Quarnel::InputManager::getInstance();

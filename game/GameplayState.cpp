@@ -70,6 +70,21 @@ const PlayerSetup playerSetups[4] = {
 } // namespace
 
 const std::string pauseFile = "../assets/GUIs/Pause.txt";
+
+namespace
+{
+// The pad button that pauses and resumes, as P does (Start on the common layouts).
+constexpr unsigned padPauseButton = 7;
+
+bool padAskedForPause()
+{
+    const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    for (unsigned pad = 0; pad < Quarnel::InputManager::PadCount; ++pad)
+        if (input.wasPadButtonPressed(pad, padPauseButton))
+            return true;
+    return false;
+}
+} // namespace
 const std::string GameplayState::randomCourse = "Random";
 
 GameplayState::GameplayState() = default;
@@ -79,6 +94,7 @@ void GameplayState::init()
 {
     failure.clear();
     phases.restart();
+    pauseNavigation.start();
     heldVelocities.clear();
     if (buildMatch())
         buildPausePanel();
@@ -315,8 +331,14 @@ void GameplayState::update(float deltaTime)
         return;
     }
 
+    // The arrows, Enter and the pads work the pause panel only while it shows; in play
+    // they are the players'.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    if (input.wasKeyReleased(sf::Keyboard::P))
+    const NavigationOutcome outcome =
+        pauseNavigation.step(deltaTime, phases.isPaused() ? MenuListening::Everything : MenuListening::Nothing);
+    if (outcome == NavigationOutcome::Pressed)
+        return;
+    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) || padAskedForPause())
         requestPause();
 
     // Outside of play the match stands still: no time passes for the goal zone's points,

@@ -4,6 +4,7 @@
 #include "game/FinalStandings.hpp"
 #include "game/MatchPhases.hpp"
 #include "game/MatchSounds.hpp"
+#include "game/MenuNavigation.hpp"
 #include "game/PanelLoader.hpp"
 #include "game/SeatChoice.hpp"
 
@@ -50,7 +51,8 @@ public:
     // Moves the start card and countdown on; while the match runs, updates its objects,
     // frees respawned balls, plays the sounds of what happened and ends the match on
     // time. P pauses or resumes; Escape goes back to the menu (at once when the course
-    // was refused).
+    // was refused). Pad button 7 pauses and resumes as P does. While paused, keys and
+    // pads work the pause panel, and pad button 1 resumes.
     void update(float deltaTime) override;
 
     // Draws every render layer, then the start card, countdown or pause over it.
@@ -169,6 +171,13 @@ private:
     MatchSounds matchSounds;
     PanelLoader panels{"match"};
     std::shared_ptr<bgui::Group> pauseGroup;
+    // The pause panel's keys and pads. Its way back is the pad's: Escape keeps leaving
+    // the match at once.
+    MenuNavigation pauseNavigation{[] {
+        MenuInputSettings settings;
+        settings.escapeGoesBack = false;
+        return settings;
+    }()};
     // The bodies' velocities while the match is paused, given back on resume.
     std::vector<std::pair<Quarnel::Component_RigidBody*, sf::Vector2f>> heldVelocities;
 };

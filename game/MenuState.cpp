@@ -82,12 +82,13 @@ void MenuState::init()
     buildControlsPanel();
 
     startMenuSounds();
+    navigation.start();
 }
 
-void MenuState::update(float /*deltaTime*/)
+void MenuState::update(float deltaTime)
 {
-    // Escape leaves every panel, whatever its widget file holds (a pending rebind is
-    // cancelled, so Escape itself is never bound).
+    // Going back leaves every panel, whatever its widget file holds (a pending rebind is
+    // cancelled, so Escape itself is never bound); the main menu has nowhere to go back to.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     // A key or a pad the latch saw change is acted on in this update, whether or not it
     // came as an event; what the menu shows may change with it.
@@ -96,7 +97,18 @@ void MenuState::update(float /*deltaTime*/)
         seenInputChanges = input.getChangeCount();
         ++changes;
     }
-    if (activePanel != MainMenu && input.wasKeyReleased(sf::Keyboard::Escape))
+    const bool rebinding = activePanel == Controls && isWaitingForKey();
+    const NavigationOutcome outcome =
+        navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
+    // So may a held direction that repeats with no change the latch could see.
+    if (navigation.getCommandCount() != seenCommands)
+    {
+        seenCommands = navigation.getCommandCount();
+        ++changes;
+    }
+    if (outcome == NavigationOutcome::Pressed)
+        return;
+    if (outcome == NavigationOutcome::Back && activePanel != MainMenu)
     {
         returnToMainMenu();
         return;

@@ -4,6 +4,7 @@
 #include "game/ControlsPanel.hpp"
 #include "game/CourseCatalog.hpp"
 #include "game/CoursePicker.hpp"
+#include "game/MenuNavigation.hpp"
 #include "game/MenuPanel.hpp"
 #include "engine/StillFrame.hpp"
 #include "game/NoticeBanner.hpp"
@@ -45,8 +46,10 @@ public:
     // the main menu (plain built-in buttons when its file lacks a way to play or leave).
     void init() override;
 
-    // Goes back to the main menu on Escape from any other panel; else polls the volume
-    // sliders or captures a key for rebinding, as the panel needs.
+    // Moves the focus and presses the focused widget by keys and pads; goes back to the
+    // main menu on Escape or pad button 1 from any other panel; else polls the volume
+    // sliders or captures a key for rebinding, as the panel needs. A control waiting for
+    // its key takes the arrows and Enter as that key.
     void update(float deltaTime) override;
 
     // Draws the background and logo, then the widgets, then any notice.
@@ -111,6 +114,7 @@ private:
     std::string refusalOf(const std::string& file) const;
 
     PanelLoader panels{"menu"};
+    MenuNavigation navigation;
     CourseCatalog courses;
     CoursePicker picker;
     std::mt19937 randomNumbers{std::random_device{}()};
@@ -122,6 +126,7 @@ private:
     // Changed by whatever the menu itself changes on the screen; window events count apart.
     unsigned long changes = 0;
     unsigned long seenInputChanges = 0;
+    unsigned long seenCommands = 0;
     std::string notice;
     std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;

@@ -67,7 +67,17 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
         const VolumeSlider& entry = volumeSliderTable[i];
         volumeSliders[i] = Quarnel::Game::getInstance().gui.get<bgui::Slider>(entry.name);
         if (volumeSliders[i])
+        {
             volumeSliders[i]->setValue((sounds.*entry.level)());
+            // A move made with the keys or a pad is heard at once; the mouse's waits
+            // until it lets go (pollSliders).
+            const std::weak_ptr<bgui::Slider> slider = volumeSliders[i];
+            volumeSliders[i]->onValueChange.connect([slider, i] {
+                const auto moved = slider.lock();
+                if (moved && !moved->isMouseDown())
+                    (Quarnel::SoundManager::getInstance().*volumeSliderTable[i].setLevel)(moved->getValue());
+            });
+        }
         else if (loader.isReadable(widgetFile))
             sf::err() << widgetFile << ": no slider named \"" << entry.name << "\"; that volume cannot be changed"
                       << std::endl;

@@ -45,7 +45,8 @@ public:
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
     // Applies a slider's level once, when the mouse lets go of it, and keeps the
-    // switches' labels in step with the window (F11 changes it too).
+    // switches' labels in step with the window (F11 changes it too). A slider moved by
+    // the keys or a pad applies its level at once, by itself.
     void pollSliders();
 
     // Puts every slider and every level at 100.

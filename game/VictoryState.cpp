@@ -4,14 +4,12 @@
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/BuiltInPanels.hpp"
 #include "game/MatchSounds.hpp"
 #include "game/MenuScreenSupport.hpp"
 #include "gui/Group.hpp"
 
-#include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -74,6 +72,9 @@ void VictoryState::init()
     }
 
     buildVictoryPanel();
+    // A pad button still held from the match (a shot being charged as time ran out)
+    // must not choose a button here.
+    navigation.start();
 }
 
 void VictoryState::buildVictoryPanel()
@@ -100,14 +101,15 @@ sf::FloatRect VictoryState::getTextArea() const
                          pictureTextArea.height * sy);
 }
 
-void VictoryState::update(float /*deltaTime*/)
+void VictoryState::update(float deltaTime)
 {
-    // Escape always leads back to the menu, whatever the widget file holds.
-    if (Quarnel::InputManager::getInstance().wasKeyReleased(sf::Keyboard::Escape))
-    {
+    // Going back always leads to the menu, whatever the widget file holds; a pressed
+    // button may have left the screen already.
+    const NavigationOutcome outcome = navigation.step(deltaTime, MenuListening::Everything);
+    if (outcome == NavigationOutcome::Back)
         returnToMenu();
+    if (outcome != NavigationOutcome::Nothing)
         return;
-    }
 
     // Title, winners, subtitle and the table are stacked and centred in the panel; when
     // the stack is too tall or a line too wide, all of it shrinks by the same factor.

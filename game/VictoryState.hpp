@@ -2,6 +2,7 @@
 
 #include "core/GameState.hpp"
 #include "game/FinalStandings.hpp"
+#include "game/MenuNavigation.hpp"
 #include "game/NoticeBanner.hpp"
 #include "game/PanelLoader.hpp"
 
@@ -34,7 +35,8 @@ public:
     void init() override;
 
     // Stacks the lines in the background's panel, shrunk together when they would not fit;
-    // Escape goes back to the menu.
+    // keys and pads move between the buttons and press them; Escape or pad button 1 goes
+    // back to the menu.
     void update(float deltaTime) override;
 
     // Draws the background, the buttons, then the texts over them.
@@ -75,6 +77,7 @@ private:
     static void applyTextStyle(sf::Text& text);
 
     PanelLoader panels{"screen"};
+    MenuNavigation navigation;
     std::shared_ptr<bgui::Group> victoryGroup;
     std::shared_ptr<Quarnel::GameObject> victoryObject;
     sf::Text titleText;

@@ -32,6 +32,16 @@ void Button::mouseReleased(sf::Vector2f)
     onPress.emit();
 }
 
+bool Button::takeFocusKey(FocusKey key)
+{
+    if (key != FocusKey::Press)
+        return false;
+    // Held while the handlers run, as for a click: one of them may remove the button.
+    const auto self = weak_from_this().lock();
+    onPress.emit();
+    return true;
+}
+
 void Button::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     const Renderer& look = *getRenderer();

@@ -42,6 +42,12 @@ public:
     // Handlers called, in connection order, on every completed press.
     Signal onPress;
 
+    // Buttons take the focus.
+    bool isFocusable() const override { return true; }
+
+    // Press fires onPress exactly as a click does; directions are left to the focus.
+    bool takeFocusKey(FocusKey key) override;
+
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
     void mouseReleased(sf::Vector2f localPosition) override;

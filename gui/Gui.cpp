@@ -1,5 +1,7 @@
 #include "gui/Gui.hpp"
 
+#include "gui/FocusOutline.hpp"
+
 namespace bgui
 {
 
@@ -88,6 +90,7 @@ bool Gui::mousePressed(sf::Vector2f position)
     if (!widget)
         return false;
     m_pressed = widget;
+    m_focus.focus(*m_root, widget);
     widget->mousePressed(position - widget->getAbsolutePosition());
     return true;
 }
@@ -156,7 +159,33 @@ void Gui::draw()
     const sf::View screenView = m_target->getView();
     m_target->setView(getView());
     static_cast<Widget&>(*m_root).draw(*m_target, sf::RenderStates::Default);
+    if (m_focusRingShown)
+        if (const Widget::Ptr focused = m_focus.current(*m_root))
+            FocusOutline::draw(*m_target, sf::RenderStates::Default, *focused);
     m_target->setView(screenView);
+}
+
+bool Gui::handleFocusKey(FocusKey key)
+{
+    updateRootSize();
+    // Held while it works: a press may run handlers that remove every widget.
+    const Widget::Ptr focused = m_focus.current(*m_root);
+    if (!focused)
+        return false;
+    if (focused->takeFocusKey(key))
+        return true;
+    return m_focus.move(*m_root, key);
+}
+
+Widget::Ptr Gui::getFocusedWidget()
+{
+    updateRootSize();
+    return m_focus.current(*m_root);
+}
+
+void Gui::setFocusedWidget(const Widget::Ptr& widget)
+{
+    m_focus.focus(*m_root, widget);
 }
 
 void Gui::add(const Widget::Ptr& widget, const std::string& name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/FocusKey.hpp"
+#include "gui/FocusRing.hpp"
 #include "gui/Group.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -48,9 +50,26 @@ public:
     // (the mouse was over one, or one holds the press), so the game can ignore it.
     bool handleEvent(const sf::Event& event);
 
-    // Draws every visible widget through the view, then restores the view the screen
-    // had set.
+    // Draws every visible widget through the view, then the ring around the focused
+    // widget when it is shown, then restores the view the screen had set.
     void draw();
+
+    // Shows or hides the ring around the focused widget (hidden at first: a GUI worked
+    // by the mouse alone has no use for it). The focus works either way.
+    void setFocusRingShown(bool shown) { m_focusRingShown = shown; }
+
+    // A key or pad command for the focus: the focused widget takes it when it has a use
+    // for it (a button is pressed, a slider moves), else a direction moves the focus.
+    // Returns whether anything happened. Handlers a press runs may empty the GUI.
+    bool handleFocusKey(FocusKey key);
+
+    // The widget with the focus (see FocusRing), empty when nothing focusable shows.
+    Widget::Ptr getFocusedWidget();
+
+    // Gives the focus to a showing, focusable widget; a mouse press on one does too.
+    // Merely hovering never moves the focus, so a mouse lying on the table cannot
+    // take it from the keys.
+    void setFocusedWidget(const Widget::Ptr& widget);
 
     // Adds a widget (usually a whole panel) to the root; see Container::add.
     void add(const Widget::Ptr& widget, const std::string& name = "");
@@ -106,6 +125,8 @@ private:
 
     sf::RenderTarget* m_target = nullptr;
     Group::Ptr m_root;
+    FocusRing m_focus;
+    bool m_focusRingShown = false;
     std::weak_ptr<Widget> m_hovered;
     std::weak_ptr<Widget> m_pressed;
     bool m_fontChosen = false;

@@ -116,4 +116,24 @@ void RoundedRectangle::append(sf::VertexArray& triangles, const sf::FloatRect& r
     }
 }
 
+void RoundedRectangle::appendHalo(sf::VertexArray& triangles, const sf::FloatRect& rect, float radius, float width,
+                                  sf::Color color)
+{
+    if (rect.width <= 0.f || rect.height <= 0.f || width <= 0.f)
+        return;
+    triangles.setPrimitiveType(sf::Triangles);
+    radius = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2.f);
+    const int segments = std::clamp(static_cast<int>((radius + width) / 2.5f) + 2, 2, 16);
+    std::vector<sf::Vector2f> edge;
+    std::vector<sf::Vector2f> outside;
+    for (const auto& point : outline(rect, radius, segments))
+    {
+        edge.push_back(point.position);
+        outside.push_back(point.position + point.normal * width);
+    }
+    sf::Color faded = color;
+    faded.a = 0;
+    addBand(triangles, edge, color, outside, faded);
+}
+
 }

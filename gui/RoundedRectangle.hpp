@@ -20,6 +20,11 @@ public:
     // frame is a ring, so a translucent fill never shows the frame colour through it.
     static void append(sf::VertexArray& triangles, const sf::FloatRect& rect, float radius, const Borders& borders,
                        sf::Color fill, sf::Color border);
+
+    // Appends a soft halo around the rounded rectangle: a band `width` wide outside its
+    // edge that fades from `color` at the edge to nothing.
+    static void appendHalo(sf::VertexArray& triangles, const sf::FloatRect& rect, float radius, float width,
+                           sf::Color color);
 };
 
 }

@@ -73,16 +73,59 @@ float Slider::getValueRatio() const
     return m_maximum > m_minimum ? (m_value - m_minimum) / (m_maximum - m_minimum) : 0.f;
 }
 
-bool Slider::isMouseOnWidget(sf::Vector2f localPosition) const
+sf::Vector2f Slider::getThumbReach() const
 {
     const sf::Vector2f size = getSize();
     const float thumb = getThumbDiameter();
     // The thumb overhangs the track by half its size at the ends and across.
     const float alongMargin = thumb / 2.f;
     const float acrossMargin = std::max(0.f, (thumb - (isVertical() ? size.x : size.y)) / 2.f);
-    const sf::Vector2f margin = isVertical() ? sf::Vector2f(acrossMargin, alongMargin) : sf::Vector2f(alongMargin, acrossMargin);
+    return isVertical() ? sf::Vector2f(acrossMargin, alongMargin) : sf::Vector2f(alongMargin, acrossMargin);
+}
+
+bool Slider::isMouseOnWidget(sf::Vector2f localPosition) const
+{
+    const sf::Vector2f size = getSize();
+    const sf::Vector2f margin = getThumbReach();
     return localPosition.x >= -margin.x && localPosition.y >= -margin.y && localPosition.x < size.x + margin.x &&
            localPosition.y < size.y + margin.y;
+}
+
+sf::FloatRect Slider::getFocusArea() const
+{
+    const sf::Vector2f size = getSize();
+    const sf::Vector2f margin = getThumbReach();
+    return {-margin.x, -margin.y, size.x + 2.f * margin.x, size.y + 2.f * margin.y};
+}
+
+float Slider::getFocusCornerRadius() const
+{
+    const sf::FloatRect area = getFocusArea();
+    return std::min(area.width, area.height) / 2.f;
+}
+
+float Slider::getKeyStep() const
+{
+    // Twenty presses cross the whole range, whatever it is.
+    constexpr float pressesAcross = 20.f;
+    const float share = (m_maximum - m_minimum) / pressesAcross;
+    if (m_step <= 0.f)
+        return share;
+    return std::max(1.f, std::ceil(share / m_step)) * m_step;
+}
+
+bool Slider::takeFocusKey(FocusKey key)
+{
+    const bool vertical = isVertical();
+    const FocusKey up = vertical ? FocusKey::Up : FocusKey::Right;
+    const FocusKey down = vertical ? FocusKey::Down : FocusKey::Left;
+    if (key == up)
+        setValue(m_value + getKeyStep());
+    else if (key == down)
+        setValue(m_value - getKeyStep());
+    else
+        return false;
+    return true;
 }
 
 void Slider::setValueFromPoint(sf::Vector2f localPosition)

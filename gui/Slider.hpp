@@ -53,8 +53,25 @@ public:
     // Handlers called whenever the value changes, by the mouse or by code.
     Signal onValueChange;
 
+    // How far one key press moves the value: a twentieth of the range, rounded up to
+    // whole steps (5 for 0 to 100 in steps of 1).
+    float getKeyStep() const;
+
     // The track and the thumb, which reaches past the track, take the mouse.
     bool isMouseOnWidget(sf::Vector2f localPosition) const override;
+
+    // Sliders take the focus.
+    bool isFocusable() const override { return true; }
+
+    // Left and right (up and down on a vertical slider) move the value by the key step;
+    // the other directions are left to the focus.
+    bool takeFocusKey(FocusKey key) override;
+
+    // The track and the reach of the thumb past it.
+    sf::FloatRect getFocusArea() const override;
+
+    // The focus ring is a pill, like the track.
+    float getFocusCornerRadius() const override;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -64,6 +81,7 @@ protected:
 private:
     bool isVertical() const;
     float getThumbDiameter() const;
+    sf::Vector2f getThumbReach() const;
     float getValueRatio() const;
     void setValueFromPoint(sf::Vector2f localPosition);
 

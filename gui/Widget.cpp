@@ -91,6 +91,24 @@ bool Widget::isMouseOnWidget(sf::Vector2f localPosition) const
     return localPosition.x >= 0.f && localPosition.y >= 0.f && localPosition.x < size.x && localPosition.y < size.y;
 }
 
+bool Widget::takeFocusKey(FocusKey)
+{
+    return false;
+}
+
+sf::FloatRect Widget::getFocusArea() const
+{
+    const sf::Vector2f size = getSize();
+    return {0.f, 0.f, size.x, size.y};
+}
+
+float Widget::getFocusCornerRadius() const
+{
+    // Framed pictures (the wooden buttons) have rims rounded about this much.
+    constexpr float pictureRimRadius = 16.f;
+    return m_renderer->getNumber("RoundedBorderRadius", pictureRimRadius);
+}
+
 void Widget::mousePressed(sf::Vector2f)
 {
     m_mouseDown = true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "gui/FocusKey.hpp"
 #include "gui/Layout2d.hpp"
 #include "gui/Renderer.hpp"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -99,6 +101,23 @@ public:
     // Whether a point in the widget's own coordinates takes the mouse. Display-only
     // widgets (labels, pictures, groups) let the mouse through.
     virtual bool isMouseOnWidget(sf::Vector2f localPosition) const;
+
+    // Whether the keyboard and gamepads can give this widget the focus; only widgets
+    // that do something when used (buttons, sliders) can.
+    virtual bool isFocusable() const { return false; }
+
+    // Takes a key while the widget has the focus: a button is pressed by Press, a slider
+    // moves along its track. False when the widget has no use for the key, so the focus
+    // moves on instead.
+    virtual bool takeFocusKey(FocusKey key);
+
+    // The part of the widget's own coordinates the focus ring goes around: its size,
+    // and whatever of it reaches past (a slider's thumb).
+    virtual sf::FloatRect getFocusArea() const;
+
+    // How round the corners of the focus area are: the look's RoundedBorderRadius, else
+    // a gentle rounding that suits framed pictures.
+    virtual float getFocusCornerRadius() const;
 
 protected:
     Widget();

@@ -67,6 +67,23 @@ TEST(HANDLER_SAFETY, AHandlerMayEmptyTheRootWhileItsOwnPressIsDelivered)
     EXPECT_EQ(screen.calls, (std::vector<int>{1, 2}));
 }
 
+TEST(HANDLER_SAFETY, AHandlerMayEmptyTheRootWhileAKeyPressIsDelivered)
+{
+    MenuScreen screen;
+    screen.button()->onPress.connect([&screen] {
+        screen.calls.push_back(1);
+        screen.gui.removeAllWidgets();
+    });
+    screen.button()->onPress.connect([&screen] { screen.calls.push_back(2); });
+
+    // The only reference to the focused button is the GUI's, until the press.
+    EXPECT_TRUE(screen.gui.handleFocusKey(bgui::FocusKey::Press));
+    EXPECT_EQ(screen.calls, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(screen.gui.getFocusedWidget());
+    EXPECT_FALSE(screen.gui.handleFocusKey(bgui::FocusKey::Press));
+    EXPECT_EQ(screen.calls, (std::vector<int>{1, 2}));
+}
+
 TEST(HANDLER_SAFETY, AHandlerMayReplaceThePanelWithANewOne)
 {
     MenuScreen screen;

@@ -4,6 +4,7 @@
 // four corners show. Menu and match pictures are saved under build/screenshots/.
 #include "PrivateDisplay.hpp"
 #include "ScreenDriver.hpp"
+#include "ScreenSize.hpp"
 
 #include "core/Game.hpp"
 #include "gui/Container.hpp"
@@ -17,22 +18,6 @@
 
 namespace
 {
-
-struct ScreenSize
-{
-    unsigned width;
-    unsigned height;
-};
-
-std::string sizeName(const ScreenSize& size)
-{
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
-
-void PrintTo(const ScreenSize& size, std::ostream* out)
-{
-    *out << sizeName(size);
-}
 
 // Whether the widget and every panel it sits in are visible.
 bool isShown(const bgui::Widget& widget)

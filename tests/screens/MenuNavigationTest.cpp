@@ -1,0 +1,296 @@
+// The menus, the pause panel and the victory screen worked without a mouse, through the
+// real screens: with the keyboard alone and with one gamepad alone, the same walks.
+#include "MenuHands.hpp"
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/GameplayState.hpp"
+#include "game/MenuState.hpp"
+#include "gui/Slider.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using Device = MenuHands::Device;
+
+std::shared_ptr<Birdivane::MenuState> menuScreen()
+{
+    return std::dynamic_pointer_cast<Birdivane::MenuState>(
+        Quarnel::GameStateManager::getInstance().getState("MenuState"));
+}
+
+std::shared_ptr<Birdivane::GameplayState> gameplayScreen()
+{
+    return std::dynamic_pointer_cast<Birdivane::GameplayState>(
+        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+}
+
+// Moves written as letters: U, D, L, R for the directions, P to press, B to go back.
+void perform(MenuHands& hands, const std::string& moves)
+{
+    for (char move : moves)
+    {
+        switch (move)
+        {
+        case 'U': hands.up(); break;
+        case 'D': hands.down(); break;
+        case 'L': hands.left(); break;
+        case 'R': hands.right(); break;
+        case 'P': hands.press(); break;
+        case 'B': hands.back(); break;
+        default: FAIL() << "no move '" << move << "'";
+        }
+    }
+}
+
+std::string deviceName(const ::testing::TestParamInfo<Device>& info)
+{
+    return info.param == Device::Keys ? "Keys" : "Pad";
+}
+
+class MenusWithout : public ::testing::TestWithParam<Device>
+{
+};
+
+// Each panel of the main menu: the moves that open it from the main menu's first
+// button, the widget focused when it opens, and the moves from there to its own Back
+// button.
+struct PanelWalk
+{
+    const char* opener;
+    Birdivane::MenuPanel panel;
+    const char* toOpen;
+    const char* firstFocus;
+    const char* toBack;
+    const char* backButton;
+};
+
+const PanelWalk panelWalks[] = {
+    {"startButton", Birdivane::PlayerSelect, "P", "button1", "DD", "returnButtonPS"},
+    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDR", "returnButton"},
+    {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDR", "return"},
+    {"creditsButton", Birdivane::Credits, "DDDP", "returnButton2", "", "returnButton2"},
+};
+
+TEST_P(MenusWithout, EveryPanelOpensOnItsFirstWidgetAndIsLeftByGoingBackOrByItsBackButton)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    auto menu = menuScreen();
+    EXPECT_EQ(MenuHands::focused(), "startButton") << "the main menu opens on its first button";
+
+    // Going back from the main menu goes nowhere.
+    hands.back();
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_TRUE(Quarnel::Game::getInstance().window.isOpen());
+    EXPECT_EQ(MenuHands::focused(), "startButton");
+
+    for (const PanelWalk& walk : panelWalks)
+    {
+        SCOPED_TRACE(walk.opener);
+        perform(hands, walk.toOpen);
+        ASSERT_EQ(menu->getActivePanel(), walk.panel);
+        EXPECT_EQ(MenuHands::focused(), walk.firstFocus);
+        hands.back();
+        ASSERT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+        EXPECT_EQ(MenuHands::focused(), "startButton") << "the main menu opens on its first button again";
+
+        perform(hands, walk.toOpen);
+        perform(hands, walk.toBack);
+        EXPECT_EQ(MenuHands::focused(), walk.backButton);
+        hands.press();
+        EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    }
+}
+
+TEST_P(MenusWithout, ATwoPlayerMatchIsStartedPausedAndLeftForTheMenu)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    perform(hands, "P");
+    EXPECT_EQ(MenuHands::focused(), "button1");
+    perform(hands, "RP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    auto gameplay = gameplayScreen();
+    EXPECT_EQ(gameplay->getPlayers().size(), 2u);
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
+
+    // P, or the pad's start button, pauses; the panel opens on Resume.
+    if (GetParam() == Device::Keys)
+        driver.tapKeyBetweenFrames(sf::Keyboard::P);
+    else
+    {
+        hands.pad().buttons[7] = true;
+        hands.padMove();
+    }
+    ASSERT_TRUE(gameplay->getPhases().isPaused());
+    EXPECT_EQ(MenuHands::focused(), "resumeButton");
+    perform(hands, "DD");
+    EXPECT_EQ(MenuHands::focused(), "leaveButton");
+    hands.press();
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_EQ(menuScreen()->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_EQ(MenuHands::focused(), "startButton");
+}
+
+TEST_P(MenusWithout, ThePausePanelResumesByItsButtonAndTheArrowsAreThePlayersInPlay)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    perform(hands, "PRRRP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    auto gameplay = gameplayScreen();
+    ASSERT_EQ(gameplay->getPlayers().size(), 4u);
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
+
+    // In play nothing is focused, and Enter or pad button 0 presses nothing.
+    EXPECT_EQ(MenuHands::focused(), "");
+    hands.press();
+    EXPECT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_FALSE(gameplay->getPhases().isPaused());
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::P);
+    ASSERT_TRUE(gameplay->getPhases().isPaused());
+    hands.press();
+    EXPECT_FALSE(gameplay->getPhases().isPaused()) << "Resume pressed";
+    EXPECT_TRUE(driver.isCurrent("GameplayState"));
+}
+
+TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    perform(hands, "PRP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    EXPECT_EQ(MenuHands::focused(), "rematchButton");
+    perform(hands, "R");
+    EXPECT_EQ(MenuHands::focused(), "menuButton");
+    perform(hands, "RL");
+    EXPECT_EQ(MenuHands::focused(), "rematchButton") << "the focus stops at the last button, and comes back";
+    hands.press();
+    ASSERT_TRUE(driver.isCurrent("GameplayState")) << "a rematch";
+    EXPECT_EQ(gameplayScreen()->getPlayers().size(), 2u);
+
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    perform(hands, "RP");
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+}
+
+TEST_P(MenusWithout, GoingBackLeavesTheVictoryScreenForTheMenu)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    perform(hands, "PP");
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    hands.back();
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+}
+
+TEST_P(MenusWithout, AVolumeSliderMovesByAStepAndTheLevelFollowsAtOnce)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    perform(hands, "DP");
+    auto master = Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider1");
+    ASSERT_TRUE(master);
+    const float start = master->getValue();
+    perform(hands, "R");
+    EXPECT_FLOAT_EQ(master->getValue(), start + 5.f);
+    EXPECT_FLOAT_EQ(sounds.getMasterVolume(), start + 5.f);
+    perform(hands, "LL");
+    EXPECT_FLOAT_EQ(sounds.getMasterVolume(), start - 5.f);
+    EXPECT_EQ(MenuHands::focused(), "Slider1") << "left and right belong to the slider";
+    perform(hands, "D");
+    EXPECT_EQ(MenuHands::focused(), "Slider2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenusWithout, ::testing::Values(Device::Keys, Device::Pad), deviceName);
+
+TEST(MenuNavigation, AControlWaitingForItsKeyTakesTheArrowsAndEnterAsThatKey)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, Device::Keys);
+    auto menu = menuScreen();
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    perform(hands, "DDP");
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::Controls);
+    ASSERT_EQ(MenuHands::focused(), "pl1UP");
+
+    const int keys[] = {sf::Keyboard::Down, sf::Keyboard::Enter, sf::Keyboard::Left};
+    for (const int key : keys)
+    {
+        SCOPED_TRACE(menu->getKeyName(key));
+        hands.press();
+        ASSERT_TRUE(menu->isWaitingForKey());
+        driver.tapKeyBetweenFrames(key);
+        EXPECT_EQ(input.getBoundKey("shoot", 0), key);
+        EXPECT_FALSE(menu->isWaitingForKey()) << "the key's let-go pressed nothing";
+        EXPECT_EQ(MenuHands::focused(), "pl1UP") << "the key moved nothing";
+    }
+    driver.frame();
+    EXPECT_FALSE(menu->isWaitingForKey());
+}
+
+TEST(MenuNavigation, APadCannotBindAKeyButGoesBackFromAWaitingControl)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, Device::Pad);
+    auto menu = menuScreen();
+    perform(hands, "DDP");
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::Controls);
+    const int bound = Quarnel::InputManager::getInstance().getBoundKey("shoot", 0);
+    hands.press();
+    ASSERT_TRUE(menu->isWaitingForKey());
+    perform(hands, "DP");
+    EXPECT_TRUE(menu->isWaitingForKey()) << "the d-pad and button 0 are not keys";
+    EXPECT_EQ(MenuHands::focused(), "pl1UP");
+    hands.back();
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_FALSE(menu->isWaitingForKey());
+    EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("shoot", 0), bound);
+}
+
+TEST(MenuNavigation, APadButtonHeldAsTheMatchEndsChoosesNothingOnTheVictoryScreen)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, Device::Pad);
+    perform(hands, "PP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    hands.pad().buttons[0] = true;
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    hands.padMove();
+    EXPECT_TRUE(driver.isCurrent("VictoryState"));
+}
+
+TEST(MenuNavigation, AClickMovesTheFocusAndHoveringDoesNot)
+{
+    ScreenDriver driver;
+    driver.mouseMove(driver.centreOf("creditsButton"));
+    driver.frame();
+    EXPECT_EQ(MenuHands::focused(), "startButton");
+    driver.click("optionsButton");
+    driver.click("returnButton");
+    driver.click("controlsButton");
+    EXPECT_EQ(MenuHands::focused(), "pl1UP");
+    driver.click("pl2LEFT");
+    EXPECT_EQ(MenuHands::focused(), "pl2LEFT");
+}
+
+} // namespace
