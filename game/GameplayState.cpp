@@ -11,6 +11,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "engine/TagManager.hpp"
@@ -234,7 +235,8 @@ void GameplayState::update(float deltaTime)
     }
 
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    if (input.wasKeyReleased(sf::Keyboard::P))
+    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
+    if (input.wasKeyReleased(sf::Keyboard::P) || Quarnel::PadBindings::getInstance().wasStartPressed(input))
         requestPause();
 
     // Outside of play the match stands still: no time passes for the goal zone's points,

@@ -32,7 +32,8 @@ class Component_Timer;
 // The playing screen: every entry builds a fresh match from the course (balls, goal
 // zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
 // A match opens with a "who is who" card and a 3-2-1 countdown, and the clock starts
-// after it; P pauses it behind a panel (Resume, Restart, Leave), Escape leaves at once.
+// after it; P (or a pad's Start) pauses it behind a panel (Resume, Restart, Leave),
+// Escape leaves at once.
 class GameplayState : public Quarnel::GameState
 {
 public:
@@ -41,8 +42,8 @@ public:
 
     // Moves the start card and countdown on; while the match runs, updates its objects,
     // frees respawned balls, plays the sounds of what happened and ends the match on
-    // time. P pauses or resumes; Escape goes back to the menu (at once when the course
-    // was refused).
+    // time. P or a pad's Start pauses or resumes; Escape goes back to the menu (at once
+    // when the course was refused).
     void update(float deltaTime) override;
 
     // Draws every render layer, then the start card, countdown or pause over it.
