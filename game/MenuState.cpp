@@ -93,6 +93,8 @@ void MenuState::update(float /*deltaTime*/)
         pollSliders();
     else if (activePanel == Controls && isWaitingForKey())
         captureKey();
+    else if (activePanel == Controls && isWaitingForPad())
+        controls.capturePad();
 }
 
 void MenuState::draw()
@@ -169,8 +171,8 @@ void MenuState::buildPlayerSelectPanel()
 
 void MenuState::buildControlsPanel()
 {
-    controls.build(panels, {[this](int slot) { beginRebind(slot); }, [this] { resetControls(); },
-                            [this] { returnToMainMenu(); }});
+    controls.build(panels, {[this](int slot) { beginRebind(slot); }, [this](int slot) { controls.beginPadRebind(slot); },
+                            [this] { resetControls(); }, [this] { returnToMainMenu(); }});
 }
 
 void MenuState::playClickSound()
@@ -227,7 +229,7 @@ void MenuState::closeWindow()
 
 void MenuState::returnToMainMenu()
 {
-    if (activePanel == Controls && isWaitingForKey())
+    if (activePanel == Controls && (isWaitingForKey() || isWaitingForPad()))
         controls.cancelRebind();
     setAllPanelsHidden();
     mainMenuGroup->setVisible(true);
