@@ -18,8 +18,8 @@ class InputManager;
 class PadBindings
 {
 public:
-    // SFML's number of the Start button on common pads (Xbox and PlayStation layouts
-    // alike): it pauses a match, so no action may have it.
+    // SFML's number of the Start button on Xbox-layout pads, the most common kind (other
+    // pads may put it elsewhere): it pauses a match, so no action may have it.
     static constexpr unsigned StartButton = 7;
 
     // The button common pads use to go back (B, or circle): kept for the menus' way

@@ -88,7 +88,8 @@ const std::string ControlsPanel::widgetFile = "../assets/GUIs/Controls.txt";
 const std::string ControlsPanel::waitingLabel = "press a key";
 const std::string ControlsPanel::reservedHint = "Escape and P are kept for leaving and pausing a match";
 const std::string ControlsPanel::padWaitingLabel = "press or push";
-const std::string ControlsPanel::padWaitingHint = "Press a pad button, or push a stick, d-pad or trigger well past halfway";
+const std::string ControlsPanel::padWaitingHint =
+    "Press a pad button, or push a stick, d-pad or trigger well past halfway";
 const std::string ControlsPanel::padReservedHint = "Start and Button 1 are kept for pausing and going back";
 
 ControlsPanel::ControlsPanel()

@@ -171,8 +171,9 @@ void MenuState::buildPlayerSelectPanel()
 
 void MenuState::buildControlsPanel()
 {
-    controls.build(panels, {[this](int slot) { beginRebind(slot); }, [this](int slot) { controls.beginPadRebind(slot); },
-                            [this] { resetControls(); }, [this] { returnToMainMenu(); }});
+    controls.build(panels, {[this](int slot) { beginRebind(slot); },
+                            [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
+                            [this] { returnToMainMenu(); }});
 }
 
 void MenuState::playClickSound()

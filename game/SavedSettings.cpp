@@ -99,7 +99,9 @@ Quarnel::Setting padSetting(unsigned player, const std::string& action)
                 Quarnel::PadBindings::getInstance().bind(action, control, player);
                 return "";
             },
-            [player, action] { return padControlFileName(Quarnel::PadBindings::getInstance().getBound(action, player)); }};
+            [player, action] {
+                return padControlFileName(Quarnel::PadBindings::getInstance().getBound(action, player));
+            }};
 }
 
 // The first pad binding, in table order, whose control an earlier binding of the same
