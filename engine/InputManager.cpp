@@ -117,6 +117,15 @@ bool InputManager::wasActionReleased(const std::string& action, unsigned playerI
     return isHeld(previousActionStates[playerIndex]) && !isHeld(currentActionStates[playerIndex]);
 }
 
+void InputManager::forgetLetGo(const std::string& action, unsigned playerIndex)
+{
+    if (playerIndex >= previousActionStates.size())
+        return;
+    auto found = previousActionStates[playerIndex].find(action);
+    if (found != previousActionStates[playerIndex].end())
+        found->second = false;
+}
+
 int InputManager::addActionSource(ActionSource source)
 {
     if (!source)

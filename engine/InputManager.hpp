@@ -64,6 +64,10 @@ public:
     // whatever held it (the key, a source, or both in turn).
     bool wasActionReleased(const std::string& action, unsigned playerIndex) const;
 
+    // Hides the let-go of an action that the latest latch saw, for a holder that went
+    // away rather than let go (a pad unplugged mid-charge): nothing fires on it.
+    void forgetLetGo(const std::string& action, unsigned playerIndex);
+
     // Adds a source of held actions; returns the handle that removes it.
     int addActionSource(ActionSource source);
 

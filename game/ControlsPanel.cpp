@@ -2,7 +2,9 @@
 
 #include "core/Game.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "game/KeyNames.hpp"
+#include "game/PadControlNames.hpp"
 #include "game/PanelLoader.hpp"
 #include "game/RebindRules.hpp"
 #include "gui/Button.hpp"
@@ -53,6 +55,20 @@ const std::string& boundKeyName(int slot)
     return keyName(boundKey(slot));
 }
 
+// The pad control bound to a slot's action.
+Quarnel::PadControl boundPadControl(int slot)
+{
+    const unsigned player = static_cast<unsigned>(playerOf(slot));
+    return Quarnel::PadBindings::getInstance().getBound(slotActions[actionOf(slot)].action, player);
+}
+
+// Pad controls are offered to the rebinding rules by their conflict codes, in which a
+// button's code is its number; these are the codes kept for the game.
+bool isReservedPadCode(int code)
+{
+    return Quarnel::PadBindings::isReserved(Quarnel::PadControl::button(static_cast<unsigned>(code)));
+}
+
 // "Player 2 Turn left": a slot as the hint line names it.
 std::string slotTitle(int slot)
 {
@@ -71,12 +87,19 @@ void setHint(const std::string& text)
 const std::string ControlsPanel::widgetFile = "../assets/GUIs/Controls.txt";
 const std::string ControlsPanel::waitingLabel = "press a key";
 const std::string ControlsPanel::reservedHint = "Escape and P are kept for leaving and pausing a match";
+const std::string ControlsPanel::padWaitingLabel = "press or push";
+const std::string ControlsPanel::padWaitingHint =
+    "Press a pad button, or push a stick, d-pad or trigger well past halfway";
+const std::string ControlsPanel::padReservedHint = "Start and Button 1 are kept for pausing and going back";
 
 ControlsPanel::ControlsPanel()
 {
     for (int slot = 0; slot < slotCount; ++slot)
-        controlButtonNames[static_cast<std::size_t>(slot)] =
-            "pl" + std::to_string(playerOf(slot) + 1) + slotActions[actionOf(slot)].buttonSuffix;
+    {
+        const std::string player = "pl" + std::to_string(playerOf(slot) + 1);
+        controlButtonNames[static_cast<std::size_t>(slot)] = player + slotActions[actionOf(slot)].buttonSuffix;
+        padButtonNames[static_cast<std::size_t>(slot)] = player + "Pad" + slotActions[actionOf(slot)].buttonSuffix;
+    }
 }
 
 void ControlsPanel::build(PanelLoader& loader, const ControlsPanelHandlers& handlers)
@@ -88,6 +111,9 @@ void ControlsPanel::build(PanelLoader& loader, const ControlsPanelHandlers& hand
         auto rebind = handlers.rebind;
         loader.connectButton(widgetFile, controlButtonNames[static_cast<std::size_t>(slot)],
                              [rebind, slot] { rebind(slot); });
+        auto padRebind = handlers.padRebind;
+        loader.connectButton(widgetFile, padButtonNames[static_cast<std::size_t>(slot)],
+                             [padRebind, slot] { padRebind(slot); });
     }
     loader.connectButton(widgetFile, "reset", handlers.reset);
     loader.connectButton(widgetFile, "return", handlers.back);
@@ -97,14 +123,19 @@ void ControlsPanel::beginRebind(int slot)
 {
     if (slot < 0 || slot >= slotCount)
         return;
-    if (waitingForKey)
-        setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
-    const std::string& name = controlButtonNames[static_cast<std::size_t>(slot)];
-    if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
+    beginWaiting(controlButtonNames[static_cast<std::size_t>(slot)], slot, waitingLabel);
+    waitingForKey = true;
+}
+
+void ControlsPanel::beginWaiting(const std::string& buttonName, int slot, const std::string& label)
+{
+    restoreWaitingButton();
+    if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(buttonName))
         savedButtonText = button->getText();
     selectedSlot = slot;
-    waitingForKey = true;
-    setButtonText(name, waitingLabel);
+    waitingForKey = false;
+    waitingForPad = false;
+    setButtonText(buttonName, label);
 }
 
 void ControlsPanel::captureKey()
@@ -163,22 +194,93 @@ void ControlsPanel::bindSlot(int slot, int key)
     setButtonText(controlButtonNames[static_cast<std::size_t>(slot)], keyName(key));
 }
 
+void ControlsPanel::beginPadRebind(int slot)
+{
+    if (slot < 0 || slot >= slotCount)
+        return;
+    beginWaiting(padButtonNames[static_cast<std::size_t>(slot)], slot, padWaitingLabel);
+    waitingForPad = true;
+    // What the pads hold as the wait begins (the button that opened it) is not taken.
+    padCapture.start(Quarnel::InputManager::getInstance());
+    setHint(padWaitingHint);
+}
+
+void ControlsPanel::capturePad()
+{
+    const Quarnel::PadControl control = padCapture.poll(Quarnel::InputManager::getInstance());
+    if (control.kind == Quarnel::PadControl::None)
+        return;
+    if (Quarnel::PadBindings::isReserved(control))
+    {
+        setHint(padReservedHint);
+        return;
+    }
+    waitingForPad = false;
+    applyPadRebind(control);
+}
+
+void ControlsPanel::applyPadRebind(Quarnel::PadControl control)
+{
+    // The swap rule runs within the player's own pad: the three slots of the player.
+    const int player = playerOf(selectedSlot);
+    std::vector<int> padCodes;
+    for (int action = 0; action < 3; ++action)
+        padCodes.push_back(boundPadControl(3 * player + action).conflictCode());
+    const RebindOutcome outcome =
+        RebindRules::apply(padCodes, actionOf(selectedSlot), control.conflictCode(), isReservedPadCode);
+    if (outcome.kind == RebindOutcome::Refused)
+    {
+        setHint(padReservedHint);
+        return;
+    }
+    const Quarnel::PadControl old = boundPadControl(selectedSlot);
+    bindPadSlot(selectedSlot, control);
+    if (outcome.kind == RebindOutcome::Swapped)
+    {
+        const int other = 3 * player + outcome.otherSlot;
+        bindPadSlot(other, old);
+        setHint(padControlLabel(control) + " was " + slotTitle(other) + "'s: it has " + padControlLabel(old) + " now");
+    }
+    else
+        setHint(slotTitle(selectedSlot) + ": " + padControlLabel(control) + " on pad " + std::to_string(player + 1));
+}
+
+void ControlsPanel::bindPadSlot(int slot, Quarnel::PadControl control)
+{
+    Quarnel::PadBindings::getInstance().bind(slotActions[actionOf(slot)].action, control,
+                                             static_cast<unsigned>(playerOf(slot)));
+    setButtonText(padButtonNames[static_cast<std::size_t>(slot)], padControlLabel(control));
+}
+
+void ControlsPanel::restoreWaitingButton()
+{
+    if (waitingForKey)
+        setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
+    if (waitingForPad)
+        setButtonText(padButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
+}
+
 void ControlsPanel::cancelRebind()
 {
-    setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
+    restoreWaitingButton();
     waitingForKey = false;
+    waitingForPad = false;
 }
 
 void ControlsPanel::resetControls()
 {
     Quarnel::setDefaultBindings();
+    Quarnel::PadBindings::getInstance().setDefaults();
     relabelAll();
 }
 
 void ControlsPanel::relabelAll()
 {
     for (int slot = 0; slot < slotCount; ++slot)
+    {
         setButtonText(controlButtonNames[static_cast<std::size_t>(slot)], boundKeyName(slot));
+        setButtonText(padButtonNames[static_cast<std::size_t>(slot)], padControlLabel(boundPadControl(slot)));
+    }
 }
 
 } // namespace Birdivane

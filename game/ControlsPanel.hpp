@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/PadControl.hpp"
+#include "game/PadCapture.hpp"
+
 #include <SFML/System/String.hpp>
 
 #include <array>
@@ -22,22 +25,26 @@ struct ControlsPanelHandlers
 {
     // A control button was pressed; the argument is its slot.
     std::function<void(int)> rebind;
+    // A pad control button was pressed; the argument is its slot.
+    std::function<void(int)> padRebind;
     // "reset" was pressed.
     std::function<void()> reset;
     // "return" was pressed.
     std::function<void()> back;
 };
 
-// The controls panel of the main menu: one button per player and action showing the
-// bound key, and the rebinding of a slot (click its button, then hold the new key).
-// Slot = 3 x player index + action index (shoot, turn left, turn right).
+// The controls panel of the main menu: per player and action one button showing the
+// bound key and one showing the player's pad control, and the rebinding of either
+// (click its button, then hold the new key, or push the new pad control).
+// Slot = 3 x player index + action index (shoot, turn left, turn right), for both kinds.
 class ControlsPanel
 {
 public:
     // Number of control buttons: three actions for each of four players.
     static constexpr int slotCount = 12;
 
-    // Names the twelve control buttons ("pl1UP" ... "pl4RIGHT").
+    // Names the twelve key buttons ("pl1UP" ... "pl4RIGHT") and the twelve pad buttons
+    // ("pl1PadUP" ... "pl4PadRIGHT").
     ControlsPanel();
 
     // The widget file the panel is loaded from.
@@ -45,6 +52,15 @@ public:
 
     // What a control button shows while it waits for its key.
     static const std::string waitingLabel;
+
+    // What a pad button shows while it waits for its pad control.
+    static const std::string padWaitingLabel;
+
+    // What the hint line says while a pad button waits.
+    static const std::string padWaitingHint;
+
+    // The hint line's answer to a pad control that no slot may take.
+    static const std::string padReservedHint;
 
     // The hint line's answer to a key that no slot may take.
     static const std::string reservedHint;
@@ -59,6 +75,9 @@ public:
     // Whether a control button waits for a key.
     bool isWaitingForKey() const { return waitingForKey; }
 
+    // Whether a pad button waits for a pad control.
+    bool isWaitingForPad() const { return waitingForPad; }
+
     // Marks the slot's button as waiting for a key ("press a key"); a button that was
     // already waiting gets its label back first.
     void beginRebind(int slot);
@@ -72,21 +91,42 @@ public:
     // buttons show what happened.
     void applyRebind(int key);
 
-    // Gives the waiting button its label back and stops waiting.
+    // Marks the slot's pad button as waiting for a pad control; a button that was already
+    // waiting (key or pad) gets its label back first.
+    void beginPadRebind(int slot);
+
+    // Binds the pad control pushed since the last look, on any pad, to the waiting pad
+    // slot; a control kept for the game (Start, the back button) is refused, the slot
+    // goes on waiting and the hint line says why.
+    void capturePad();
+
+    // Gives the pad control to the waiting pad slot by the rebinding rules, within that
+    // player's pad: a reserved control is refused, one another slot of the pad has is
+    // swapped with it.
+    void applyPadRebind(Quarnel::PadControl control);
+
+    // Gives the waiting button (key or pad) its label back and stops waiting.
     void cancelRebind();
 
-    // Restores the default bindings and relabels every button; a waiting slot stays armed.
+    // Restores the default keys and pad controls and relabels every button; a waiting
+    // slot stays armed.
     void resetControls();
 
 private:
     void relabelAll();
     void bindSlot(int slot, int key);
+    void bindPadSlot(int slot, Quarnel::PadControl control);
+    void restoreWaitingButton();
+    void beginWaiting(const std::string& buttonName, int slot, const std::string& label);
 
     std::shared_ptr<bgui::Group> group;
     bool waitingForKey = false;
+    bool waitingForPad = false;
     int selectedSlot = 0;
     sf::String savedButtonText;
     std::array<std::string, slotCount> controlButtonNames;
+    std::array<std::string, slotCount> padButtonNames;
+    PadCapture padCapture;
 };
 
 } // namespace Birdivane

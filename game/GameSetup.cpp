@@ -7,6 +7,7 @@
 #include "core/SettingsFolder.hpp"
 #include "engine/AudioAhead.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "engine/PicturesAhead.hpp"
 #include "game/GameplayState.hpp"
 #include "game/MenuState.hpp"
@@ -26,6 +27,9 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
         auto menu = std::make_shared<MenuState>();
         Quarnel::setDefaultBindings();
+        Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+        pads.setDefaults();
+        pads.attach(Quarnel::InputManager::getInstance());
         if (settings)
             settings->applyAgain();
         states.registerState("VictoryState", std::make_shared<VictoryState>());
@@ -46,8 +50,12 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
             input.releaseEventKeys();
     });
     game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
-    // The keyboard is latched last, after the screen and the physics have run.
-    game.addFrameStep([](float) { Quarnel::InputManager::getInstance().update(); });
+    // The keyboard and the pads are latched last, after the screen and the physics have run.
+    game.addFrameStep([](float) {
+        Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+        input.update();
+        Quarnel::PadBindings::getInstance().afterLatch(input);
+    });
     // A changed binding, volume or window mode is written at once, so a crash loses nothing.
     if (settings)
         game.addFrameStep([settings](float) { settings->saveIfChanged(); });

@@ -14,6 +14,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "engine/TagManager.hpp"
@@ -71,20 +72,6 @@ const PlayerSetup playerSetups[4] = {
 
 const std::string pauseFile = "../assets/GUIs/Pause.txt";
 
-namespace
-{
-// The pad button that pauses and resumes, as P does (Start on the common layouts).
-constexpr unsigned padPauseButton = 7;
-
-bool padAskedForPause()
-{
-    const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    for (unsigned pad = 0; pad < Quarnel::InputManager::PadCount; ++pad)
-        if (input.wasPadButtonPressed(pad, padPauseButton))
-            return true;
-    return false;
-}
-} // namespace
 const std::string GameplayState::randomCourse = "Random";
 
 GameplayState::GameplayState() = default;
@@ -338,7 +325,9 @@ void GameplayState::update(float deltaTime)
         pauseNavigation.step(deltaTime, phases.isPaused() ? MenuListening::Everything : MenuListening::Nothing);
     if (outcome == NavigationOutcome::Pressed)
         return;
-    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) || padAskedForPause())
+    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
+    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
+        Quarnel::PadBindings::getInstance().wasStartPressed(input))
         requestPause();
 
     // Outside of play the match stands still: no time passes for the goal zone's points,

@@ -38,7 +38,8 @@ class SeatHands;
 // The playing screen: every entry builds a fresh match from the course (balls, goal
 // zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
 // A match opens with a "who is who" card and a 3-2-1 countdown, and the clock starts
-// after it; P pauses it behind a panel (Resume, Restart, Leave), Escape leaves at once.
+// after it; P (or a pad's Start) pauses it behind a panel (Resume, Restart, Leave),
+// Escape leaves at once.
 class GameplayState : public Quarnel::GameState
 {
 public:
@@ -50,9 +51,9 @@ public:
 
     // Moves the start card and countdown on; while the match runs, updates its objects,
     // frees respawned balls, plays the sounds of what happened and ends the match on
-    // time. P pauses or resumes; Escape goes back to the menu (at once when the course
-    // was refused). Pad button 7 pauses and resumes as P does. While paused, keys and
-    // pads work the pause panel, and pad button 1 resumes.
+    // time. P or a pad's Start pauses or resumes; Escape goes back to the menu (at once
+    // when the course was refused). While paused, keys and pads work the pause panel,
+    // and pad button 1 resumes.
     void update(float deltaTime) override;
 
     // Draws every render layer, then the start card, countdown or pause over it.

@@ -97,7 +97,9 @@ void MenuState::update(float deltaTime)
         seenInputChanges = input.getChangeCount();
         ++changes;
     }
-    const bool rebinding = activePanel == Controls && isWaitingForKey();
+    // A slot waiting for its key or pad control takes the arrows, Enter and the pad's
+    // pushes as the control to bind; going back still works.
+    const bool rebinding = activePanel == Controls && (isWaitingForKey() || isWaitingForPad());
     const NavigationOutcome outcome =
         navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
     // So may a held direction that repeats with no change the latch could see.
@@ -130,6 +132,11 @@ void MenuState::update(float deltaTime)
     {
         // A waiting slot may take a key the keyboard poll reports without an event.
         captureKey();
+        ++changes;
+    }
+    else if (activePanel == Controls && isWaitingForPad())
+    {
+        controls.capturePad();
         ++changes;
     }
 }
@@ -220,7 +227,8 @@ void MenuState::buildPlayerSelectPanel()
 
 void MenuState::buildControlsPanel()
 {
-    controls.build(panels, {[this](int slot) { beginRebind(slot); }, [this] { resetControls(); },
+    controls.build(panels, {[this](int slot) { beginRebind(slot); },
+                            [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
                             [this] { returnToMainMenu(); }});
 }
 
@@ -280,7 +288,7 @@ void MenuState::closeWindow()
 
 void MenuState::returnToMainMenu()
 {
-    if (activePanel == Controls && isWaitingForKey())
+    if (activePanel == Controls && (isWaitingForKey() || isWaitingForPad()))
         controls.cancelRebind();
     setAllPanelsHidden();
     mainMenuGroup->setVisible(true);

@@ -72,6 +72,9 @@ public:
     // Whether a control button waits for a key.
     bool isWaitingForKey() const { return controls.isWaitingForKey(); }
 
+    // Whether a pad control button waits for a pad control.
+    bool isWaitingForPad() const { return controls.isWaitingForPad(); }
+
     // The display name of a key code (0 to 100); "" for any other code.
     const std::string& getKeyName(int keyCode) const;
 

@@ -23,8 +23,14 @@ int RebindRules::pickKey(const std::vector<int>& heldKeys)
 
 RebindOutcome RebindRules::apply(std::vector<int>& slotKeys, int slot, int key)
 {
+    return apply(slotKeys, slot, key, isReserved);
+}
+
+RebindOutcome RebindRules::apply(std::vector<int>& slotKeys, int slot, int key,
+                                 const std::function<bool(int)>& isReservedCode)
+{
     RebindOutcome outcome;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= slotKeys.size() || key < 0 || isReserved(key))
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slotKeys.size() || key < 0 || isReservedCode(key))
         return outcome;
 
     const auto owner = std::find(slotKeys.begin(), slotKeys.end(), key);

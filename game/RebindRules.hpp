@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace Birdivane
@@ -39,6 +40,11 @@ public:
     // Gives `key` to `slot` in `slotKeys` by the rules above. A slot outside the table
     // is refused.
     static RebindOutcome apply(std::vector<int>& slotKeys, int slot, int key);
+
+    // The same rules over a table of other codes (a pad's controls), with what is kept
+    // for the game told by `isReservedCode`.
+    static RebindOutcome apply(std::vector<int>& slotKeys, int slot, int key,
+                               const std::function<bool(int)>& isReservedCode);
 };
 
 } // namespace Birdivane

@@ -3,9 +3,11 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/GameplayState.hpp"
 #include "game/KeyCodeNames.hpp"
+#include "game/PadControlNames.hpp"
 #include "game/SeatChoice.hpp"
 
 #include <algorithm>
@@ -76,6 +78,53 @@ Quarnel::Setting keySetting(unsigned player, const std::string& action)
                 return "";
             },
             [player, action] { return keyCodeName(Quarnel::InputManager::getInstance().getBoundKey(action, player)); }};
+}
+
+std::string padBindingName(unsigned player, const std::string& action)
+{
+    return "player" + std::to_string(player + 1) + ".pad." + action;
+}
+
+// A player's pad control for an action, by its file name ("Button0", "X-", "PovX+").
+Quarnel::Setting padSetting(unsigned player, const std::string& action)
+{
+    return {padBindingName(player, action),
+            [player, action](const std::string& value) -> std::string {
+                const Quarnel::PadControl control = padControlFromFileName(value);
+                if (control.kind == Quarnel::PadControl::None)
+                    return "must name a pad button or axis such as Button0, X- or PovX+";
+                if (Quarnel::PadBindings::isReserved(control))
+                    return "cannot be Button" + std::to_string(Quarnel::PadBindings::StartButton) + " or Button" +
+                           std::to_string(Quarnel::PadBindings::BackButton) +
+                           ", which pause a match and go back in the menus";
+                Quarnel::PadBindings::getInstance().bind(action, control, player);
+                return "";
+            },
+            [player, action] {
+                return padControlFileName(Quarnel::PadBindings::getInstance().getBound(action, player));
+            }};
+}
+
+// The first pad binding, in table order, whose control an earlier binding of the same
+// player (the same pad) already has.
+Quarnel::SettingsRule::Fault findPadControlBoundTwice()
+{
+    const Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+    for (unsigned player = 0; player < keptPlayers; ++player)
+    {
+        std::vector<std::pair<int, std::string>> seen;
+        for (const char* action : actions)
+        {
+            const Quarnel::PadControl control = pads.getBound(action, player);
+            const std::string name = padBindingName(player, action);
+            for (const auto& [earlierCode, earlierName] : seen)
+                if (control.conflictCode() >= 0 && control.conflictCode() == earlierCode)
+                    return {name, earlierName, name + " binds " + padControlFileName(control) + ", which " +
+                                      earlierName + " already uses, so every pad control is back to its default"};
+            seen.emplace_back(control.conflictCode(), name);
+        }
+    }
+    return {};
 }
 
 // The first binding, in table order, whose key an earlier binding already has.
@@ -165,6 +214,9 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     for (unsigned player = 0; player < keptPlayers; ++player)
         for (const char* action : actions)
             settings.push_back(keySetting(player, action));
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+            settings.push_back(padSetting(player, action));
     settings.push_back(courseSetting());
     for (std::size_t seat = 0; seat < SeatChoices().size(); ++seat)
         settings.push_back(seatSetting(seat));
@@ -173,7 +225,8 @@ std::vector<Quarnel::Setting> SavedSettings::table()
 
 std::vector<Quarnel::SettingsRule> SavedSettings::rules()
 {
-    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }}};
+    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }},
+            {findPadControlBoundTwice, [] { Quarnel::PadBindings::getInstance().setDefaults(); }}};
 }
 
 } // namespace Birdivane

@@ -11,11 +11,11 @@ namespace Birdivane
 // checked and applied. A new setting is one more entry here.
 struct SavedSettings
 {
-    // Full screen, vertical sync, the four volumes, every player's keys, the course and
-    // who plays each seat.
+    // Full screen, vertical sync, the four volumes, every player's keys and pad controls,
+    // the course and who plays each seat.
     static std::vector<Quarnel::Setting> table();
 
-    // Checks across settings: no key may be bound to two actions.
+    // Checks across settings: no key may be bound to two actions, nor one pad's control.
     static std::vector<Quarnel::SettingsRule> rules();
 };
 

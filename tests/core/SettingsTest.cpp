@@ -7,6 +7,7 @@
 #include "core/SettingsFile.hpp"
 #include "core/SettingsFolder.hpp"
 #include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/GameplayState.hpp"
 #include "game/SavedSettings.hpp"
@@ -41,6 +42,7 @@ struct Values
     bool verticalSync;
     float volumes[4];
     std::vector<int> keys;
+    std::vector<Quarnel::PadControl> padControls;
 
     static Values now()
     {
@@ -49,21 +51,27 @@ struct Values
                       Game::getInstance().hasVerticalSync(),
                       {sounds.getMasterVolume(), sounds.getMusicVolume(), sounds.getSoundVolume(),
                        sounds.getExtraVolume()},
+                      {},
                       {}};
         for (unsigned player = 0; player < 4; ++player)
             for (const char* action : {"shoot", "turn_left", "turn_right"})
+            {
                 values.keys.push_back(InputManager::getInstance().getBoundKey(action, player));
+                values.padControls.push_back(Quarnel::PadBindings::getInstance().getBound(action, player));
+            }
         return values;
     }
 
     bool operator==(const Values& other) const
     {
         return fullscreen == other.fullscreen && verticalSync == other.verticalSync &&
-               std::equal(volumes, volumes + 4, other.volumes) && keys == other.keys;
+               std::equal(volumes, volumes + 4, other.volumes) && keys == other.keys &&
+               padControls == other.padControls;
     }
 };
 
-// The game as it starts: full screen, no vertical sync, volumes 40/100/100/100, default keys.
+// The game as it starts: full screen, no vertical sync, volumes 40/100/100/100, default
+// keys and pad controls.
 void putDefaultsBack()
 {
     Game::getInstance().setFullscreen(true);
@@ -74,6 +82,7 @@ void putDefaultsBack()
     sounds.setSoundVolume(100.f);
     sounds.setExtraVolume(100.f);
     Quarnel::setDefaultBindings();
+    Quarnel::PadBindings::getInstance().setDefaults();
 }
 
 std::string readFile(const fs::path& file)
@@ -151,6 +160,14 @@ TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
     for (unsigned player = 0; player < 4; ++player)
         for (const char* action : {"shoot", "turn_left", "turn_right"})
             InputManager::getInstance().bindKey(action, freeKeys[slot++], player);
+    // Each player's pad controls move away from the defaults, a button and two axes.
+    for (unsigned player = 0; player < 4; ++player)
+    {
+        Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+        pads.bind("shoot", Quarnel::PadControl::button(2 + player), player);
+        pads.bind("turn_left", Quarnel::PadControl::axis(Quarnel::PadAxisPovX, -1), player);
+        pads.bind("turn_right", Quarnel::PadControl::axis(Quarnel::PadAxisZ, 1), player);
+    }
     const Values changed = Values::now();
     ASSERT_FALSE(changed == defaults);
 
@@ -168,6 +185,8 @@ TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
     const std::string text = readFile(settingsPath());
     EXPECT_NE(text.find("player1.shoot = Numpad0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("volume.master = 12.5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("player3.pad.shoot = Button4\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("player1.pad.turn_left = PovX-\n"), std::string::npos) << text;
 }
 
 TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
@@ -230,6 +249,11 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
         putDefaultsBack();
         return now.keys == Values::now().keys;
     };
+    const auto padControlsAreDefault = [] {
+        const Values now = Values::now();
+        putDefaultsBack();
+        return now.padControls == Values::now().padControls;
+    };
     const std::vector<Case> cases = {
         {"garbage bytes", std::string("\x01\x02\xff\xfe\0junk", 9) + "\nvolume.master = 20\n",
          "expected \"name = value\", found \"???", 1, masterIs(20.f)},
@@ -249,6 +273,19 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          "player2.shoot binds Q, which player1.shoot already uses", 3, keysAreDefault},
         {"a key bound twice through a default", "player1.shoot = A\n",
          "player1.turn_left binds A, which player1.shoot already uses", 1, keysAreDefault},
+        {"a pad control with no such name", "player2.pad.shoot = Trigger\n",
+         "player2.pad.shoot must name a pad button or axis such as Button0, X- or PovX+", 1, padControlsAreDefault},
+        {"Start, which pauses", "player1.pad.turn_left = Y-\nplayer1.pad.shoot = Button7\n",
+         "player1.pad.shoot cannot be Button7 or Button1", 2,
+         [] {
+             const Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+             return pads.getBound("turn_left", 0) == Quarnel::PadControl::axis(Quarnel::PadAxisY, -1) &&
+                    pads.getBound("shoot", 0) == Quarnel::PadControl::button(0);
+         }},
+        {"a pad control bound twice on one pad", "player3.pad.shoot = Button2\nplayer3.pad.turn_right = Button2\n",
+         "player3.pad.turn_right binds Button2, which player3.pad.shoot already uses", 2, padControlsAreDefault},
+        {"the stick and the d-pad steering one way are one control", "player4.pad.turn_right = PovX-\n",
+         "player4.pad.turn_right binds PovX-, which player4.pad.turn_left already uses", 1, padControlsAreDefault},
         {"a setting given twice", "volume.master = 10\nvolume.master = 20\n", "volume.master is set twice", 2,
          masterIs(10.f)},
         {"a course outside the asset folder", "volume.master = 20\ncourse = ../../home/course.tmx\n",

@@ -2,6 +2,7 @@
 
 #include "FieldFixture.hpp"
 
+#include "engine/PadBindings.hpp"
 #include "game/Component_PlayerMovement.hpp"
 
 using Birdivane::Component_PlayerMovement;
@@ -230,6 +231,62 @@ TEST_F(PlayerMovementTest, PlayerWithoutBindingsNeverTurnsOrShoots)
     EXPECT_EQ(movement->getAngle(), 45.f);
     EXPECT_EQ(movement->getPower(), 0.f);
     EXPECT_EQ(body->getVelocity(), sf::Vector2f());
+}
+
+// A pad plays the ball as the keys do: the stick aims, button 0 charges and its let-go
+// fires. Unplugged mid-charge the pad fires nothing and the charge waits; the next
+// let-go, of the button or the key, fires it whole.
+TEST_F(PlayerMovementTest, APadAimsAndFiresAndAnUnplugMidChargeKeepsTheCharge)
+{
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+    pads.setDefaults();
+    pads.attach(input);
+    Quarnel::PadState pad;
+    pad.connected = true;
+    input.setPadPoll([&pad](unsigned index) { return index == 0 ? pad : Quarnel::PadState{}; });
+    const auto padFrame = [&](float deltaTime) {
+        movement->update(deltaTime);
+        input.update();
+        pads.afterLatch(input);
+    };
+    makePlayer(0.f);
+
+    pad.axes[Quarnel::PadAxisX] = 100.f;
+    padFrame(0.f);
+    padFrame(0.25f);
+    EXPECT_EQ(movement->getAngle(), 50.f);
+    pad.axes[Quarnel::PadAxisX] = 20.f; // drift, inside the dead zone
+    padFrame(0.f);
+    padFrame(0.25f);
+    EXPECT_EQ(movement->getAngle(), 50.f);
+
+    pad.buttons[0] = true;
+    padFrame(0.f);
+    padFrame(0.25f);
+    padFrame(0.25f);
+    ASSERT_EQ(movement->getPower(), 2500.f);
+    pad.connected = false;
+    padFrame(0.f);
+    padFrame(0.25f);
+    padFrame(0.25f);
+    EXPECT_EQ(movement->getPower(), 2500.f) << "neither fired nor charged while unplugged";
+    body->update(0.1f);
+    EXPECT_EQ(body->getVelocity(), sf::Vector2f());
+
+    // Back in with the button down, the charge goes on; the let-go fires it.
+    pad.connected = true;
+    padFrame(0.f);
+    padFrame(0.25f);
+    EXPECT_EQ(movement->getPower(), 3750.f);
+    pad.buttons[0] = false;
+    padFrame(0.f);
+    padFrame(0.f);
+    EXPECT_EQ(movement->getPower(), 0.f);
+    body->update(0.1f);
+    EXPECT_GT(body->getVelocity().x, 0.f);
+    EXPECT_GT(body->getVelocity().y, 0.f);
+    input.setPadPoll(nullptr);
 }
 
 } // namespace

@@ -69,3 +69,18 @@ TEST(RebindRules, TheHighestHeldKeyThatIsNotReservedIsPicked)
     for (const auto& c : cases)
         EXPECT_EQ(RebindRules::pickKey(c.held), c.picked) << c.what;
 }
+
+// Over another table (a pad's controls), the caller says what is reserved: the keyboard's
+// reserved codes are then free, and the caller's are refused.
+TEST(RebindRules, AnotherTablesReservedCodesAreTheCallersOwn)
+{
+    const auto reservesSeven = [](int code) { return code == 7; };
+    std::vector<int> codes = {0, 32, 33};
+    EXPECT_EQ(RebindRules::apply(codes, 1, 7, reservesSeven).kind, RebindOutcome::Refused);
+    EXPECT_EQ(codes, (std::vector<int>{0, 32, 33}));
+    EXPECT_EQ(RebindRules::apply(codes, 1, sf::Keyboard::Escape, reservesSeven).kind, RebindOutcome::Bound);
+    const RebindOutcome swapped = RebindRules::apply(codes, 2, 0, reservesSeven);
+    EXPECT_EQ(swapped.kind, RebindOutcome::Swapped);
+    EXPECT_EQ(swapped.otherSlot, 0);
+    EXPECT_EQ(codes, (std::vector<int>{33, sf::Keyboard::Escape, 0}));
+}

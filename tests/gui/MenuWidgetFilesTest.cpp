@@ -35,8 +35,10 @@ const std::vector<MenuFile> menuFiles = {
     {"Credits.txt", {"returnButton2"}, {}},
     {"PlayerSelect.txt", {"button1", "button2", "button3", "button4", "returnButtonPS"}, {}},
     {"Controls.txt",
-     {"pl1UP", "pl1LEFT", "pl1RIGHT", "pl2UP", "pl2LEFT", "pl2RIGHT", "pl3UP", "pl3LEFT", "pl3RIGHT", "pl4UP", "pl4LEFT",
-      "pl4RIGHT", "reset", "return"},
+     {"pl1UP",       "pl1LEFT",     "pl1RIGHT",     "pl2UP",       "pl2LEFT",     "pl2RIGHT",     "pl3UP",
+      "pl3LEFT",     "pl3RIGHT",    "pl4UP",        "pl4LEFT",     "pl4RIGHT",    "pl1PadUP",     "pl1PadLEFT",
+      "pl1PadRIGHT", "pl2PadUP",    "pl2PadLEFT",   "pl2PadRIGHT", "pl3PadUP",    "pl3PadLEFT",   "pl3PadRIGHT",
+      "pl4PadUP",    "pl4PadLEFT",  "pl4PadRIGHT",  "reset",       "return"},
      {}},
     {"Victory.txt", {"rematchButton", "menuButton"}, {}},
     {"Pause.txt", {"resumeButton", "restartButton", "leaveButton"}, {}},
@@ -152,7 +154,7 @@ TEST_F(MenuWidgetFiles, MenuPanelsLeaveTheLogoCornerFree)
     }
 }
 
-TEST_F(MenuWidgetFiles, TheControlsFormAGridOfPlayerRowsAndActionColumns)
+TEST_F(MenuWidgetFiles, TheControlsFormAGridOfPlayerRowsAndActionColumnsWithEachPadUnderItsKey)
 {
     load("Controls.txt");
     const char* actions[] = {"UP", "LEFT", "RIGHT"};
@@ -175,6 +177,13 @@ TEST_F(MenuWidgetFiles, TheControlsFormAGridOfPlayerRowsAndActionColumns)
                 EXPECT_EQ(at.x, above->getAbsolutePosition().x) << name << " sits in its action's column";
                 EXPECT_GT(at.y, above->getAbsolutePosition().y) << name << " is below the previous player";
             }
+            // The player's pad control sits right under the key, in the same column, above
+            // the next player's row.
+            const auto pad = gui.get("pl" + std::to_string(player) + "Pad" + actions[action]);
+            ASSERT_TRUE(pad) << name;
+            EXPECT_EQ(pad->getAbsolutePosition().x, at.x) << name;
+            EXPECT_GT(pad->getAbsolutePosition().y, at.y + cell->getSize().y - 1.f) << name;
+            EXPECT_LT(pad->getAbsolutePosition().y, at.y + cell->getSize().y + 20.f) << name;
         }
 }
 

@@ -38,6 +38,8 @@ sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2f point)
 ScreenDriver::ScreenDriver(bool fullscreen)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([this](int code) { return heldKeys.count(code) > 0; });
+    Quarnel::InputManager::getInstance().setPadPoll(
+        [this](unsigned index) { return index < pads.size() ? pads[index] : Quarnel::PadState{}; });
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.setFullscreen(fullscreen);
     Birdivane::installGame(game);
@@ -50,6 +52,7 @@ ScreenDriver::ScreenDriver(bool fullscreen)
 ScreenDriver::~ScreenDriver()
 {
     Quarnel::InputManager::getInstance().setKeyPoll(nullptr);
+    Quarnel::InputManager::getInstance().setPadPoll(nullptr);
     Quarnel::Game::getInstance().setFrameTimer(nullptr);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "engine/InputManager.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <array>
 #include <set>
 #include <string>
 
 // Runs the real game in-process on the test display: the real window, screens and
-// frame loop, with synthetic mouse events and a replaced keyboard.
+// frame loop, with synthetic mouse events, a replaced keyboard and four replaced pads
+// (unplugged until a test plugs them in).
 class ScreenDriver
 {
 public:
@@ -17,7 +20,7 @@ public:
     // it) and enters the main menu.
     explicit ScreenDriver(bool fullscreen = true);
 
-    // Restores the real keyboard.
+    // Restores the real keyboard and pads.
     ~ScreenDriver();
 
     // Presses and lets go of the left mouse button over the named widget, then runs a frame.
@@ -35,6 +38,9 @@ public:
     // Holds or lets go of a key on the replaced keyboard.
     void holdKey(int keyCode);
     void releaseKey(int keyCode);
+
+    // A replaced pad (0 to 3), as the game reads it from the next latch on.
+    Quarnel::PadState& pad(unsigned index) { return pads.at(index); }
 
     // One real frame (events, update, draw); every frame lasts 1/60 s, two steps.
     void frame();
@@ -70,6 +76,7 @@ public:
 
 private:
     std::set<int> heldKeys;
+    std::array<Quarnel::PadState, Quarnel::InputManager::PadCount> pads{};
 };
 
 // Whether the named widget is on screen: it and every container around it are visible
