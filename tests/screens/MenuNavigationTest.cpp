@@ -74,9 +74,9 @@ struct PanelWalk
 };
 
 const PanelWalk panelWalks[] = {
-    {"startButton", Birdivane::PlayerSelect, "P", "button1", "DD", "returnButtonPS"},
+    {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDD", "returnButtonPS"},
     {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDR", "returnButton"},
-    {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDR", "return"},
+    {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
     {"creditsButton", Birdivane::Credits, "DDDP", "returnButton2", "", "returnButton2"},
 };
 

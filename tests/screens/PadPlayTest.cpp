@@ -177,16 +177,13 @@ TEST(PadControls, APadSlotTakesAPushedControlSwapsWithinItsPadAndRefusesStart)
     EXPECT_FALSE(menu()->isWaitingForKey());
     EXPECT_TRUE(menu()->isWaitingForPad());
 
-    // Start and the back button are refused; the slot goes on waiting.
-    for (unsigned reserved : {PadBindings::StartButton, PadBindings::BackButton})
-    {
-        driver.pad(0).buttons[reserved] = true;
-        driver.frame();
-        driver.pad(0).buttons[reserved] = false;
-        driver.frame();
-        EXPECT_TRUE(menu()->isWaitingForPad());
-        EXPECT_EQ(hint(), ControlsPanel::padReservedHint);
-    }
+    // Start is refused; the slot goes on waiting.
+    driver.pad(0).buttons[PadBindings::StartButton] = true;
+    driver.frame();
+    driver.pad(0).buttons[PadBindings::StartButton] = false;
+    driver.frame();
+    EXPECT_TRUE(menu()->isWaitingForPad());
+    EXPECT_EQ(hint(), ControlsPanel::padReservedHint);
     EXPECT_TRUE(pads.getBound("shoot", 1) == PadControl::button(0));
 
     // A button pressed on any pad is taken, and only by the pad slot.
@@ -211,16 +208,25 @@ TEST(PadControls, APadSlotTakesAPushedControlSwapsWithinItsPadAndRefusesStart)
     EXPECT_EQ(hint(), "D-pad right was Player 2 Turn right's: it has Stick left now");
     EXPECT_TRUE(pads.getBound("turn_right", 0) == PadControl::axis(PadAxisX, 1));
 
-    // Escape cancels a waiting pad slot and goes back, as it does for a key slot.
-    driver.click("pl3PadUP");
-    driver.holdKey(sf::Keyboard::Escape);
-    driver.frame();
-    driver.releaseKey(sf::Keyboard::Escape);
-    driver.frame();
-    EXPECT_FALSE(menu()->isWaitingForPad());
-    EXPECT_EQ(menu()->getActivePanel(), Birdivane::MainMenu);
-    driver.click("controlsButton");
-    EXPECT_EQ(buttonText("pl3PadUP"), "Button 0");
+    // Escape, or the pad's back button, cancels a waiting pad slot and goes back, as
+    // Escape does for a key slot: the back button is never bound.
+    for (bool byPad : {false, true})
+    {
+        SCOPED_TRACE(byPad ? "the pad's back button" : "Escape");
+        driver.click("pl3PadUP");
+        if (byPad)
+            driver.pad(0).buttons[PadBindings::BackButton] = true;
+        else
+            driver.holdKey(sf::Keyboard::Escape);
+        driver.frame();
+        driver.pad(0).buttons[PadBindings::BackButton] = false;
+        driver.releaseKey(sf::Keyboard::Escape);
+        driver.frame();
+        EXPECT_FALSE(menu()->isWaitingForPad());
+        EXPECT_EQ(menu()->getActivePanel(), Birdivane::MainMenu);
+        driver.click("controlsButton");
+        EXPECT_EQ(buttonText("pl3PadUP"), "Button 0");
+    }
 
     // Reset puts every pad control back.
     driver.click("reset");
