@@ -17,9 +17,11 @@ bool pollRealKeyboard(int keyCode)
     return sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyCode));
 }
 
-bool isHeldIn(const std::map<int, bool>& states, int keyCode)
+// Whether a latch's states hold a key or an action (absent counts as up).
+template <class Key>
+bool isHeldIn(const std::map<Key, bool>& states, const Key& key)
 {
-    auto found = states.find(keyCode);
+    auto found = states.find(key);
     return found != states.end() && found->second;
 }
 
@@ -54,17 +56,6 @@ PadState sanitised(PadState state)
 }
 
 const PadState noPad{};
-
-bool samePads(const std::array<PadState, InputManager::PadCount>& a,
-              const std::array<PadState, InputManager::PadCount>& b)
-{
-    for (unsigned pad = 0; pad < InputManager::PadCount; ++pad)
-    {
-        if (a[pad].connected != b[pad].connected || a[pad].buttons != b[pad].buttons || a[pad].axes != b[pad].axes)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -110,11 +101,7 @@ bool InputManager::wasActionReleased(const std::string& action, unsigned playerI
 {
     if (playerIndex >= currentActionStates.size() || playerIndex >= previousActionStates.size())
         return false;
-    const auto isHeld = [&](const std::map<std::string, bool>& states) {
-        auto found = states.find(action);
-        return found != states.end() && found->second;
-    };
-    return isHeld(previousActionStates[playerIndex]) && !isHeld(currentActionStates[playerIndex]);
+    return isHeldIn(previousActionStates[playerIndex], action) && !isHeldIn(currentActionStates[playerIndex], action);
 }
 
 void InputManager::forgetLetGo(const std::string& action, unsigned playerIndex)
@@ -191,7 +178,7 @@ void InputManager::update()
     }
 
     if (currentKeyStates != previousKeyStates || currentActionStates != previousActionStates ||
-        !samePads(currentPads, previousPads))
+        currentPads != previousPads)
         ++changeCount;
 }
 

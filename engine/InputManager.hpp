@@ -18,6 +18,12 @@ struct PadState
     bool connected = false;
     std::array<bool, 32> buttons{};
     std::array<float, 8> axes{};
+
+    bool operator==(const PadState& other) const
+    {
+        return connected == other.connected && buttons == other.buttons && axes == other.axes;
+    }
+    bool operator!=(const PadState& other) const { return !(*this == other); }
 };
 
 // One player's actions ("turn_left", "turn_right", "shoot") mapped to key codes.

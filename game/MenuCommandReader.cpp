@@ -1,5 +1,8 @@
 #include "game/MenuCommandReader.hpp"
 
+#include "engine/PadBindings.hpp"
+#include "engine/PadControl.hpp"
+
 #include <SFML/Window/Keyboard.hpp>
 
 namespace Birdivane
@@ -19,22 +22,17 @@ struct DirectionInput
     float sign;
 };
 
-// SFML's axis order: X, Y, Z, R, U, V, PovX, PovY.
-constexpr std::size_t stickX = 0;
-constexpr std::size_t stickY = 1;
-constexpr std::size_t hatX = 6;
-constexpr std::size_t hatY = 7;
-
 const DirectionInput directionInputs[4] = {
-    {MenuCommand::Up, sf::Keyboard::Up, stickY, hatY, -1.f},
-    {MenuCommand::Down, sf::Keyboard::Down, stickY, hatY, 1.f},
-    {MenuCommand::Left, sf::Keyboard::Left, stickX, hatX, -1.f},
-    {MenuCommand::Right, sf::Keyboard::Right, stickX, hatX, 1.f},
+    {MenuCommand::Up, sf::Keyboard::Up, Quarnel::PadAxisY, Quarnel::PadAxisPovY, -1.f},
+    {MenuCommand::Down, sf::Keyboard::Down, Quarnel::PadAxisY, Quarnel::PadAxisPovY, 1.f},
+    {MenuCommand::Left, sf::Keyboard::Left, Quarnel::PadAxisX, Quarnel::PadAxisPovX, -1.f},
+    {MenuCommand::Right, sf::Keyboard::Right, Quarnel::PadAxisX, Quarnel::PadAxisPovX, 1.f},
 };
 
-// The pad buttons that press and go back (A and B on the common layouts).
+// The pad button that presses (A on the common layouts); going back is the pad's own
+// back button, the one no action may be bound to.
 constexpr unsigned pressButton = 0;
-constexpr unsigned backButton = 1;
+constexpr unsigned backButton = Quarnel::PadBindings::BackButton;
 
 } // namespace
 
