@@ -2,7 +2,7 @@
 # Builds the frame benchmark in Release (setting the machine up first when there is no
 # build yet) and runs it full screen on a private Xvfb display with software OpenGL and
 # OpenAL's null driver. Arguments go to the benchmark (--frames N, --layer-frames N,
-# --changes N, --starts N).
+# --changes N, --starts N, --startup-against OTHER, --startup-only).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "$root/build/CMakeCache.txt" ]; then "$root/tools/setup.sh" Release; fi

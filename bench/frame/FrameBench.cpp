@@ -9,7 +9,8 @@
 // Run it with tools/run-frame-bench.sh (builds in Release, starts its own Xvfb), or from
 // build/ on an X display:
 //   cd build && ALSOFT_DRIVERS=null bench/frame/frame_bench [--frames N] [--layer-frames N] [--changes N] [--starts N]
-//       [--cpu-frames N] [--startup-against OTHER_BUILD/bench/frame/frame_bench]
+//       [--cpu-frames N] [--startup-against OTHER_BUILD/bench/frame/frame_bench] [--startup-only]
+// --startup-only times the start-ups and prints them without opening a window of its own.
 #include "FrameSamples.hpp"
 #include "ScriptedShots.hpp"
 
@@ -59,6 +60,7 @@ struct Settings
     int starts = 5;        // processes started to time start-up
     int cpuFrames = 1200;  // measured frames of each case of the computer match
     std::string against;   // another build's frame_bench whose start-up is timed alongside
+    bool startupOnly = false; // time the start-ups, print them and stop
 };
 
 double millisecondsSince(Clock::time_point start)
@@ -352,6 +354,18 @@ void printRow(const char* name, const FrameSamples& samples)
     std::printf("  %-22s %9.2f %9.2f %7zu\n", name, samples.median(), samples.p90(), samples.count());
 }
 
+// Start-up against another build's, each median beside the other's.
+void printStartupAgainst(const std::string& against, const FrameSamples& otherStart, const FrameSamples& start,
+                         const FrameSamples& otherInit, const FrameSamples& init)
+{
+    std::printf("\n  start-up against %s (taking turns)\n", against.c_str());
+    std::printf("  %-38s %9s %9s %9s\n", "", "other ms", "this ms", "this/other");
+    std::printf("  %-38s %9.2f %9.2f %9.2f\n", "process start -> first menu frame", otherStart.median(),
+                start.median(), start.median() / otherStart.median());
+    std::printf("  %-38s %9.2f %9.2f %9.2f\n", "Game::init -> first menu frame", otherInit.median(), init.median(),
+                init.median() / otherInit.median());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -368,6 +382,9 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--startup-against") == 0)
             settings.against = argv[i + 1];
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--startup-only") == 0)
+            settings.startupOnly = true;
 
     // Start-up first, before this process opens a window of its own; another build's
     // start-ups take turns with this one's, so machine noise hits both alike.
@@ -382,6 +399,19 @@ int main(int argc, char** argv)
         const auto [otherFromStart, otherFromInit] = measureOneStart(settings.against);
         otherStartToMenu.add(otherFromStart);
         otherInitToMenu.add(otherFromInit);
+    }
+
+    if (settings.startupOnly)
+    {
+        std::printf("Birdivane start-up, %d starts\n\n", settings.starts);
+        std::printf("  %-38s %9s %9s %6s\n", "", "median ms", "p90 ms", "runs");
+        std::printf("  %-38s %9.2f %9.2f %6zu\n", "process start -> first menu frame", startToMenu.median(),
+                    startToMenu.p90(), startToMenu.count());
+        std::printf("  %-38s %9.2f %9.2f %6zu\n", "Game::init -> first menu frame", initToMenu.median(),
+                    initToMenu.p90(), initToMenu.count());
+        if (!settings.against.empty())
+            printStartupAgainst(settings.against, otherStartToMenu, startToMenu, otherInitToMenu, initToMenu);
+        return 0;
     }
 
     Bench bench(settings);
@@ -469,14 +499,7 @@ int main(int argc, char** argv)
                     samples->median() / quadMs);
 
     if (!settings.against.empty())
-    {
-        std::printf("\n  start-up against %s (taking turns)\n", settings.against.c_str());
-        std::printf("  %-38s %9s %9s %9s\n", "", "other ms", "this ms", "this/other");
-        std::printf("  %-38s %9.2f %9.2f %9.2f\n", "process start -> first menu frame", otherStartToMenu.median(),
-                    startToMenu.median(), startToMenu.median() / otherStartToMenu.median());
-        std::printf("  %-38s %9.2f %9.2f %9.2f\n", "Game::init -> first menu frame", otherInitToMenu.median(),
-                    initToMenu.median(), initToMenu.median() / otherInitToMenu.median());
-    }
+        printStartupAgainst(settings.against, otherStartToMenu, startToMenu, otherInitToMenu, initToMenu);
 
     std::printf("\n  match frame with the course's tile layers repeated\n");
     std::printf("  %-8s %9s %9s %12s %18s\n", "repeats", "median ms", "p90 ms", "/ quad floor", "growth / doubling");
