@@ -1,6 +1,8 @@
+#include "core/LargePages.hpp"
 #include "game/GameSetup.hpp"
 
-int main()
+int main(int, char** argv)
 {
+    Quarnel::LargePages::startAgainIfUseful(argv);
     return Birdivane::playGame();
 }

@@ -16,6 +16,7 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "core/LargePages.hpp"
 #include "engine/Component_Layer.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/RenderManager.hpp"
@@ -88,8 +89,10 @@ bool isCurrent(const std::string& name)
 
 // The child's side of a start-up measurement: open the game and show its first menu
 // frame, then print the moment it was shown and leave at once.
-int runStartupChild()
+int runStartupChild(char** argv)
 {
+    // The game's own start: it may start itself again with large pages first.
+    Quarnel::LargePages::startAgainIfUseful(argv);
     // The game's own start: its pictures are decoded while the first context is made.
     Birdivane::startAhead();
     Quarnel::Game& theGame = game();
@@ -371,7 +374,7 @@ void printStartupAgainst(const std::string& against, const FrameSamples& otherSt
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0)
-        return runStartupChild();
+        return runStartupChild(argv);
 
     Settings settings;
     settings.frames = readOption(argc, argv, "--frames", settings.frames);

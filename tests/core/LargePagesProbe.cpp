@@ -1,0 +1,23 @@
+// Starts as the game does, then says how it was started: one "start" line per run of
+// main and the C library's tunables it ended with. A start that began again too often
+// stops with status 3, so a loop fails the test instead of hanging it.
+#include "core/LargePages.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int, char** argv)
+{
+    const char* before = std::getenv("LARGE_PAGES_PROBE_STARTS");
+    const int starts = (before ? std::atoi(before) : 0) + 1;
+    if (starts > 3)
+        return 3;
+    setenv("LARGE_PAGES_PROBE_STARTS", std::to_string(starts).c_str(), 1);
+    std::printf("start\n");
+    std::fflush(stdout);
+    Quarnel::LargePages::startAgainIfUseful(argv);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    std::printf("tunables=%s\n", tunables ? tunables : "");
+    return 0;
+}
