@@ -4,6 +4,7 @@
 #include "core/ScreenFit.hpp"
 
 #include <SFML/System/Clock.hpp>
+#include <SFML/Window/Context.hpp>
 
 namespace Quarnel
 {
@@ -44,6 +45,13 @@ void Game::openWindow()
     setVerticalSync(verticalSync);
     gui.setTarget(window);
     fitView();
+    // A new window's pictures are made by its first drawing, which a software renderer pays
+    // for with page after page of fresh memory. Cleared and flushed now, that happens on the
+    // renderer's threads while the screen is built, not while its first frame waits.
+    window.clear(sf::Color::Black);
+    using Flush = void (*)();
+    if (const auto flush = reinterpret_cast<Flush>(sf::Context::getFunction("glFlush")))
+        flush();
 }
 
 void Game::fitView()
