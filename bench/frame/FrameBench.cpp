@@ -91,9 +91,9 @@ bool isCurrent(const std::string& name)
 // frame, then print the moment it was shown and leave at once.
 int runStartupChild(char** argv)
 {
-    // The game's own start: it may start itself again with large pages first.
+    // The game's own start: it may start itself again with large pages first, and its
+    // pictures are decoded while the first context is made.
     Quarnel::LargePages::startAgainIfUseful(argv);
-    // The game's own start: its pictures are decoded while the first context is made.
     Birdivane::startAhead();
     Quarnel::Game& theGame = game();
     Birdivane::installGame(theGame);
