@@ -132,7 +132,10 @@ bool Game::pollEvent(sf::Event& event)
         pendingEvents.pop_front();
         return true;
     }
-    return window.pollEvent(event);
+    while (window.pollEvent(event))
+        if (!windowEventFilter || windowEventFilter(event))
+            return true;
+    return false;
 }
 
 void Game::runFrame()
@@ -201,6 +204,11 @@ void Game::pushEvent(const sf::Event& event)
 void Game::setFrameTimer(std::function<float()> timer)
 {
     frameTimer = std::move(timer);
+}
+
+void Game::setWindowEventFilter(std::function<bool(const sf::Event&)> keep)
+{
+    windowEventFilter = std::move(keep);
 }
 
 } // namespace Quarnel

@@ -89,6 +89,11 @@ public:
     // function restores the real clock.
     void setFrameTimer(std::function<float()> timer);
 
+    // Decides which of the window's own events the frame loop handles (queued events
+    // always are); tests that drive the game themselves keep out input from a display
+    // other programs share. An empty function handles them all.
+    void setWindowEventFilter(std::function<bool(const sf::Event&)> keep);
+
     // The length of a step and the bound on steps per frame.
     const StepSettings& getStepSettings() const { return steps.getSettings(); }
 
@@ -106,6 +111,7 @@ private:
     std::vector<std::function<void(float)>> frameSteps;
     std::vector<std::function<void(const sf::Event&)>> eventListeners;
     std::function<float()> frameTimer;
+    std::function<bool(const sf::Event&)> windowEventFilter;
     FixedSteps steps;
     const GameState* steppedScreen = nullptr; // the screen the last steps ran
     std::deque<sf::Event> pendingEvents;

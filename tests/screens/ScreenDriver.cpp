@@ -45,6 +45,12 @@ ScreenDriver::ScreenDriver(bool fullscreen)
     Birdivane::installGame(game);
     // Frames of a known length, so every frame runs the same steps on any machine.
     game.setFrameTimer([] { return 1.f / 60.f; });
+    // The test display is shared by tests running side by side: another test's window
+    // taking the focus, or keys and clicks sent to the game binary, must not reach this
+    // one. The driver makes all of its input itself; the window's size changes still count.
+    game.setWindowEventFilter([](const sf::Event& event) {
+        return event.type == sf::Event::Resized || event.type == sf::Event::Closed;
+    });
     game.init(1920, 1080, "Birdivane");
     frame();
 }
@@ -54,6 +60,7 @@ ScreenDriver::~ScreenDriver()
     Quarnel::InputManager::getInstance().setKeyPoll(nullptr);
     Quarnel::InputManager::getInstance().setPadPoll(nullptr);
     Quarnel::Game::getInstance().setFrameTimer(nullptr);
+    Quarnel::Game::getInstance().setWindowEventFilter(nullptr);
 }
 
 sf::Vector2f ScreenDriver::centreOf(const std::string& widgetName) const
