@@ -70,11 +70,17 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
         {
             volumeSliders[i]->setValue((sounds.*entry.level)());
             // A move made with the keys or a pad is heard at once; the mouse's waits
-            // until it lets go (pollSliders).
+            // until it lets go (pollSliders). The press itself marks the slider held: a
+            // press let go by losing the focus before any update saw it still applies
+            // what the slider shows.
             const std::weak_ptr<bgui::Slider> slider = volumeSliders[i];
-            volumeSliders[i]->onValueChange.connect([slider, i] {
+            volumeSliders[i]->onValueChange.connect([this, slider, i] {
                 const auto moved = slider.lock();
-                if (moved && !moved->isMouseDown())
+                if (!moved)
+                    return;
+                if (moved->isMouseDown())
+                    sliderHeld[i] = true;
+                else
                     (Quarnel::SoundManager::getInstance().*volumeSliderTable[i].setLevel)(moved->getValue());
             });
         }

@@ -355,6 +355,28 @@ TEST(ScreenFlow, SlidersApplyTheirLevelOnReleaseOnlyAndResetToFull)
     EXPECT_FLOAT_EQ(Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider1")->getValue(), 100.f);
 }
 
+// The window losing the focus lets go of a pressed slider; a press and the focus lost in
+// the same frame leave the level where the slider shows it, not where it was.
+TEST(ScreenFlow, ASliderLetGoByLosingTheFocusIsHeardAtWhatItShows)
+{
+    ScreenDriver driver;
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    driver.click("optionsButton");
+    auto music = Quarnel::Game::getInstance().gui.get<bgui::Slider>("Slider2");
+    ASSERT_TRUE(music);
+    const sf::Vector2f middle = music->getAbsolutePosition() + music->getSize() * 0.5f;
+    driver.mouseMove(middle);
+    driver.mouseDown(middle);
+    sf::Event focusLost;
+    focusLost.type = sf::Event::LostFocus;
+    Quarnel::Game::getInstance().pushEvent(focusLost);
+    driver.frame();
+    driver.frame();
+    EXPECT_FALSE(music->isMouseDown());
+    EXPECT_LT(music->getValue(), 80.f) << "the press moved the slider";
+    EXPECT_FLOAT_EQ(sounds.getMusicVolume(), music->getValue());
+}
+
 TEST(ScreenFlow, FiftyMatchesLeaveNothingBehind)
 {
     ScreenDriver driver;
