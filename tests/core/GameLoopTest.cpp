@@ -4,8 +4,10 @@
 #include "game/GameSetup.hpp"
 #include "tests/core/RecordingScreen.hpp"
 
+#include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -174,6 +176,35 @@ TEST_F(FrameLoop, KeyAndFocusEventsReachTheListenersBeforeTheWidgets)
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0], sf::Event::KeyPressed);
     EXPECT_EQ(seen[1], sf::Event::LostFocus);
+}
+
+// A filter keeps the window's own events out of the frame loop (tests on a shared display
+// use one); queued events are handled whatever it says.
+TEST_F(FrameLoop, TheWindowEventFilterSeesOnlyTheWindowsOwnEvents)
+{
+    std::vector<sf::Event::EventType> seen;
+    std::vector<sf::Event::EventType> asked;
+    game.addEventListener([&](const sf::Event& event) { seen.push_back(event.type); });
+    game.setWindowEventFilter([&](const sf::Event& event) {
+        asked.push_back(event.type);
+        return false;
+    });
+    sf::Event press;
+    press.type = sf::Event::KeyPressed;
+    press.key.code = sf::Keyboard::W;
+    game.pushEvent(press);
+    // The window system answers a new size with an event of its own, in its own time.
+    game.window.setSize({1000, 700});
+    const auto resizedAsked = [&] { return std::count(asked.begin(), asked.end(), sf::Event::Resized) > 0; };
+    for (int frame = 0; frame < 300 && !resizedAsked(); ++frame)
+    {
+        game.runFrame();
+        sf::sleep(sf::milliseconds(10));
+    }
+    game.setWindowEventFilter(nullptr);
+
+    EXPECT_TRUE(resizedAsked());
+    EXPECT_EQ(seen, std::vector<sf::Event::EventType>{sf::Event::KeyPressed});
 }
 
 TEST(FrameLoopWithoutScreen, TheFrameStepsStillRun)
