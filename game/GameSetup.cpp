@@ -81,6 +81,10 @@ int playGame()
     installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();
+    // The screens go now, while everything they use is still there: the menu's course
+    // reader is stopped and waited for here, not left reading maps while the program's
+    // own tables are torn down at exit.
+    Quarnel::GameStateManager::getInstance().reset();
     return 0;
 }
 

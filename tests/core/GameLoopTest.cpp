@@ -237,6 +237,8 @@ TEST(PlayGame, ReturnsZeroWhenTheWindowIsClosedAndHasInstalledTheDefaults)
     EXPECT_EQ(Birdivane::playGame(), 0);
 
     EXPECT_FALSE(Game::getInstance().window.isOpen());
+    // The screens went with the window, so no worker of theirs outlives the game.
+    EXPECT_EQ(GameStateManager::getInstance().getState("MenuState"), nullptr);
     EXPECT_EQ(input.getBoundKey("shoot", 3), 73);
     // Let go of F12: the next latch reports it only if the closing frame latched too.
     input.setKeyPoll([](int) { return false; });

@@ -57,6 +57,12 @@ ScreenDriver::ScreenDriver(bool fullscreen)
 
 ScreenDriver::~ScreenDriver()
 {
+    // The game ends as the real one does: the screen is left and every screen let go, so
+    // the menu's course reader stops before the test program's teardown.
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    if (Quarnel::GameState* current = states.getCurrentState())
+        current->exit();
+    states.reset();
     Quarnel::InputManager::getInstance().setKeyPoll(nullptr);
     Quarnel::InputManager::getInstance().setPadPoll(nullptr);
     Quarnel::Game::getInstance().setFrameTimer(nullptr);
