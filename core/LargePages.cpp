@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -50,7 +51,11 @@ void LargePages::startAgainIfUseful(char** argv)
             environment.push_back(*entry);
     environment.push_back(const_cast<char*>(setting.c_str()));
     environment.push_back(nullptr);
-    execve("/proc/self/exe", argv, environment.data());
+    // Started by its own file name, so the process is still called "birdivane" (started
+    // through /proc/self/exe it would be called "exe").
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    execve(error ? "/proc/self/exe" : program.c_str(), argv, environment.data());
     // Only a failed start comes back here; the game runs on as it is.
 #else
     (void)argv;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,19 +60,21 @@ std::string run(const std::string& command)
     return output + "status=" + std::to_string(WEXITSTATUS(status)) + "\n";
 }
 
-// The whole start on this machine: once again at most, with the tunable set and the
-// environment's other tunables kept; never when it is set already.
+// The whole start on this machine: once again at most, under its own name, with the
+// tunable set and the environment's other tunables kept; never when it is set already.
 TEST(LargePagesTest, TheProgramStartsAgainOnceWithTheTunable)
 {
     if (LargePages::tunablesToStartWith(kernelMode(), nullptr).empty())
         GTEST_SKIP() << "this kernel gives huge pages to all memory or to none";
     const std::string probe = LARGE_PAGES_PROBE;
+    // The system keeps the first 15 characters of a program's file name.
+    const std::string name = "name=" + std::filesystem::path(probe).filename().string().substr(0, 15) + "\n";
     EXPECT_EQ(run("env -u GLIBC_TUNABLES -u LARGE_PAGES_PROBE_STARTS " + probe),
-              "start\nstart\ntunables=glibc.malloc.hugetlb=1\nstatus=0\n");
+              "start\nstart\ntunables=glibc.malloc.hugetlb=1\n" + name + "status=0\n");
     EXPECT_EQ(run("env -u LARGE_PAGES_PROBE_STARTS GLIBC_TUNABLES=glibc.malloc.arena_max=4 " + probe),
-              "start\nstart\ntunables=glibc.malloc.arena_max=4:glibc.malloc.hugetlb=1\nstatus=0\n");
+              "start\nstart\ntunables=glibc.malloc.arena_max=4:glibc.malloc.hugetlb=1\n" + name + "status=0\n");
     EXPECT_EQ(run("env -u LARGE_PAGES_PROBE_STARTS GLIBC_TUNABLES=glibc.malloc.hugetlb=0 " + probe),
-              "start\ntunables=glibc.malloc.hugetlb=0\nstatus=0\n");
+              "start\ntunables=glibc.malloc.hugetlb=0\n" + name + "status=0\n");
 }
 
 } // namespace
