@@ -20,12 +20,6 @@
 namespace
 {
 
-std::shared_ptr<Birdivane::MenuState> menu()
-{
-    return std::dynamic_pointer_cast<Birdivane::MenuState>(
-        Quarnel::GameStateManager::getInstance().getState("MenuState"));
-}
-
 std::string withoutObject(std::string map, const std::string& name)
 {
     // Renames every object of that name, as a map maker's typo would.

@@ -25,11 +25,6 @@ using namespace Birdivane;
 namespace
 {
 
-std::shared_ptr<GameplayState> playing()
-{
-    return std::dynamic_pointer_cast<GameplayState>(Quarnel::GameStateManager::getInstance().getState("GameplayState"));
-}
-
 std::string buttonText(const std::string& name)
 {
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
@@ -40,7 +35,7 @@ std::string buttonText(const std::string& name)
 SeatChoices seatsPlayed()
 {
     SeatChoices seats = peopleSeats(0);
-    for (const auto& player : playing()->getPlayers())
+    for (const auto& player : gameplay()->getPlayers())
         seats[static_cast<std::size_t>(player->movement->getPlayerIndex())] = player->seat;
     return seats;
 }
@@ -78,12 +73,12 @@ TEST(ComputerSeats, EachSeatStepsThroughEveryChoiceAndPlayStartsWithThem)
     const SeatChoices expected = {SeatChoice::Person, SeatChoice::ComputerHard, SeatChoice::Off,
                                   SeatChoice::ComputerEasy};
     EXPECT_EQ(seatsPlayed(), expected);
-    const auto& players = playing()->getPlayers();
+    const auto& players = gameplay()->getPlayers();
     ASSERT_EQ(players.size(), 3u);
     EXPECT_EQ(players[0]->shownName(), "player1");
     EXPECT_EQ(players[1]->shownName(), "CPU 2");
     EXPECT_EQ(players[2]->shownName(), "CPU 4");
-    EXPECT_EQ(playing()->getComputers().size(), 2u);
+    EXPECT_EQ(gameplay()->getComputers().size(), 2u);
 }
 
 TEST(ComputerSeats, WithEverySeatOffNoMatchStarts)
@@ -93,7 +88,7 @@ TEST(ComputerSeats, WithEverySeatOffNoMatchStarts)
     for (const char* seat : {"seat1", "seat2", "seat3", "seat4"})
         for (int press = 0; press < 4; ++press)
             driver.click(seat);
-    EXPECT_EQ(seatsOn(playing()->getSeats()), 0);
+    EXPECT_EQ(seatsOn(gameplay()->getSeats()), 0);
     driver.click("playButton");
     EXPECT_TRUE(driver.isCurrent("MenuState")) << "the panel stays, saying why";
     EXPECT_TRUE(driver.isOnScreen("playButton"));
@@ -110,12 +105,12 @@ TEST(ComputerSeats, TheSettingsKeepWhoPlaysEachSeat)
     EXPECT_EQ(setting(table, "seat1").current(), "person");
     EXPECT_EQ(setting(table, "seat2").apply("computer-hard"), "");
     EXPECT_EQ(setting(table, "seat3").apply("off"), "");
-    EXPECT_EQ(playing()->getSeats()[1], SeatChoice::ComputerHard);
+    EXPECT_EQ(gameplay()->getSeats()[1], SeatChoice::ComputerHard);
     EXPECT_EQ(setting(table, "seat2").current(), "computer-hard");
     EXPECT_EQ(setting(table, "seat3").current(), "off");
     for (const char* wrong : {"", "hard", "Computer-Hard", "person "})
         EXPECT_NE(setting(table, "seat4").apply(wrong), "") << "'" << wrong << "' is refused";
-    EXPECT_EQ(playing()->getSeats()[3], SeatChoice::Person) << "a refused value changes nothing";
+    EXPECT_EQ(gameplay()->getSeats()[3], SeatChoice::Person) << "a refused value changes nothing";
     // The panel shows what the settings say.
     driver.click("startButton");
     EXPECT_EQ(buttonText("seat2"), "Seat 2\nCPU Hard");
@@ -134,7 +129,7 @@ TEST(ComputerSeats, FourComputersPlayAWholeMatchToTheVictoryScreen)
     driver.click("seat4");
     driver.click("playButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    ASSERT_EQ(playing()->getComputers().size(), 4u);
+    ASSERT_EQ(gameplay()->getComputers().size(), 4u);
     driver.play(170.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     auto victory =

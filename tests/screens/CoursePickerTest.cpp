@@ -35,17 +35,6 @@ using Birdivane::CourseCatalog;
 using Birdivane::CoursePicker;
 using Birdivane::GameplayState;
 
-std::shared_ptr<Birdivane::MenuState> menu()
-{
-    return std::dynamic_pointer_cast<Birdivane::MenuState>(
-        Quarnel::GameStateManager::getInstance().getState("MenuState"));
-}
-
-std::shared_ptr<GameplayState> gameplay()
-{
-    return std::dynamic_pointer_cast<GameplayState>(Quarnel::GameStateManager::getInstance().getState("GameplayState"));
-}
-
 // The shipped course under another file name, with a name and an author of its own.
 std::string namedCourse(const std::string& name, const std::string& author)
 {

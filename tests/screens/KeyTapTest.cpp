@@ -25,12 +25,6 @@
 namespace
 {
 
-std::shared_ptr<Birdivane::GameplayState> gameplay()
-{
-    return std::dynamic_pointer_cast<Birdivane::GameplayState>(
-        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
-}
-
 // A one-player match; player 1's ball rests at its tee.
 class KeyTap : public ::testing::Test
 {

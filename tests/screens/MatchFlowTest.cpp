@@ -27,12 +27,6 @@ using Birdivane::GameplayState;
 using Birdivane::MatchPhases;
 using Birdivane::MatchSounds;
 
-std::shared_ptr<GameplayState> gameplay()
-{
-    return std::dynamic_pointer_cast<GameplayState>(
-        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
-}
-
 void startMatch(ScreenDriver& driver, int players)
 {
     driver.click("startButton");

@@ -23,16 +23,9 @@ namespace
 
 using Birdivane::MenuPanel;
 
-std::shared_ptr<Birdivane::MenuState> menu()
-{
-    return std::dynamic_pointer_cast<Birdivane::MenuState>(
-        Quarnel::GameStateManager::getInstance().getState("MenuState"));
-}
-
 std::shared_ptr<Birdivane::VictoryState> victory()
 {
-    return std::dynamic_pointer_cast<Birdivane::VictoryState>(
-        Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+    return screen<Birdivane::VictoryState>("VictoryState");
 }
 
 // The real widget file with one widget renamed, as a typo would.

@@ -35,17 +35,6 @@ using Quarnel::PadAxisX;
 using Quarnel::PadBindings;
 using Quarnel::PadControl;
 
-std::shared_ptr<GameplayState> gameplay()
-{
-    return std::dynamic_pointer_cast<GameplayState>(
-        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
-}
-
-std::shared_ptr<MenuState> menu()
-{
-    return std::dynamic_pointer_cast<MenuState>(Quarnel::GameStateManager::getInstance().getState("MenuState"));
-}
-
 std::string buttonText(const std::string& name)
 {
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);

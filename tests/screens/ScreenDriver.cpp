@@ -4,6 +4,8 @@
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/GameSetup.hpp"
+#include "game/GameplayState.hpp"
+#include "game/MenuState.hpp"
 #include "gui/Widget.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -213,4 +215,14 @@ std::string caseName(std::string description)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return description;
+}
+
+std::shared_ptr<Birdivane::GameplayState> gameplay()
+{
+    return screen<Birdivane::GameplayState>("GameplayState");
+}
+
+std::shared_ptr<Birdivane::MenuState> menu()
+{
+    return screen<Birdivane::MenuState>("MenuState");
 }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "core/GameState.hpp"
+#include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
+
+namespace Birdivane
+{
+class GameplayState;
+class MenuState;
+}
 
 // Runs the real game in-process on the test display: the real window, screens and
 // frame loop, with synthetic mouse events, a replaced keyboard and four replaced pads
@@ -85,3 +93,14 @@ bool isOnScreen(const std::string& widgetName);
 
 // A test-case name made of a description: letters and digits kept, the rest '_'.
 std::string caseName(std::string description);
+
+// The screen registered under the name, as its own class (empty when it is another).
+template <class Screen>
+std::shared_ptr<Screen> screen(const std::string& name)
+{
+    return std::dynamic_pointer_cast<Screen>(Quarnel::GameStateManager::getInstance().getState(name));
+}
+
+// The match screen and the menu screen.
+std::shared_ptr<Birdivane::GameplayState> gameplay();
+std::shared_ptr<Birdivane::MenuState> menu();

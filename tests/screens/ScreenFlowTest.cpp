@@ -32,12 +32,6 @@ using Birdivane::GameplayState;
 using Birdivane::MenuState;
 using Birdivane::VictoryState;
 
-template <class Screen>
-std::shared_ptr<Screen> screen(const std::string& name)
-{
-    return std::dynamic_pointer_cast<Screen>(Quarnel::GameStateManager::getInstance().getState(name));
-}
-
 std::string buttonText(const std::string& name)
 {
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
