@@ -13,16 +13,22 @@ namespace
 // and decoding pictures and music each time made every screen change slow. The file is
 // read straight into the stored asset: copying a texture into the store would make and
 // fill a second one.
-template <class Asset>
-bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
+template <class Asset, class Load>
+bool loadInto(std::map<std::string, Asset>& store, const std::string& key, Load load)
 {
     const auto [slot, isNew] = store.try_emplace(key);
     if (!isNew)
         return false;
-    if (slot->second.loadFromFile(path))
+    if (load(slot->second))
         return true;
     store.erase(slot);
     return false;
+}
+
+template <class Asset>
+bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
+{
+    return loadInto(store, key, [&path](Asset& asset) { return asset.loadFromFile(path); });
 }
 
 template <class Asset>
@@ -50,25 +56,20 @@ AssetManager::AssetManager()
 
 bool AssetManager::loadTexture(const std::string& key, const std::string& path)
 {
-    if (textures.count(key) > 0)
-        return false;
-    // A picture decoded ahead (at start-up, while the window opened) is not read again.
-    std::unique_ptr<sf::Image> image;
-    switch (PicturesAhead::getInstance().take(path, image))
-    {
-    case PicturesAhead::Outcome::Decoded: {
-        sf::Texture& texture = textures[key];
-        if (texture.loadFromImage(*image))
-            return true;
-        textures.erase(key);
-        return false;
-    }
-    case PicturesAhead::Outcome::Failed:
-        return false;
-    case PicturesAhead::Outcome::NotAhead:
-        break;
-    }
-    return loadInto(textures, key, path);
+    return loadInto(textures, key, [&path](sf::Texture& texture) {
+        // A picture decoded ahead (at start-up, while the window opened) is not read again.
+        std::unique_ptr<sf::Image> image;
+        switch (PicturesAhead::getInstance().take(path, image))
+        {
+        case PicturesAhead::Outcome::Decoded:
+            return texture.loadFromImage(*image);
+        case PicturesAhead::Outcome::Failed:
+            return false;
+        case PicturesAhead::Outcome::NotAhead:
+            break;
+        }
+        return texture.loadFromFile(path);
+    });
 }
 
 sf::Texture& AssetManager::getTexture(const std::string& key)

@@ -1,5 +1,7 @@
 #include "engine/PadControl.hpp"
 
+#include <algorithm>
+
 namespace Quarnel
 {
 
@@ -66,7 +68,8 @@ int PadControl::conflictCode() const
         return static_cast<int>(index);
     if (kind == Axis && index < PadAxisCount)
     {
-        const unsigned axis = index == PadAxisPovX ? PadAxisX : index;
+        // The stick and the d-pad steer alike, so one direction of either is one control.
+        const unsigned axis = std::min(index, steeringTwin(index));
         return static_cast<int>(buttonCount + 2 * axis + (direction > 0 ? 1 : 0));
     }
     return -1;

@@ -113,7 +113,6 @@ void ComputerPlayer::decide(const SeatView& view)
         cooldown = lookAgainSteps;
         return;
     }
-    foreseenEnd = search.foreseenEnd();
     // The hands are not as steady as the thought.
     const ShotPlan& meant = search.choice();
     std::normal_distribution<float> aim(0.f, skill.aimSpread);

@@ -53,8 +53,6 @@ public:
     int stepsThoughtLastTick() const { return lastThought; }
     long stepsThought() const { return totalThought; }
 
-    // Where it foresaw its last chosen shot would rest (before its hands' unsteadiness).
-    sf::Vector2f lastForeseenEnd() const { return foreseenEnd; }
 
     // Shots it has let go of.
     int shotsTaken() const { return shots; }
@@ -91,7 +89,6 @@ private:
     int actStep = 0;
     bool seenZone = false;
     sf::Vector2f lastZone;
-    sf::Vector2f foreseenEnd;
     int lastThought = 0;
     long totalThought = 0;
     int shots = 0;

@@ -248,7 +248,6 @@ void FieldCopy::step(int firingBall, sf::Vector2f impulse)
         if (circle && circle->isTrigger() && world.countOverlaps(circle.get()) == 0)
             circle->setTrigger(false);
     world.step(stepLength);
-    ++steps;
 }
 
 sf::Vector2f FieldCopy::ballCentre(int index) const

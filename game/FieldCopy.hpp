@@ -73,9 +73,6 @@ public:
     // this step where its player's controls fire one.
     void step(int firingBall = -1, sf::Vector2f impulse = {});
 
-    // Steps run since the copy was made (thinking is measured in these).
-    long stepsRun() const { return steps; }
-
     // Ball `index` (players' order): its centre, speed, radius, and whether it is
     // passing through everything after the water sent it back.
     sf::Vector2f ballCentre(int index) const;
@@ -94,7 +91,7 @@ public:
     // touch the water on the way (for the end of a roll judged by eye).
     bool waterOnTheWay(sf::Vector2f from, sf::Vector2f to, float radius) const;
 
-    // The goal zone's area (the box around its shapes), and its centre.
+    // The goal zone's area (the box around its shapes).
     sf::FloatRect goalArea() const;
 
 private:
@@ -102,7 +99,6 @@ private:
     void addShapeCopy(const Quarnel::Component_Hitable& live, Quarnel::GameObject& copy);
 
     float stepLength;
-    long steps = 0;
     Quarnel::PhysicsWorld world;
     // Each live object with shapes (or updated by the screen) and its copy.
     std::vector<std::shared_ptr<Quarnel::GameObject>> liveObjects;

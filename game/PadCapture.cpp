@@ -1,5 +1,6 @@
 #include "game/PadCapture.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace Birdivane
@@ -31,14 +32,6 @@ std::vector<PadControl> heldControls(const PadState& pad)
     return held;
 }
 
-bool contains(const std::vector<PadControl>& controls, PadControl control)
-{
-    for (const PadControl& held : controls)
-        if (held == control)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void PadCapture::start(const Quarnel::InputManager& input)
@@ -57,7 +50,7 @@ PadControl PadCapture::poll(const Quarnel::InputManager& input)
         {
             const std::vector<PadControl> before = heldControls(lastLook[pad]);
             for (const PadControl& control : heldControls(now))
-                if (!contains(before, control))
+                if (std::find(before.begin(), before.end(), control) == before.end())
                 {
                     taken = control;
                     break;

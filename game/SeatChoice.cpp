@@ -3,6 +3,7 @@
 #include "game/CourseNames.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Birdivane
 {
@@ -17,6 +18,7 @@ struct Names
     const char* shown;
 };
 
+// Every choice, in the order the play panel steps through them.
 const Names names[] = {{SeatChoice::Off, "off", "Off"},
                        {SeatChoice::Person, "person", "Person"},
                        {SeatChoice::ComputerEasy, "computer-easy", "CPU Easy"},
@@ -62,10 +64,11 @@ std::string seatChoiceLabel(SeatChoice choice)
 
 SeatChoice nextSeatChoice(SeatChoice choice)
 {
-    const auto at = std::find(allSeatChoices.begin(), allSeatChoices.end(), choice);
-    if (at == allSeatChoices.end() || at + 1 == allSeatChoices.end())
-        return allSeatChoices.front();
-    return *(at + 1);
+    const auto at = std::find_if(std::begin(names), std::end(names),
+                                 [choice](const Names& entry) { return entry.choice == choice; });
+    if (at == std::end(names) || at + 1 == std::end(names))
+        return names[0].choice;
+    return (at + 1)->choice;
 }
 
 SeatChoices peopleSeats(int count)

@@ -19,10 +19,6 @@ enum class SeatChoice
 // The four seats, seat 1 first.
 using SeatChoices = std::array<SeatChoice, 4>;
 
-// Every choice in the order the play panel steps through them.
-constexpr std::array<SeatChoice, 5> allSeatChoices = {SeatChoice::Off, SeatChoice::Person, SeatChoice::ComputerEasy,
-                                                      SeatChoice::ComputerNormal, SeatChoice::ComputerHard};
-
 // Whether a computer plays the seat.
 bool isComputer(SeatChoice choice);
 

@@ -191,7 +191,6 @@ void ShotSearch::startNext()
     while (queue.empty())
         if (!queueMore())
         {
-            chooseBest();
             phase = Phase::Done;
             return;
         }
@@ -232,7 +231,7 @@ void ShotSearch::finishTry()
         currentWater = field.waterOnTheWay(end, rest, field.ballRadius(me));
         end = rest;
     }
-    Result result{current, currentPlan, judge(end, currentWater), 0.f, 0, end, currentWater};
+    Result result{current, currentPlan, judge(end, currentWater), 0.f, 0, currentWater};
     if (current.kind == Kind::Shaky)
     {
         Result& checked = results[static_cast<std::size_t>(current.parent)];
@@ -268,7 +267,6 @@ bool ShotSearch::queueMore()
     // Stages after the first guesses: turns beside the best, then (when nothing reaches
     // the goal yet) every direction around, then shaky hands on the best few.
     ++stage;
-    chooseBest();
     if (stage == 1 && bestIndex >= 0)
     {
         const Result& best = results[static_cast<std::size_t>(bestIndex)];
@@ -368,19 +366,9 @@ const ShotPlan& ShotSearch::choice() const
     return results[static_cast<std::size_t>(bestIndex)].plan;
 }
 
-int ShotSearch::waitSteps() const
-{
-    return std::max(0, delay - choice().fireDelay());
-}
-
 bool ShotSearch::worthFiring() const
 {
     return hasChoice() && choiceValue() > -distanceToBox(start, field.goalArea()) / worth.pixelsPerPointAway;
-}
-
-sf::Vector2f ShotSearch::foreseenEnd() const
-{
-    return results[static_cast<std::size_t>(bestIndex)].end;
 }
 
 float ShotSearch::choiceValue() const

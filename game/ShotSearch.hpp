@@ -39,14 +39,10 @@ public:
     // Thinks on for at most `budget` simulated steps; answers how many it used.
     int work(int budget);
 
-    // Whether every shot it meant to try has been tried.
-    bool isDone() const { return phase == Phase::Done; }
-
     // Whether a shot worth firing has been found, and that shot (its aim and charge, and
     // how long the hands wait before they start).
     bool hasChoice() const { return bestIndex >= 0; }
     const ShotPlan& choice() const;
-    int waitSteps() const;
 
     // The steps from the decision to the firing of every shot tried.
     int fireDelay() const { return delay; }
@@ -54,8 +50,7 @@ public:
     // Whether the chosen shot leaves the ball better off than where it rests now.
     bool worthFiring() const;
 
-    // What the chosen shot was foreseen to do: where the ball rests, whether in water.
-    sf::Vector2f foreseenEnd() const;
+    // What the chosen shot was foreseen to be worth.
     float choiceValue() const;
 
 private:
@@ -88,7 +83,6 @@ private:
         float value = 0.f;
         float shakyTotal = 0.f;
         int shakyCount = 0;
-        sf::Vector2f end;
         bool water = false;
     };
 

@@ -448,15 +448,13 @@ int main(int argc, char** argv)
     }
 
     // The four-computer match against the same match held still, after its start card and
-    // countdown; then back to a match of people for the rest.
+    // countdown.
     bench.leaveMatch();
     bench.enterComputerMatch();
     for (int frame = 0; frame < 600; ++frame)
         bench.gameFrame();
     FrameSamples cpuMatch, peopleMatch;
     bench.measureComputerRounds(settings.cpuFrames, settings.warmUp, cpuMatch, peopleMatch);
-    bench.leaveMatch();
-    bench.enterMatch();
 
     // loadMap of the course on its own (the match is left first, so the course is not
     // listed twice); what it made is dropped again at once.
