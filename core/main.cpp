@@ -1,5 +1,5 @@
 #include "core/LargePages.hpp"
-#include "game/GameSetup.hpp"
+#include "game/app/GameSetup.hpp"
 
 int main(int, char** argv)
 {

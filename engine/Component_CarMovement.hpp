@@ -21,6 +21,10 @@ public:
     // Whether the car is heading away from the start of its track.
     bool isForward() const { return forward; }
 
+    // Heads the car away from the start (true) or back to it; a copy of the field puts
+    // its car back this way instead of making a new one.
+    void setForward(bool heading) { forward = heading; }
+
     // The track: its axis, length and start (a copy of the field rebuilds the car from them).
     bool isHorizontal() const { return horizontal; }
     int getDistance() const { return distance; }

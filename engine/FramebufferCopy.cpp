@@ -66,8 +66,16 @@ bool FramebufferCopy::copy(const sf::Texture& texture, bool intoTexture) const
     const GLenum textureSide = intoTexture ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER;
     if (intoTexture)
         calls->bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
-    GLuint own = 0;
-    calls->gen(1, &own);
+    // A framebuffer belongs to the context that made it, so each context keeps its own,
+    // made on its first copy (a copy made every frame would cost a framebuffer a frame).
+    const std::uint64_t context = sf::Context::getActiveContextId();
+    GLuint own = context ? ownFramebuffers[context] : 0;
+    if (own == 0)
+    {
+        calls->gen(1, &own);
+        if (context)
+            ownFramebuffers[context] = own;
+    }
     calls->bind(textureSide, own);
     calls->attach(textureSide, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getNativeHandle(), 0);
     const bool complete = calls->status(textureSide) == GL_FRAMEBUFFER_COMPLETE;
@@ -77,9 +85,12 @@ bool FramebufferCopy::copy(const sf::Texture& texture, bool intoTexture) const
         const GLint height = static_cast<GLint>(texture.getSize().y);
         calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    // The texture is let go, so a texture deleted later is not held by the framebuffer.
+    calls->attach(textureSide, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     calls->bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     calls->bind(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
-    calls->remove(1, &own);
+    if (!context)
+        calls->remove(1, &own);
     return complete;
 }
 

@@ -2,7 +2,9 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace Quarnel
 {
@@ -36,6 +38,8 @@ private:
 
     struct Calls;
     std::unique_ptr<const Calls> calls;
+    // Each context's own framebuffer for the texture's side of a copy, by context id.
+    mutable std::unordered_map<std::uint64_t, unsigned> ownFramebuffers;
 };
 
 } // namespace Quarnel

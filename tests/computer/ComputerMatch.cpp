@@ -4,9 +4,9 @@
 #include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
-#include "game/Component_Score.hpp"
-#include "game/Component_Timer.hpp"
-#include "game/Player.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Component_Timer.hpp"
+#include "game/match/Player.hpp"
 #include "physics/PhysicsManager.hpp"
 
 #include <cmath>

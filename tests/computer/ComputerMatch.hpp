@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/FixedSteps.hpp"
-#include "game/GameplayState.hpp"
-#include "game/SeatChoice.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/setup/SeatChoice.hpp"
 
 #include <random>
 #include <string>

@@ -1,7 +1,7 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
-#include "game/GameSetup.hpp"
+#include "game/app/GameSetup.hpp"
 #include "tests/core/RecordingScreen.hpp"
 
 #include <SFML/System/Sleep.hpp>

@@ -9,8 +9,8 @@
 #include "engine/InputManager.hpp"
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
-#include "game/GameplayState.hpp"
-#include "game/SavedSettings.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/settings/SavedSettings.hpp"
 #include "tests/support/ErrorCapture.hpp"
 
 #include <SFML/Window/Keyboard.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/FixedSteps.hpp"
-#include "game/GameplayState.hpp"
+#include "game/playing/GameplayState.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>

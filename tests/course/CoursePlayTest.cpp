@@ -10,7 +10,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
-#include "game/Component_PlayerMovement.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_HitRectangle.hpp"
 #include "physics/Component_RigidBody.hpp"

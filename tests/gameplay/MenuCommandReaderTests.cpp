@@ -5,7 +5,7 @@
 #include "../support/DescribedCase.hpp"
 
 #include "engine/InputManager.hpp"
-#include "game/MenuCommandReader.hpp"
+#include "game/panels/MenuCommandReader.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "FieldFixture.hpp"
 
-#include "game/Component_MovementGUI.hpp"
-#include "game/Component_PlayerMovement.hpp"
-#include "game/Component_PowerMeter.hpp"
+#include "game/match/Component_MovementGUI.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_PowerMeter.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

@@ -2,8 +2,8 @@
 // of a new control for a waiting pad slot.
 #include "engine/InputManager.hpp"
 #include "engine/PadControl.hpp"
-#include "game/PadCapture.hpp"
-#include "game/PadControlNames.hpp"
+#include "game/settings/PadCapture.hpp"
+#include "game/settings/PadControlNames.hpp"
 
 #include <gtest/gtest.h>
 

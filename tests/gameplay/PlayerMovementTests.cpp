@@ -3,7 +3,7 @@
 #include "FieldFixture.hpp"
 
 #include "engine/PadBindings.hpp"
-#include "game/Component_PlayerMovement.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
 
 using Birdivane::Component_PlayerMovement;
 using FieldFixture::makeBall;

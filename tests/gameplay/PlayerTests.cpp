@@ -2,13 +2,13 @@
 
 #include "FieldFixture.hpp"
 
-#include "game/Component_MovementGUI.hpp"
-#include "game/Component_PlayerMovement.hpp"
-#include "game/Component_PowerMeter.hpp"
-#include "game/Component_Score.hpp"
-#include "game/Component_TeeMark.hpp"
-#include "game/PlayerColours.hpp"
-#include "game/Player.hpp"
+#include "game/match/Component_MovementGUI.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_PowerMeter.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Component_TeeMark.hpp"
+#include "game/look/PlayerColours.hpp"
+#include "game/match/Player.hpp"
 #include "map/MapLoader.hpp"
 
 using Birdivane::Component_MovementGUI;

@@ -1,4 +1,4 @@
-#include "game/RebindRules.hpp"
+#include "game/settings/RebindRules.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>

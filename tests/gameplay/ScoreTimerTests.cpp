@@ -2,8 +2,8 @@
 
 #include "FieldFixture.hpp"
 
-#include "game/Component_Score.hpp"
-#include "game/Component_Timer.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Component_Timer.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 

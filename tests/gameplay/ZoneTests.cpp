@@ -2,10 +2,10 @@
 
 #include "FieldFixture.hpp"
 
-#include "game/Collision_ChangePlayerDrag.hpp"
-#include "game/Collision_DestroyPlayer.hpp"
-#include "game/Collision_IncreaseScore.hpp"
-#include "game/Component_Score.hpp"
+#include "game/match/Collision_ChangePlayerDrag.hpp"
+#include "game/match/Collision_DestroyPlayer.hpp"
+#include "game/match/Collision_IncreaseScore.hpp"
+#include "game/match/Component_Score.hpp"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "engine/AssetManager.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/RenderManager.hpp"
-#include "game/CourseCheck.hpp"
+#include "game/courses/CourseCheck.hpp"
 #include "map/MapError.hpp"
 #include "map/MapLoader.hpp"
 #include "physics/PhysicsManager.hpp"

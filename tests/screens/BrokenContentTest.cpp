@@ -7,8 +7,8 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
-#include "game/GameplayState.hpp"
-#include "game/MenuState.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/menu/MenuState.hpp"
 
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>

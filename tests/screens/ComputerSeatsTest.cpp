@@ -6,11 +6,11 @@
 
 #include "core/GameStateManager.hpp"
 #include "core/Setting.hpp"
-#include "game/Component_PlayerMovement.hpp"
-#include "game/GameplayState.hpp"
-#include "game/Player.hpp"
-#include "game/SavedSettings.hpp"
-#include "game/VictoryState.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/match/Player.hpp"
+#include "game/settings/SavedSettings.hpp"
+#include "game/victory/VictoryState.hpp"
 #include "gui/Button.hpp"
 #include "core/Game.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
-#include "game/GameplayState.hpp"
+#include "game/playing/GameplayState.hpp"
 #include "gui/FocusOutline.hpp"
 #include "gui/FocusRing.hpp"
 

@@ -6,8 +6,8 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/SoundManager.hpp"
-#include "game/GameplayState.hpp"
-#include "game/MenuState.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/menu/MenuState.hpp"
 #include "gui/Slider.hpp"
 
 #include <SFML/Window/Keyboard.hpp>

@@ -9,8 +9,8 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
-#include "game/MenuState.hpp"
-#include "game/VictoryState.hpp"
+#include "game/menu/MenuState.hpp"
+#include "game/victory/VictoryState.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>

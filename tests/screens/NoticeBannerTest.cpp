@@ -4,8 +4,8 @@
 #include "ScreenDriver.hpp"
 #include "../gui/DisplayConnection.hpp"
 
-#include "game/NoticeBanner.hpp"
-#include "game/NoticeLayout.hpp"
+#include "game/panels/NoticeBanner.hpp"
+#include "game/panels/NoticeLayout.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

@@ -3,9 +3,9 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
-#include "game/GameSetup.hpp"
-#include "game/GameplayState.hpp"
-#include "game/MenuState.hpp"
+#include "game/app/GameSetup.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/menu/MenuState.hpp"
 #include "gui/Widget.hpp"
 
 #include <SFML/Graphics/Texture.hpp>

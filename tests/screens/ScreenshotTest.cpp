@@ -3,12 +3,12 @@
 
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
-#include "game/Component_Score.hpp"
-#include "game/FinalStandings.hpp"
-#include "game/GameplayState.hpp"
-#include "game/MatchPhases.hpp"
-#include "game/Player.hpp"
-#include "game/VictoryState.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/victory/FinalStandings.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/match/MatchPhases.hpp"
+#include "game/match/Player.hpp"
+#include "game/victory/VictoryState.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>

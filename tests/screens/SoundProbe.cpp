@@ -8,7 +8,7 @@
 // engine (placed at CAR_X across a 1920-pixel screen).
 #include "engine/AssetManager.hpp"
 #include "engine/SoundManager.hpp"
-#include "game/MatchSounds.hpp"
+#include "game/match/MatchSounds.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/System/Sleep.hpp>

@@ -6,7 +6,7 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
-#include "game/MenuState.hpp"
+#include "game/menu/MenuState.hpp"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>

@@ -3,8 +3,8 @@
 #include "ScreenDriver.hpp"
 
 #include "core/GameStateManager.hpp"
-#include "game/FinalStandings.hpp"
-#include "game/VictoryState.hpp"
+#include "game/victory/FinalStandings.hpp"
+#include "game/victory/VictoryState.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "core/GameStateManager.hpp"
 #include "core/ScreenFit.hpp"
 #include "engine/GameObject.hpp"
-#include "game/Component_Timer.hpp"
-#include "game/GameplayState.hpp"
-#include "game/Player.hpp"
+#include "game/match/Component_Timer.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/match/Player.hpp"
 #include "gui/Button.hpp"
 
 #include <SFML/Window/Event.hpp>

@@ -1,7 +1,7 @@
 #include "tools/mapcheck/MapChecker.hpp"
 
-#include "game/CourseCheck.hpp"
-#include "game/CourseObject.hpp"
+#include "game/courses/CourseCheck.hpp"
+#include "game/courses/CourseObject.hpp"
 #include "map/ImagePictureSource.hpp"
 #include "map/MapBlueprint.hpp"
 #include "map/MapError.hpp"

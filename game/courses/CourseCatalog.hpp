@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/courses/CourseReport.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Birdivane
+{
+
+// The courses found in the course folder when the game starts. Their files are read on
+// a worker thread, one after the other, so a slow or huge map never holds up a frame:
+// until its report arrives a course is listed by its file name as still being read.
+// Pictures need the drawing context, so they are drawn on the frame loop's thread, at
+// most one per call of drawNextPicture.
+class CourseCatalog
+{
+public:
+    // How one course file is read (the game's check; tests may slow it down).
+    using Reader = std::function<CourseReport(const std::string& folder, const std::string& file)>;
+
+    // One course as the menu lists it.
+    struct Course
+    {
+        CourseReport report;
+        bool read = false; // false while the worker has not reached it
+        bool pictureTried = false;
+        std::shared_ptr<sf::Texture> picture; // empty until drawn, or when it cannot be
+    };
+
+    // The folder the shipped courses live in, and where players put their own.
+    static const std::string defaultFolder;
+
+    // "grassmap.tmx" first (the first course), then the folder's other ".tmx" files by name.
+    static std::vector<std::string> findCourseFiles(const std::string& folder);
+
+    // An empty catalog; start() finds the courses.
+    CourseCatalog() = default;
+
+    // Tells the worker to stop after the file it is reading, and waits for it.
+    ~CourseCatalog();
+
+    CourseCatalog(const CourseCatalog&) = delete;
+    CourseCatalog& operator=(const CourseCatalog&) = delete;
+
+    // Lists the course files of the folder and starts reading them on a worker thread.
+    // Without a reader the game's own check is used.
+    void start(const std::string& folder = defaultFolder, Reader reader = nullptr);
+
+    // Whether start() has run.
+    bool isStarted() const { return started; }
+
+    // Waits until the worker has read every course, then takes the reports in (for tools
+    // and tests that need the whole list; the menu never waits).
+    void waitForAll();
+
+    // Takes in the reports the worker has finished; true when any arrived.
+    bool collect();
+
+    // Draws the picture of one course that has none yet; true when it tried one.
+    bool drawNextPicture(sf::Vector2u size);
+
+    // The courses, in listing order.
+    const std::vector<Course>& getCourses() const { return courses; }
+
+    // The course of that file, or null.
+    const Course* find(const std::string& file) const;
+
+    // A course the game can play, picked at random (only among courses already read);
+    // "" when there is none.
+    std::string pickRandom(std::mt19937& random) const;
+
+    // The folder the courses are read from.
+    const std::string& getFolder() const { return folder; }
+
+private:
+    struct Shared;
+
+    std::string folder = defaultFolder;
+    std::vector<Course> courses;
+    std::shared_ptr<Shared> shared;
+    std::thread worker;
+    bool started = false;
+};
+
+} // namespace Birdivane

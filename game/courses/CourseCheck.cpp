@@ -1,0 +1,136 @@
+#include "game/courses/CourseCheck.hpp"
+
+#include "game/courses/CourseNames.hpp"
+#include "game/courses/CourseObject.hpp"
+#include "map/MapBlueprint.hpp"
+#include "map/MapError.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <vector>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+bool sameLetters(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// "goalLocation" followed by up to six digits; `index` is their value.
+bool isGoalLocation(const std::string& name, int& index)
+{
+    const std::string prefix = "goalLocation";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.size() > prefix.size() + 6)
+        return false;
+    const std::string digits = name.substr(prefix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    index = std::stoi(digits);
+    return true;
+}
+
+std::string quoted(const std::string& name)
+{
+    return "object \"" + name + "\"";
+}
+
+} // namespace
+
+CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
+{
+    CourseCheck check;
+    const std::vector<CourseObject> named = CourseObject::gather(blueprint);
+    const auto find = [&](const std::string& name) -> const CourseObject* {
+        for (const CourseObject& entry : named)
+            if (entry.name == name)
+                return &entry;
+        return nullptr;
+    };
+
+    std::string missing;
+    for (const std::string& name : requiredObjectNames())
+        if (!find(name))
+            missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+    if (!missing.empty())
+        check.errors.push_back("the game needs objects that the map lacks: " + missing);
+
+    for (int player = 1; player <= maxPlayers; ++player)
+    {
+        const std::string name = ballName(player);
+        const CourseObject* ball = find(name);
+        if (!ball)
+            continue;
+        if (ball->circleShapes == 0)
+            check.errors.push_back(quoted(name) + " has no circle shape: a ball needs a Radius and a width and height");
+        else if (ball->first->settings.mass == 0.f)
+            check.warnings.push_back(quoted(name) + " has Mass 0, so no shot can move it");
+    }
+    std::vector<const char*> zoneNames(fieldObjectNames.begin(), fieldObjectNames.end());
+    zoneNames.push_back(optionalDragZoneName);
+    for (const char* name : zoneNames)
+    {
+        const CourseObject* entry = find(name);
+        if (!entry)
+            continue;
+        if (entry->shapes.empty())
+            check.errors.push_back(quoted(name) + " has no shape (give it a width and height)");
+        else if (std::string(name) != "car" && entry->solidShapes > 0)
+            check.warnings.push_back(quoted(name) +
+                                     " has solid shapes that balls bounce off instead of entering (set IsTrigger "
+                                     "true)");
+    }
+
+    std::set<int> locations;
+    for (const CourseObject& entry : named)
+    {
+        int index = 0;
+        if (isGoalLocation(entry.name, index))
+        {
+            if (entry.name != goalLocationName(index))
+                check.warnings.push_back(quoted(entry.name) + " is never found: the game looks for \"goalLocation" +
+                                         std::to_string(index) + "\"");
+            else
+                locations.insert(index);
+            if (entry.solidShapes > 0)
+                check.warnings.push_back(quoted(entry.name) +
+                                         " has a solid shape that balls bounce off; goal locations only need a "
+                                         "position");
+            continue;
+        }
+        for (const std::string& gameName : requiredObjectNames())
+            if (entry.name != gameName && sameLetters(entry.name, gameName))
+                check.warnings.push_back(quoted(entry.name) + " is not \"" + gameName +
+                                         "\": names are case-sensitive");
+        if (entry.name.size() >= 12 && sameLetters(entry.name.substr(0, 12), "goalLocation"))
+            check.warnings.push_back(quoted(entry.name) +
+                                     " is never found: goal locations are named goalLocation0, goalLocation1, ...");
+    }
+    int count = 0;
+    while (locations.count(count))
+        ++count;
+    if (count < 2)
+        check.errors.push_back("the goal zone needs at least two goal locations (\"goalLocation0\" and "
+                               "\"goalLocation1\"); found " + std::to_string(count));
+    for (int index : locations)
+        if (index > count)
+            check.warnings.push_back("object \"goalLocation" + std::to_string(index) +
+                                     "\" is never used: the game stops at the first missing number, goalLocation" +
+                                     std::to_string(count));
+    return check;
+}
+
+void CourseCheck::require(const Quarnel::MapBlueprint& blueprint)
+{
+    const CourseCheck check = of(blueprint);
+    if (!check.errors.empty())
+        throw Quarnel::MapError(blueprint.file, 0, check.errors.front());
+}
+
+} // namespace Birdivane

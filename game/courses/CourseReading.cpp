@@ -1,0 +1,69 @@
+#include "game/courses/CourseReading.hpp"
+
+#include "game/courses/CourseCheck.hpp"
+
+#include "map/ImagePictureSource.hpp"
+#include "map/MapError.hpp"
+#include "map/MapReader.hpp"
+#include "map/TmxMap.hpp"
+
+#include <filesystem>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// The map's own "name" and "author" properties, as the map reader keeps them.
+void readTitle(const Quarnel::TmxMap& map, CourseReport& report)
+{
+    for (const Quarnel::TmxProperty& property : map.properties)
+        if (property.name == "name" && !property.value.empty())
+            report.name = property.value;
+        else if (property.name == "author")
+            report.author = property.value;
+}
+
+} // namespace
+
+CourseReport checkCourse(const std::string& folder, const std::string& file)
+{
+    CourseReport report;
+    report.file = file;
+    report.name = std::filesystem::path(file).stem().string();
+    const std::string path = folder + file;
+
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > maxCourseBytes)
+    {
+        report.refusal = file + ": the file is " + std::to_string(bytes / (1024u * 1024u)) +
+                         " MB, more than the " + std::to_string(maxCourseBytes / (1024u * 1024u)) +
+                         " MB a course may have";
+        return report;
+    }
+    try
+    {
+        // Read on the menu's worker thread: the error stream stays the frame loop's.
+        Quarnel::ImagePictureSource pictures(Quarnel::ImagePictureSource::DecoderMessages::LeftAlone);
+        const Quarnel::MapBlueprint blueprint = Quarnel::MapReader(folder, pictures).read(file, {});
+        readTitle(*blueprint.map, report);
+        for (const Quarnel::TileLayerPlan& layer : blueprint.layers)
+            report.tileCount += layer.tiles.size();
+        report.pixelWidth = static_cast<unsigned>(blueprint.map->width) * static_cast<unsigned>(blueprint.map->tileWidth);
+        report.pixelHeight =
+            static_cast<unsigned>(blueprint.map->height) * static_cast<unsigned>(blueprint.map->tileHeight);
+        // The very check a match makes when it starts, so the card says what the match would.
+        const CourseCheck course = CourseCheck::of(blueprint);
+        if (!course.errors.empty())
+            report.refusal = file + ": " + course.errors.front();
+    }
+    catch (const Quarnel::MapError& refused)
+    {
+        report.refusal = refused.what();
+    }
+    return report;
+}
+
+} // namespace Birdivane

@@ -1,0 +1,154 @@
+#include "game/match/MatchBuilder.hpp"
+
+#include "core/Game.hpp"
+#include "engine/AssetManager.hpp"
+#include "engine/Component_CarMovement.hpp"
+#include "engine/Component_GoalAreaMovement.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/GameObjectManager.hpp"
+#include "engine/TagManager.hpp"
+#include "game/courses/CourseCheck.hpp"
+#include "game/courses/CourseNames.hpp"
+#include "game/look/RenderLayers.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Timer.hpp"
+#include "game/match/MatchSounds.hpp"
+#include "game/match/Player.hpp"
+#include "game/match/ZoneRules.hpp"
+#include "map/MapError.hpp"
+#include "map/MapLoader.hpp"
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// The course is drawn 64 pixels left and 36 up of its map coordinates.
+const sf::Vector2f mapOffset(-64.f, -36.f);
+// The clock's top edge and text size.
+constexpr float timerTop = 35.f;
+constexpr unsigned timerCharacterSize = 50;
+// How long the goal zone stays in one place.
+constexpr float goalRestSeconds = 15.f;
+// The length of the car's track in pixels.
+constexpr int carDistance = 400;
+
+struct PlayerSetup
+{
+    sf::Vector2f scorePosition;
+    float startRotation;
+};
+// Each score sits on the wooden wall next to its player's corner of the course (players 1
+// and 2 on the top wall, 3 and 4 on the bottom one), clear of the bushes on the wall and
+// never over the grass where a ball could hide under it.
+const PlayerSetup playerSetups[4] = {
+    {{90.f, 14.f}, 30.f}, {{1440.f, 14.f}, 150.f}, {{90.f, 1034.f}, -30.f}, {{1440.f, 1034.f}, -150.f}};
+
+void loadMatchAssets()
+{
+    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
+    assets.loadTexture("arrow", "../assets/arrow.png");
+    assets.loadFont("Luckiest", "../fonts/LuckiestGuy.ttf");
+
+    // The balls' tag, then the zones' tags in the order of their rules.
+    Quarnel::TagManager& tags = Quarnel::TagManager::getInstance();
+    tags.registerTag("PLAYER");
+    for (const ZoneRule& rule : zoneRules)
+        tags.registerTag(rule.tag);
+}
+
+void startTimer(const std::string& courseFile, MatchField& field)
+{
+    auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(courseFile);
+    const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
+    field.timer = std::make_shared<Component_Timer>(mapObject.get(), MatchBuilder::matchSeconds, RenderLayers::hud,
+                                                    sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
+                                                    timerCharacterSize);
+    // The clock starts when the countdown ends.
+    field.timer->setRunning(false);
+    // Centred across the window; its top stays at timerTop.
+    constexpr bool centredAcross = true;
+    constexpr bool centredDown = false;
+    field.timer->setCentred(centredAcross, centredDown);
+    mapObject->addComponent(field.timer);
+    field.objects.push_back(mapObject);
+}
+
+void seatPlayers(const SeatChoices& seats, MatchField& field)
+{
+    for (int i = 0; i < maxPlayers; ++i)
+    {
+        const SeatChoice seat = seats[static_cast<std::size_t>(i)];
+        if (seat == SeatChoice::Off)
+            continue;
+        auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
+        player->seat = seat;
+        player->displayName = seatDisplayName(seat, i);
+        player->init(i, ballName(i + 1));
+        if (player->movement)
+            player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
+        field.players.push_back(player);
+        field.objects.push_back(player->gameObject);
+    }
+}
+
+void attachZoneRules(MatchField& field)
+{
+    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
+    for (const ZoneRule& rule : zoneRules)
+        if (auto zone = registry.getObject(rule.objectName))
+            attachZoneRule(*zone, rule, &field.frameTime); // only optional zones can be absent: the rest were checked
+}
+
+void startGoalZone(MatchField& field)
+{
+    Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
+    auto locations = std::make_shared<std::vector<sf::Vector2f>>();
+    for (int k = 0;; ++k)
+    {
+        auto location = registry.getObject(goalLocationName(k));
+        if (!location)
+            break;
+        locations->push_back(location->getPosition());
+    }
+    auto goalZone = registry.getObject("goalZone");
+    goalZone->addComponent(
+        std::make_shared<Quarnel::Component_GoalAreaMovement>(goalZone.get(), locations, goalRestSeconds));
+    field.objects.push_back(goalZone);
+}
+
+void startCar(MatchField& field)
+{
+    auto car = Quarnel::GameObjectManager::getInstance().getObject("car");
+    // The car drives up and down a track that starts where it stands, away from the
+    // start first.
+    constexpr bool horizontal = false;
+    constexpr bool forward = true;
+    car->addComponent(std::make_shared<Quarnel::Component_CarMovement>(car.get(), horizontal, forward, carDistance,
+                                                                       car->getPosition().y));
+    field.objects.push_back(car);
+}
+
+} // namespace
+
+std::string MatchBuilder::build(const std::string& courseFile, const SeatChoices& seats, MatchField& field)
+{
+    loadMatchAssets();
+    try
+    {
+        Quarnel::MapLoader().loadMap(courseFile, mapOffset, CourseCheck::require);
+    }
+    catch (const Quarnel::MapError& error)
+    {
+        return error.what();
+    }
+    startTimer(courseFile, field);
+    seatPlayers(seats, field);
+    attachZoneRules(field);
+    startGoalZone(field);
+    startCar(field);
+    return "";
+}
+
+} // namespace Birdivane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/match/MatchField.hpp"
+#include "game/setup/SeatChoice.hpp"
+
+#include <string>
+
+namespace Birdivane
+{
+
+// Builds a match's field from a course, step by step: its pictures and tags, the course
+// (checked, refused with the reason), the clock, a ball and a score per seat that is on,
+// the zones' rules, the roaming goal zone and the car. Nothing is drawn or heard here.
+class MatchBuilder
+{
+public:
+    // Builds the match on `courseFile` (relative to the course folder) for `seats` into
+    // `field`; "" when it stands, else why the course was refused (the field is then
+    // left without players).
+    static std::string build(const std::string& courseFile, const SeatChoices& seats, MatchField& field);
+
+    // The length of a match in seconds.
+    static constexpr int matchSeconds = 150;
+};
+
+} // namespace Birdivane

@@ -1,0 +1,226 @@
+#include "game/menu/MenuState.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/RenderManager.hpp"
+#include "game/menu/MenuBackdrop.hpp"
+#include "game/panels/MenuScreenSupport.hpp"
+#include "game/panels/NoticeBoard.hpp"
+#include "game/settings/KeyNames.hpp"
+#include "gui/Group.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+
+namespace Birdivane
+{
+
+MenuState::MenuState() = default;
+
+std::vector<std::string> MenuState::pictureFiles()
+{
+    return MenuBackdrop::pictureFiles();
+}
+
+void MenuState::init()
+{
+    menuObject = MenuBackdrop::make();
+
+    // The course folder is looked at once, when the game starts; its files are read on
+    // a worker thread while the menu runs.
+    courses.start();
+
+    // A screen that sent the player back may have left a word for the banner.
+    const std::string posted = NoticeBoard::getInstance().take();
+    if (!posted.empty())
+        notice = posted;
+
+    // Every entry starts on the main menu, whichever panel the last visit ended on.
+    activePanel = MainMenu;
+    stillFrame.reset();
+    ++changes;
+    mainMenu.build(panels,
+                   {[this] { showPlayerSelect(); }, [this] { showOptions(); }, [this] { showControls(); },
+                    [this] { showCredits(); }, [this] { closeWindow(); }},
+                   menuFault);
+    showNotices();
+    options.build(panels, {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }});
+    credits.build(panels, [this] { returnToMainMenu(); });
+    playPanel.build(panels, courses, {[this](const std::string& message) { setNotice(message); },
+                                      [this] { returnToMainMenu(); }});
+    controls.build(panels, {[this](int slot) { beginRebind(slot); },
+                            [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
+                            [this] { returnToMainMenu(); }});
+
+    startMenuSounds();
+    navigation.start();
+}
+
+void MenuState::update(float deltaTime)
+{
+    // Going back leaves every panel, whatever its widget file holds (a pending rebind is
+    // cancelled, so Escape itself is never bound); the main menu has nowhere to go back to.
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    // A key or a pad the latch saw change is acted on in this update, whether or not it
+    // came as an event; what the menu shows may change with it.
+    if (input.getChangeCount() != seenInputChanges)
+    {
+        seenInputChanges = input.getChangeCount();
+        ++changes;
+    }
+    // A slot waiting for its key or pad control takes the arrows, Enter and the pad's
+    // pushes as the control to bind; going back still works.
+    const bool rebinding = activePanel == Controls && (isWaitingForKey() || isWaitingForPad());
+    const NavigationOutcome outcome =
+        navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
+    // So may a held direction that repeats with no change the latch could see.
+    if (navigation.getCommandCount() != seenCommands)
+    {
+        seenCommands = navigation.getCommandCount();
+        ++changes;
+    }
+    if (outcome == NavigationOutcome::Pressed)
+        return;
+    if (outcome == NavigationOutcome::Back && activePanel != MainMenu)
+    {
+        returnToMainMenu();
+        return;
+    }
+    if (activePanel == Controls && isWaitingForKey() && input.isKeyHeld(sf::Keyboard::Escape))
+        return;
+
+    // Courses read since the last frame, and at most one new picture, show at once.
+    const bool learned = courses.collect();
+    if (courses.drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) || learned)
+    {
+        playPanel.refreshCourses();
+        ++changes;
+    }
+
+    if (activePanel == Options)
+        options.pollSliders();
+    else if (activePanel == Controls && isWaitingForKey())
+    {
+        // A waiting slot may take a key the keyboard poll reports without an event.
+        controls.captureKey();
+        ++changes;
+    }
+    else if (activePanel == Controls && isWaitingForPad())
+    {
+        controls.capturePad();
+        ++changes;
+    }
+}
+
+void MenuState::draw()
+{
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    // Any event may have moved the pointer over a button or pressed one; the menu's own
+    // changes count apart. Both only ever count up, so their sum is new whenever either is.
+    const unsigned long look = game.getEventCount() + changes;
+    if (stillFrame.isCurrent(look, game.window) && stillFrame.show(game.window))
+        return;
+
+    Quarnel::RenderManager::getInstance().draw();
+    game.gui.draw();
+
+    // The banner says why the last match did not start; it shows with the main menu and
+    // the play panel.
+    if ((mainMenu.getGroup() && mainMenu.getGroup()->isVisible()) || activePanel == PlayerSelect)
+        noticeBanner.draw(game.window);
+    stillFrame.drawn(look, game.window);
+}
+
+void MenuState::exit()
+{
+    leaveMenuScreen();
+    // The background is not drawn under the next screen.
+    Quarnel::RenderManager::getInstance().removeDrawablesOf(menuObject.get());
+}
+
+void MenuState::setNotice(const std::string& message)
+{
+    notice = message;
+    showNotices();
+}
+
+void MenuState::showNotices()
+{
+    ++changes;
+    // The menu's own fault stays below whatever else the player is told.
+    std::string text = notice;
+    if (!menuFault.empty())
+        text += (text.empty() ? "" : "\n") + menuFault;
+    noticeBanner.setMessage(text);
+}
+
+const std::string& MenuState::getKeyName(int keyCode) const
+{
+    return keyName(keyCode);
+}
+
+void MenuState::playClickSound()
+{
+    playMenuClick();
+}
+
+void MenuState::setAllPanelsHidden()
+{
+    ++changes;
+    const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
+                                                    &credits.getGroup(), &playPanel.getGroup()};
+    for (const auto* group : groups)
+        if (*group)
+            (*group)->setVisible(false);
+}
+
+void MenuState::openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel)
+{
+    // A panel whose file could not be read would be a dead end without a way back.
+    if (!panels.isReadable(file))
+    {
+        setNotice(file + " could not be read, so this part of the menu is unavailable");
+        return;
+    }
+    setAllPanelsHidden();
+    group->setVisible(true);
+    activePanel = panel;
+}
+
+void MenuState::showPlayerSelect()
+{
+    playPanel.showSeats();
+    openPanel(playPanel.getGroup(), PlayPanel::widgetFile, PlayerSelect);
+}
+
+void MenuState::showOptions()
+{
+    openPanel(options.getGroup(), OptionsPanel::widgetFile, Options);
+}
+
+void MenuState::showControls()
+{
+    openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls);
+}
+
+void MenuState::showCredits()
+{
+    openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits);
+}
+
+void MenuState::closeWindow()
+{
+    Quarnel::Game::getInstance().window.close();
+}
+
+void MenuState::returnToMainMenu()
+{
+    if (activePanel == Controls && (isWaitingForKey() || isWaitingForPad()))
+        controls.cancelRebind();
+    setAllPanelsHidden();
+    mainMenu.getGroup()->setVisible(true);
+    activePanel = MainMenu;
+}
+
+} // namespace Birdivane

@@ -1,0 +1,134 @@
+#include "game/menu/OptionsPanel.hpp"
+
+#include "core/Game.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/panels/PanelLoader.hpp"
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+#include "gui/Slider.hpp"
+
+#include <SFML/System/Err.hpp>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Full volume, where the reset puts every slider and level.
+constexpr float fullVolume = 100.f;
+
+// Each slider and the sound level it shows and sets.
+struct VolumeSlider
+{
+    const char* name;
+    float (Quarnel::SoundManager::*level)() const;
+    void (Quarnel::SoundManager::*setLevel)(float);
+};
+const VolumeSlider volumeSliderTable[OptionsPanel::sliderCount] = {
+    {"Slider1", &Quarnel::SoundManager::getMasterVolume, &Quarnel::SoundManager::setMasterVolume},
+    {"Slider2", &Quarnel::SoundManager::getMusicVolume, &Quarnel::SoundManager::setMusicVolume},
+    {"Slider3", &Quarnel::SoundManager::getSoundVolume, &Quarnel::SoundManager::setSoundVolume},
+    {"Slider4", &Quarnel::SoundManager::getExtraVolume, &Quarnel::SoundManager::setExtraVolume}};
+
+// The switch buttons and what their labels say.
+constexpr const char* fullscreenButton = "fullscreenButton";
+constexpr const char* verticalSyncButton = "vsyncButton";
+
+std::string switchLabel(const char* what, bool on)
+{
+    return std::string(what) + (on ? ": On" : ": Off");
+}
+
+} // namespace
+
+const std::string OptionsPanel::widgetFile = "../assets/GUIs/Options.txt";
+
+void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handlers)
+{
+    group = loader.load(widgetFile, PanelStart::Hidden);
+    loader.connectButton(widgetFile, "returnButton", handlers.back);
+    loader.connectButton(widgetFile, "resetButton", handlers.reset);
+    loader.connectButton(widgetFile, fullscreenButton, [this] {
+        Quarnel::Game& game = Quarnel::Game::getInstance();
+        game.setFullscreen(!game.isFullscreen());
+        showSwitches();
+    });
+    loader.connectButton(widgetFile, verticalSyncButton, [this] {
+        Quarnel::Game& game = Quarnel::Game::getInstance();
+        game.setVerticalSync(!game.hasVerticalSync());
+        showSwitches();
+    });
+    showSwitches();
+
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (std::size_t i = 0; i < sliderCount; ++i)
+    {
+        const VolumeSlider& entry = volumeSliderTable[i];
+        volumeSliders[i] = Quarnel::Game::getInstance().gui.get<bgui::Slider>(entry.name);
+        if (volumeSliders[i])
+        {
+            volumeSliders[i]->setValue((sounds.*entry.level)());
+            // A move made with the keys or a pad is heard at once; the mouse's waits
+            // until it lets go (pollSliders). The press itself marks the slider held: a
+            // press let go by losing the focus before any update saw it still applies
+            // what the slider shows.
+            const std::weak_ptr<bgui::Slider> slider = volumeSliders[i];
+            volumeSliders[i]->onValueChange.connect([this, slider, i] {
+                const auto moved = slider.lock();
+                if (!moved)
+                    return;
+                if (moved->isMouseDown())
+                    sliderHeld[i] = true;
+                else
+                    (Quarnel::SoundManager::getInstance().*volumeSliderTable[i].setLevel)(moved->getValue());
+            });
+        }
+        else if (loader.isReadable(widgetFile))
+            sf::err() << widgetFile << ": no slider named \"" << entry.name << "\"; that volume cannot be changed"
+                      << std::endl;
+    }
+}
+
+void OptionsPanel::pollSliders()
+{
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (std::size_t i = 0; i < sliderCount; ++i)
+    {
+        if (!volumeSliders[i])
+            continue;
+        // A level changes once, when the mouse lets go of the slider, not while dragging.
+        if (volumeSliders[i]->isMouseDown())
+            sliderHeld[i] = true;
+        else if (sliderHeld[i])
+        {
+            sliderHeld[i] = false;
+            (sounds.*volumeSliderTable[i].setLevel)(volumeSliders[i]->getValue());
+        }
+    }
+    showSwitches();
+}
+
+void OptionsPanel::showSwitches() const
+{
+    const Quarnel::Game& game = Quarnel::Game::getInstance();
+    const std::shared_ptr<bgui::Button> switches[] = {game.gui.get<bgui::Button>(fullscreenButton),
+                                                      game.gui.get<bgui::Button>(verticalSyncButton)};
+    const std::string labels[] = {switchLabel("Full screen", game.isFullscreen()),
+                                  switchLabel("Vertical sync", game.hasVerticalSync())};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (switches[i] && switches[i]->getText() != labels[i])
+            switches[i]->setText(labels[i]);
+}
+
+void OptionsPanel::resetVolumes()
+{
+    for (auto& slider : volumeSliders)
+        if (slider)
+            slider->setValue(fullVolume);
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    for (const VolumeSlider& entry : volumeSliderTable)
+        (sounds.*entry.setLevel)(fullVolume);
+}
+
+} // namespace Birdivane

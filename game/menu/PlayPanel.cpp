@@ -1,0 +1,137 @@
+#include "game/menu/PlayPanel.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "game/courses/CourseCatalog.hpp"
+#include "game/courses/CourseNames.hpp"
+#include "game/look/PlayerColours.hpp"
+#include "game/panels/PanelLoader.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+
+namespace Birdivane
+{
+
+namespace
+{
+// The course played when no choice was ever made.
+const std::string firstCourse = "grassmap.tmx";
+
+// How a seat's name is written when someone plays it, and an empty seat's rim and name.
+const sf::Color seatText(0xFF, 0xF3, 0xD6);
+const sf::Color offSeatGrey(150, 160, 150);
+} // namespace
+
+const std::string PlayPanel::widgetFile = "../assets/GUIs/PlayerSelect.txt";
+
+void PlayPanel::build(PanelLoader& panels, CourseCatalog& catalog, Handlers given)
+{
+    courses = &catalog;
+    handlers = std::move(given);
+    group = panels.load(widgetFile, PanelStart::Hidden);
+    for (int count = 1; count <= 4; ++count)
+        panels.connectButton(widgetFile, "button" + std::to_string(count), [this, count] { startGame(count); });
+    panels.connectButton(widgetFile, "returnButtonPS", [this] { handlers.back(); });
+    for (int seat = 0; seat < maxPlayers; ++seat)
+        panels.connectButton(widgetFile, "seat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
+    panels.connectButton(widgetFile, "playButton", [this] { startWithSeats(); });
+    showSeats();
+    picker.build(catalog, NextMatch::getInstance().getCourseChoice(),
+                 [this](const std::string& choice) { chooseCourse(choice); });
+}
+
+std::string PlayPanel::refusalOf(const std::string& file) const
+{
+    const CourseCatalog::Course* course = courses ? courses->find(file) : nullptr;
+    return course && course->read ? course->report.refusal : std::string();
+}
+
+void PlayPanel::chooseCourse(const std::string& choice)
+{
+    const std::string refusal = refusalOf(choice);
+    if (!refusal.empty())
+    {
+        handlers.notify(refusal);
+        return;
+    }
+    handlers.notify("");
+    NextMatch::getInstance().setCourseChoice(choice);
+    picker.refresh(choice);
+}
+
+void PlayPanel::refreshCourses()
+{
+    picker.refresh(NextMatch::getInstance().getCourseChoice());
+}
+
+void PlayPanel::startGame(int count)
+{
+    NextMatch::getInstance().setPlayerCount(count);
+    startWithSeats();
+}
+
+void PlayPanel::cycleSeat(int seat)
+{
+    if (seat < 0 || seat >= maxPlayers)
+        return;
+    NextMatch& next = NextMatch::getInstance();
+    SeatChoices seats = next.getSeats();
+    seats[static_cast<std::size_t>(seat)] = nextSeatChoice(seats[static_cast<std::size_t>(seat)]);
+    next.setSeats(seats);
+    handlers.notify("");
+    showSeats();
+}
+
+void PlayPanel::showSeats()
+{
+    const SeatChoices& seats = NextMatch::getInstance().getSeats();
+    for (int seat = 0; seat < maxPlayers; ++seat)
+    {
+        const SeatChoice choice = seats[static_cast<std::size_t>(seat)];
+        const std::string name = "seat" + std::to_string(seat + 1);
+        setButtonText(name, "Seat " + std::to_string(seat + 1) + "\n" + seatChoiceLabel(choice));
+        // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
+        // seats share their look in the widget file, so each gets its own copy first.
+        if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
+        {
+            const bool on = choice != SeatChoice::Off;
+            auto look = button->getRenderer()->clone();
+            look->setColor("BorderColor", on ? playerColour(seat) : offSeatGrey);
+            look->setColor("TextColor", on ? seatText : offSeatGrey);
+            button->setRenderer(look);
+        }
+    }
+}
+
+void PlayPanel::startWithSeats()
+{
+    NextMatch& next = NextMatch::getInstance();
+    if (seatsOn(next.getSeats()) == 0)
+    {
+        handlers.notify("Every seat is off: choose at least one player to start a match");
+        return;
+    }
+    // The choice becomes the course of this match and of its rematches.
+    std::string course = next.getCourseChoice();
+    if (course == NextMatch::randomCourse)
+        course = courses ? courses->pickRandom(randomNumbers) : std::string();
+    else if (course.empty())
+        course = firstCourse;
+    if (course.empty())
+    {
+        handlers.notify("No course in " + (courses ? courses->getFolder() : std::string("the course folder")) +
+                        " can be played yet, so the match cannot start");
+        return;
+    }
+    if (!refusalOf(course).empty())
+    {
+        handlers.notify(refusalOf(course));
+        return;
+    }
+    next.setCourseFile(course);
+    handlers.notify("");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+} // namespace Birdivane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/menu/CoursePicker.hpp"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace bgui
+{
+class Group;
+}
+
+namespace Birdivane
+{
+
+class CourseCatalog;
+class PanelLoader;
+
+// The play panel: the big 1 to 4 buttons, the four seats (each steps through Off, Person
+// and the computer at three strengths, wearing its ball's colour), the course picker and
+// Play. Its choices go to NextMatch, where the saved settings and the playing screen find
+// them; starting a match turns the course choice into a course file.
+class PlayPanel
+{
+public:
+    // The panel's widget file.
+    static const std::string widgetFile;
+
+    // What the panel asks of its screen: a word on the banner ("" takes it away), and
+    // the way back to the main menu.
+    struct Handlers
+    {
+        std::function<void(const std::string&)> notify;
+        std::function<void()> back;
+    };
+
+    // Loads the panel hidden, connects its buttons and fills the course picker from
+    // `courses` (read on as the menu runs).
+    void build(PanelLoader& panels, CourseCatalog& courses, Handlers handlers);
+
+    // The panel's widgets (empty when its file could not be read).
+    const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
+
+    // That many people in the first seats, the rest off, and the match starts.
+    void startGame(int count);
+
+    // Steps a seat (0 to 3) on to its next choice: off, a person, a computer of each strength.
+    void cycleSeat(int seat);
+
+    // Starts a match with the seats as chosen; with every seat off it says so instead.
+    void startWithSeats();
+
+    // Chooses a course file or the random choice; a course the game refuses says why and
+    // is not chosen.
+    void chooseCourse(const std::string& choice);
+
+    // Shows the seats as NextMatch has them (the panel opens, a setting changed).
+    void showSeats();
+
+    // Shows the course choice again (the catalog learned more).
+    void refreshCourses();
+
+private:
+    std::string refusalOf(const std::string& file) const;
+
+    CourseCatalog* courses = nullptr;
+    Handlers handlers;
+    CoursePicker picker;
+    std::shared_ptr<bgui::Group> group;
+    std::mt19937 randomNumbers{std::random_device{}()};
+};
+
+} // namespace Birdivane

@@ -1,0 +1,99 @@
+#include "game/panels/PanelLoader.hpp"
+
+#include "core/Game.hpp"
+#include "game/panels/MenuScreenSupport.hpp"
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+#include "gui/WidgetFileError.hpp"
+
+#include <SFML/System/Err.hpp>
+
+namespace Birdivane
+{
+
+namespace
+{
+// A panel's file replaces whatever the new group would hold.
+constexpr bool replaceExisting = true;
+} // namespace
+
+PanelLoader::PanelLoader(std::string screenName) : screenName(std::move(screenName))
+{
+}
+
+std::shared_ptr<bgui::Group> PanelLoader::load(const std::string& file, PanelStart start)
+{
+    auto group = bgui::Group::create({"100%", "100%"});
+    try
+    {
+        group->loadWidgetsFromFile(file, replaceExisting);
+        unusableFiles.erase(file);
+    }
+    catch (const bgui::WidgetFileError& error)
+    {
+        // The rest of the screen keeps working; this panel stays empty, and its missing
+        // widgets are not listed one by one on top of this line.
+        sf::err() << error.what() << std::endl;
+        unusableFiles[file] = error.what();
+    }
+    Quarnel::Game::getInstance().gui.add(group, "");
+    group->setVisible(start == PanelStart::Shown);
+    return group;
+}
+
+std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file, PanelStart start,
+                                                         const std::vector<std::string>& essential,
+                                                         const std::string& builtInText, std::string& reason)
+{
+    auto group = load(file, start);
+    reason.clear();
+    if (!isReadable(file))
+        reason = unusableFiles[file];
+    for (const std::string& name : essential)
+        if (reason.empty() && !group->get<bgui::Button>(name))
+            reason = file + ": no button named \"" + name + "\"";
+    if (reason.empty())
+        return group;
+
+    try
+    {
+        group->loadWidgetsFromString(builtInText, "built-in widgets", replaceExisting);
+    }
+    catch (const bgui::WidgetFileError& error)
+    {
+        // Only a fault in the game's own text gets here; the group stays as it was.
+        sf::err() << error.what() << std::endl;
+    }
+    reason += ", so plain built-in buttons stand in for the " + screenName;
+    sf::err() << reason << std::endl;
+    // The file's other widgets are gone, so they are not reported one by one.
+    unusableFiles[file] = reason;
+    return group;
+}
+
+std::shared_ptr<bgui::Button> PanelLoader::findButton(const std::string& file, const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    if (!button && isReadable(file))
+        sf::err() << file << ": no button named \"" << name << "\"; it is left out of the " << screenName
+                  << std::endl;
+    return button;
+}
+
+void PanelLoader::connectButton(const std::string& file, const std::string& name, std::function<void()> handler)
+{
+    if (auto button = findButton(file, name))
+    {
+        // The click starts before the button's own action, which may leave the screen.
+        button->onPress.connect(&playMenuClick);
+        button->onPress.connect(std::move(handler));
+    }
+}
+
+void setButtonText(const std::string& name, const sf::String& text)
+{
+    if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
+        button->setText(text);
+}
+
+} // namespace Birdivane

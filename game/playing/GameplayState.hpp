@@ -1,0 +1,151 @@
+#pragma once
+
+#include "core/GameState.hpp"
+#include "game/computer/ComputerSeats.hpp"
+#include "game/match/MatchField.hpp"
+#include "game/match/MatchPhases.hpp"
+#include "game/match/MatchSounds.hpp"
+#include "game/playing/PausePanel.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/victory/FinalStandings.hpp"
+
+#include <SFML/System/Vector2.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quarnel
+{
+class GameObject;
+}
+
+namespace Birdivane
+{
+
+class Player;
+class Component_Timer;
+class FieldCopy;
+
+// The playing screen: every entry builds a fresh match from the course (balls, goal
+// zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
+// A match opens with a "who is who" card and a 3-2-1 countdown, and the clock starts
+// after it; P (or a pad's Start) pauses it behind a panel (Resume, Restart, Leave),
+// Escape leaves at once.
+class GameplayState : public Quarnel::GameState
+{
+public:
+    GameplayState();
+    ~GameplayState() override;
+
+    // Builds the match; a course that cannot be played is refused (see update).
+    void init() override;
+
+    // Moves the start card and countdown on; while the match runs, updates its objects,
+    // frees respawned balls, plays the sounds of what happened and ends the match on
+    // time. P or a pad's Start pauses or resumes; Escape goes back to the menu (at once
+    // when the course was refused). While paused, keys and pads work the pause panel,
+    // and pad button 1 resumes.
+    void update(float deltaTime) override;
+
+    // Draws every render layer, then the start card, countdown or pause over it.
+    void draw() override;
+
+    // Pauses a running match or resumes a paused one (the pause key, and anything else
+    // that asks for a pause, comes here).
+    void requestPause();
+
+    // Builds a fresh match with the same players, as a new entry would.
+    void restartMatch();
+
+    // The start card, countdown, play and pause of the running match.
+    const MatchPhases& getPhases() const { return phases; }
+
+    // Stops the music and drops every object, drawable and shape of the match.
+    void exit() override;
+
+    // The next match's seats and course, kept in NextMatch across matches and screens
+    // (so a rematch keeps them); these are the playing screen's ways to them.
+    // Number of players: that many people in the first seats, the other seats off (a
+    // count outside 0 to 4 means four).
+    void setPlayerCount(int count) { NextMatch::getInstance().setPlayerCount(count); }
+    int getPlayerCount() const { return NextMatch::getInstance().getPlayerCount(); }
+
+    // Who plays each seat in the next match.
+    void setSeats(const SeatChoices& choices) { NextMatch::getInstance().setSeats(choices); }
+    const SeatChoices& getSeats() const { return NextMatch::getInstance().getSeats(); }
+
+    // Makes the computer players' choices and unsteadiness repeat (tests, the benchmark);
+    // without it every match draws its own.
+    void setComputerSeed(unsigned seed)
+    {
+        computerSeed = seed;
+        seeded = true;
+    }
+
+    // Makes the hands of the computer on a seat (player index 0 to 3); by default they
+    // hold the seat's actions on the game's input. Tests look at every press this way.
+    using HandsMaker = ComputerSeats::HandsMaker;
+    void setHandsMaker(HandsMaker maker) { handsMaker = std::move(maker); }
+
+    // A private copy of the running match's field, for a computer player to foresee shots.
+    std::unique_ptr<FieldCopy> copyField() const;
+
+    // The computer players of the running match, in seat order.
+    const std::vector<std::unique_ptr<ComputerPlayer>>& getComputers() const { return computers.getComputers(); }
+
+    // Lets the computer players think and act (on by default); the frame benchmark holds
+    // them still in the frames that stand for a match of people.
+    void setComputersAwake(bool awake) { computersAwake = awake; }
+
+    // The course file the next match is played on (relative to the course folder).
+    void setCourseFile(const std::string& file) { NextMatch::getInstance().setCourseFile(file); }
+    const std::string& getCourseFile() const { return NextMatch::getInstance().getCourseFile(); }
+
+    // The player's course choice as the menu shows it: a course file, or randomCourse.
+    void setCourseChoice(const std::string& choice) { NextMatch::getInstance().setCourseChoice(choice); }
+    const std::string& getCourseChoice() const { return NextMatch::getInstance().getCourseChoice(); }
+
+    // The choice that picks a playable course at random for each match started from the menu.
+    static inline const std::string& randomCourse = NextMatch::randomCourse;
+
+    // The players of the running match, player 1 first.
+    const std::vector<std::shared_ptr<Player>>& getPlayers() const { return field.players; }
+
+    // The objects whose components the screen updates, in update order.
+    const std::vector<std::shared_ptr<Quarnel::GameObject>>& getObjects() const { return field.objects; }
+
+    // The match timer.
+    const std::shared_ptr<Component_Timer>& getTimer() const { return field.timer; }
+
+    // Why the last entry could not build a match, or "" when it could.
+    const std::string& getFailure() const { return failure; }
+
+    // The winners' names, one per line, as the victory screen shows them.
+    std::string winnerNames() const;
+
+    // Every player's score ranked, as the victory screen lists them.
+    FinalStandings finalStandings() const;
+
+private:
+    // Builds the match; false when the course is refused.
+    bool buildMatch();
+    void startComputers();
+    void startSounds();
+    void refuse(const std::string& message);
+    void runMatch(float deltaTime);
+
+    unsigned computerSeed = 0;
+    bool seeded = false;
+    bool computersAwake = true;
+    HandsMaker handsMaker;
+    ComputerSeats computers;
+    MatchField field;
+    std::string failure;
+    MatchPhases phases;
+    MatchSounds matchSounds;
+    PausePanel pausePanel;
+};
+
+} // namespace Birdivane

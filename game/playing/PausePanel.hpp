@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/panels/MenuNavigation.hpp"
+#include "game/panels/PanelLoader.hpp"
+
+#include <SFML/System/Vector2.hpp>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace bgui
+{
+class Group;
+}
+
+namespace Quarnel
+{
+class GameObject;
+class Component_RigidBody;
+} // namespace Quarnel
+
+namespace Birdivane
+{
+
+// The pause of a match: the panel (Resume, Restart, Leave) with its keys and pads, and
+// the bodies held still while it shows.
+class PausePanel
+{
+public:
+    // What the panel's buttons do.
+    struct Actions
+    {
+        std::function<void()> resume;
+        std::function<void()> restart;
+        std::function<void()> leave;
+    };
+
+    // Builds the hidden panel; a pause file that cannot be read leaves it out (P still
+    // pauses and resumes).
+    void build(const Actions& actions);
+
+    // Starts the panel's keys and pads afresh (a new match).
+    void start();
+
+    // Moves the focus and presses by keys and pads while the panel shows; listens to
+    // nothing in play, where the keys are the players'.
+    NavigationOutcome step(float deltaTime, bool shown);
+
+    // Shows or hides the panel and holds or frees the bodies of `objects`: the physics
+    // step runs every frame whatever the screen does, so a paused match keeps its balls
+    // and car where they are by taking their speed away until it resumes.
+    void show(bool shown, const std::vector<std::shared_ptr<Quarnel::GameObject>>& objects);
+
+    // Forgets the panel and any held speeds (the match is over).
+    void clear();
+
+private:
+    PanelLoader panels{"match"};
+    std::shared_ptr<bgui::Group> group;
+    // The pause panel's keys and pads. Its way back is the pad's: Escape keeps leaving
+    // the match at once.
+    MenuNavigation navigation{[] {
+        MenuInputSettings settings;
+        settings.escapeGoesBack = false;
+        return settings;
+    }()};
+    // The bodies' velocities while the match is paused, given back on resume.
+    std::vector<std::pair<Quarnel::Component_RigidBody*, sf::Vector2f>> heldVelocities;
+};
+
+} // namespace Birdivane

@@ -1,0 +1,220 @@
+#include "game/settings/SavedSettings.hpp"
+
+#include "core/Game.hpp"
+#include "engine/InputManager.hpp"
+#include "engine/PadBindings.hpp"
+#include "engine/SoundManager.hpp"
+#include "game/settings/KeyCodeNames.hpp"
+#include "game/settings/PadControlNames.hpp"
+#include "game/setup/NextMatch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Players whose keys are kept, and their actions with the names the file gives them.
+constexpr unsigned keptPlayers = 4;
+const char* const actions[] = {"shoot", "turn_left", "turn_right"};
+
+// The loudest volume; the quietest is 0.
+constexpr double maxVolume = 100.0;
+
+std::string bindingName(unsigned player, const std::string& action)
+{
+    return "player" + std::to_string(player + 1) + "." + action;
+}
+
+Quarnel::Setting switchSetting(const std::string& name, void (Quarnel::Game::*set)(bool),
+                               bool (Quarnel::Game::*get)() const)
+{
+    return {name,
+            [set](const std::string& value) -> std::string {
+                if (value != "true" && value != "false")
+                    return "must be true or false";
+                (Quarnel::Game::getInstance().*set)(value == "true");
+                return "";
+            },
+            [get] { return (Quarnel::Game::getInstance().*get)() ? std::string("true") : std::string("false"); }};
+}
+
+Quarnel::Setting volumeSetting(const std::string& name, void (Quarnel::SoundManager::*set)(float),
+                               float (Quarnel::SoundManager::*get)() const)
+{
+    return {name,
+            [set](const std::string& value) -> std::string {
+                char* end = nullptr;
+                const double level = value.empty() ? NAN : std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !std::isfinite(level) || level < 0.0 || level > maxVolume)
+                    return "must be a number from 0 to 100";
+                (Quarnel::SoundManager::getInstance().*set)(static_cast<float>(level));
+                return "";
+            },
+            [get] {
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", static_cast<double>((Quarnel::SoundManager::getInstance().*get)()));
+                return std::string(text);
+            }};
+}
+
+Quarnel::Setting keySetting(unsigned player, const std::string& action)
+{
+    return {bindingName(player, action),
+            [player, action](const std::string& value) -> std::string {
+                const int code = keyCodeFromName(value);
+                if (code < 0)
+                    return "must name a key such as W, Space, Left or Numpad0";
+                Quarnel::InputManager::getInstance().bindKey(action, code, player);
+                return "";
+            },
+            [player, action] { return keyCodeName(Quarnel::InputManager::getInstance().getBoundKey(action, player)); }};
+}
+
+std::string padBindingName(unsigned player, const std::string& action)
+{
+    return "player" + std::to_string(player + 1) + ".pad." + action;
+}
+
+// A player's pad control for an action, by its file name ("Button0", "X-", "PovX+").
+Quarnel::Setting padSetting(unsigned player, const std::string& action)
+{
+    return {padBindingName(player, action),
+            [player, action](const std::string& value) -> std::string {
+                const Quarnel::PadControl control = padControlFromFileName(value);
+                if (control.kind == Quarnel::PadControl::None)
+                    return "must name a pad button or axis such as Button0, X- or PovX+";
+                if (Quarnel::PadBindings::isReserved(control))
+                    return "cannot be Button" + std::to_string(Quarnel::PadBindings::StartButton) + " or Button" +
+                           std::to_string(Quarnel::PadBindings::BackButton) +
+                           ", which pause a match and go back in the menus";
+                Quarnel::PadBindings::getInstance().bind(action, control, player);
+                return "";
+            },
+            [player, action] {
+                return padControlFileName(Quarnel::PadBindings::getInstance().getBound(action, player));
+            }};
+}
+
+// The first binding, in table order, whose control an earlier binding already has: across
+// all players for keys (one keyboard), within a player for pads (a pad each). `bound`
+// gives a binding's conflict code (negative when unbound) and the control's file name.
+template <class Bound>
+Quarnel::SettingsRule::Fault findBoundTwice(bool withinPlayer, Bound bound,
+                                            std::string (*nameOf)(unsigned, const std::string&),
+                                            const std::string& whatIsReset)
+{
+    std::vector<std::pair<int, std::string>> seen;
+    for (unsigned player = 0; player < keptPlayers; ++player)
+    {
+        if (withinPlayer)
+            seen.clear();
+        for (const char* action : actions)
+        {
+            const auto [code, control] = bound(player, action);
+            const std::string name = nameOf(player, action);
+            for (const auto& [earlierCode, earlierName] : seen)
+                if (code >= 0 && code == earlierCode)
+                    return {name, earlierName, name + " binds " + control + ", which " + earlierName +
+                                                   " already uses, so every " + whatIsReset + " is back to its default"};
+            seen.emplace_back(code, name);
+        }
+    }
+    return {};
+}
+
+Quarnel::SettingsRule::Fault findKeyBoundTwice()
+{
+    return findBoundTwice(
+        false,
+        [](unsigned player, const char* action) {
+            const int code = Quarnel::InputManager::getInstance().getBoundKey(action, player);
+            return std::make_pair(code, keyCodeName(code));
+        },
+        bindingName, "key");
+}
+
+Quarnel::SettingsRule::Fault findPadControlBoundTwice()
+{
+    return findBoundTwice(
+        true,
+        [](unsigned player, const char* action) {
+            const Quarnel::PadControl control = Quarnel::PadBindings::getInstance().getBound(action, player);
+            return std::make_pair(control.conflictCode(), padControlFileName(control));
+        },
+        padBindingName, "pad control");
+}
+
+// The course the play panel offers first: a map file under the asset folder, or "Random".
+Quarnel::Setting courseSetting()
+{
+    return {"course",
+            [](const std::string& value) -> std::string {
+                const bool mapFile = value.size() > 4 && value.size() <= 200 &&
+                                     value.compare(value.size() - 4, 4, ".tmx") == 0 && value.front() != '/' &&
+                                     value.find("..") == std::string::npos &&
+                                     std::all_of(value.begin(), value.end(), [](unsigned char c) { return c >= ' '; });
+                if (value != NextMatch::randomCourse && !mapFile)
+                    return "must be Random or a .tmx file under the asset folder";
+                NextMatch::getInstance().setCourseChoice(value);
+                return "";
+            },
+            [] { return NextMatch::getInstance().getCourseChoice(); }};
+}
+
+// Who plays a seat: "off", "person" or "computer-easy", "-normal", "-hard".
+Quarnel::Setting seatSetting(std::size_t seat)
+{
+    return {"seat" + std::to_string(seat + 1),
+            [seat](const std::string& value) -> std::string {
+                SeatChoice choice;
+                if (!seatChoiceFromName(value, choice))
+                    return "must be " + seatChoiceNameList();
+                NextMatch& next = NextMatch::getInstance();
+                SeatChoices seats = next.getSeats();
+                seats[seat] = choice;
+                next.setSeats(seats);
+                return "";
+            },
+            [seat] { return seatChoiceName(NextMatch::getInstance().getSeats()[seat]); }};
+}
+
+} // namespace
+
+std::vector<Quarnel::Setting> SavedSettings::table()
+{
+    using Quarnel::Game;
+    using Quarnel::SoundManager;
+    std::vector<Quarnel::Setting> settings = {
+        switchSetting("fullscreen", &Game::setFullscreen, &Game::isFullscreen),
+        switchSetting("vertical_sync", &Game::setVerticalSync, &Game::hasVerticalSync),
+        volumeSetting("volume.master", &SoundManager::setMasterVolume, &SoundManager::getMasterVolume),
+        volumeSetting("volume.music", &SoundManager::setMusicVolume, &SoundManager::getMusicVolume),
+        volumeSetting("volume.effects", &SoundManager::setSoundVolume, &SoundManager::getSoundVolume),
+        volumeSetting("volume.extra", &SoundManager::setExtraVolume, &SoundManager::getExtraVolume)};
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+            settings.push_back(keySetting(player, action));
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+            settings.push_back(padSetting(player, action));
+    settings.push_back(courseSetting());
+    for (std::size_t seat = 0; seat < SeatChoices().size(); ++seat)
+        settings.push_back(seatSetting(seat));
+    return settings;
+}
+
+std::vector<Quarnel::SettingsRule> SavedSettings::rules()
+{
+    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }},
+            {findPadControlBoundTwice, [] { Quarnel::PadBindings::getInstance().setDefaults(); }}};
+}
+
+} // namespace Birdivane

@@ -1,0 +1,103 @@
+#include "game/setup/SeatChoice.hpp"
+
+#include "game/courses/CourseNames.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+struct Names
+{
+    SeatChoice choice;
+    const char* saved;
+    const char* shown;
+};
+
+// Every choice, in the order the play panel steps through them.
+const Names names[] = {{SeatChoice::Off, "off", "Off"},
+                       {SeatChoice::Person, "person", "Person"},
+                       {SeatChoice::ComputerEasy, "computer-easy", "CPU Easy"},
+                       {SeatChoice::ComputerNormal, "computer-normal", "CPU Normal"},
+                       {SeatChoice::ComputerHard, "computer-hard", "CPU Hard"}};
+
+const Names& namesOf(SeatChoice choice)
+{
+    for (const Names& entry : names)
+        if (entry.choice == choice)
+            return entry;
+    return names[0];
+}
+
+} // namespace
+
+bool isComputer(SeatChoice choice)
+{
+    return choice == SeatChoice::ComputerEasy || choice == SeatChoice::ComputerNormal ||
+           choice == SeatChoice::ComputerHard;
+}
+
+std::string seatChoiceName(SeatChoice choice)
+{
+    return namesOf(choice).saved;
+}
+
+std::string seatChoiceNameList()
+{
+    std::string list;
+    const std::size_t count = std::size(names);
+    for (std::size_t i = 0; i < count; ++i)
+        list += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + names[i].saved;
+    return list;
+}
+
+bool seatChoiceFromName(const std::string& name, SeatChoice& choice)
+{
+    for (const Names& entry : names)
+        if (name == entry.saved)
+        {
+            choice = entry.choice;
+            return true;
+        }
+    return false;
+}
+
+std::string seatChoiceLabel(SeatChoice choice)
+{
+    return namesOf(choice).shown;
+}
+
+SeatChoice nextSeatChoice(SeatChoice choice)
+{
+    const auto at = std::find_if(std::begin(names), std::end(names),
+                                 [choice](const Names& entry) { return entry.choice == choice; });
+    if (at == std::end(names) || at + 1 == std::end(names))
+        return names[0].choice;
+    return (at + 1)->choice;
+}
+
+SeatChoices peopleSeats(int count)
+{
+    SeatChoices seats;
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        seats[i] = static_cast<int>(i) < count ? SeatChoice::Person : SeatChoice::Off;
+    return seats;
+}
+
+int seatsOn(const SeatChoices& seats)
+{
+    return static_cast<int>(std::count_if(seats.begin(), seats.end(), [](SeatChoice s) { return s != SeatChoice::Off; }));
+}
+
+std::string seatDisplayName(SeatChoice choice, int seatIndex)
+{
+    if (isComputer(choice))
+        return "CPU " + std::to_string(seatIndex + 1);
+    return ballName(seatIndex + 1);
+}
+
+} // namespace Birdivane

@@ -1,0 +1,87 @@
+#include "game/victory/FinalStandings.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Whole points of a score, cut towards zero; a broken value counts as none.
+long long wholePoints(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
+}
+
+std::string ordinal(int rank)
+{
+    const int lastTwo = rank % 100;
+    const int last = rank % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return std::to_string(rank) + suffix;
+}
+
+} // namespace
+
+FinalStandings::FinalStandings(const std::vector<Score>& scores)
+{
+    for (const Score& score : scores)
+        entries.push_back({score.name, wholePoints(score.value), 1, false});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const StandingEntry& a, const StandingEntry& b) { return a.points > b.points; });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const bool sameAsBefore = i > 0 && entries[i].points == entries[i - 1].points;
+        entries[i].rank = sameAsBefore ? entries[i - 1].rank : static_cast<int>(i) + 1;
+        if (sameAsBefore)
+            entries[i].tied = entries[i - 1].tied = true;
+    }
+}
+
+bool FinalStandings::nobodyScored() const
+{
+    return entries.empty() || entries.front().points < 1;
+}
+
+bool FinalStandings::isTie() const
+{
+    return !nobodyScored() && entries.front().tied;
+}
+
+std::string FinalStandings::title() const
+{
+    return nobodyScored() ? "Nobody scored" : "Congratulations";
+}
+
+std::string FinalStandings::subtitle() const
+{
+    if (nobodyScored())
+        return "No Birdivane this time - try a rematch!";
+    if (isTie())
+        return "A tie! You share the Birdivane!";
+    return "You are the Birdivane!";
+}
+
+std::string FinalStandings::table() const
+{
+    // With nobody scoring there is nothing to rank: the players are listed in order.
+    const bool ranked = !nobodyScored();
+    std::string text;
+    for (const StandingEntry& entry : entries)
+    {
+        if (ranked)
+            text += ordinal(entry.rank) + (entry.tied ? " (tie)" : "") + "   ";
+        text += entry.name + "   " + std::to_string(entry.points) + (entry.points == 1 ? " point" : " points") + "\n";
+    }
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+} // namespace Birdivane

@@ -1,0 +1,200 @@
+#include "game/victory/VictoryState.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RenderManager.hpp"
+#include "game/panels/BuiltInPanels.hpp"
+#include "game/match/MatchSounds.hpp"
+#include "game/panels/MenuScreenSupport.hpp"
+#include "gui/Group.hpp"
+
+
+#include <algorithm>
+#include <vector>
+
+namespace Birdivane
+{
+
+namespace
+{
+const std::string victoryFile = "../assets/GUIs/Victory.txt";
+
+// The framed panel of the victory picture (painted for 1920 x 1080), less a margin that
+// keeps the text off its rim.
+const sf::FloatRect pictureTextArea(390.f, 392.f, 1140.f, 336.f);
+constexpr float pictureWidth = 1920.f;
+constexpr float pictureHeight = 1080.f;
+// Space between the stacked lines, before any shrinking.
+constexpr float lineGap = 10.f;
+constexpr unsigned standingsCharacterSize = 30;
+
+// Where a text goes so that its drawn box, at `scale`, is centred across on `centreX`
+// with its top at `top`; gives the drawn height.
+float placeText(sf::Text& text, float centreX, float top, float scale)
+{
+    text.setScale(scale, scale);
+    const sf::FloatRect bounds = text.getLocalBounds();
+    text.setPosition(centreX - (bounds.left + bounds.width * 0.5f) * scale, top - bounds.top * scale);
+    return bounds.height * scale;
+}
+} // namespace
+
+void VictoryState::init()
+{
+    using namespace Quarnel;
+    AssetManager& assets = AssetManager::getInstance();
+
+    victoryObject = std::make_shared<GameObject>();
+    assets.loadTexture("victoryBackground", "../assets/Victory.png");
+    addWindowBackground(*victoryObject, "victoryBackground");
+
+    assets.loadFont("Luckiest", "../assets/LuckiestGuy.ttf");
+    applyTextStyle(titleText);
+    applyTextStyle(winnerText);
+    applyTextStyle(subtitleText);
+    applyTextStyle(standingsText);
+    standingsText.setCharacterSize(standingsCharacterSize);
+    standingsText.setOutlineThickness(3.f);
+    titleText.setString(standings.title());
+    subtitleText.setString(standings.subtitle());
+    standingsText.setString(standings.table());
+    screenCenter = Game::getInstance().getLogicalSize() * 0.5f;
+
+    // A winner is greeted by the fanfare, once; a match nobody scored in gets the menu music.
+    if (standings.nobodyScored())
+        startMenuSounds();
+    else
+    {
+        loadMenuSounds();
+        MatchSounds::startFanfare();
+    }
+
+    buildVictoryPanel();
+    // A pad button still held from the match (a shot being charged as time ran out)
+    // must not choose a button here.
+    navigation.start();
+}
+
+void VictoryState::buildVictoryPanel()
+{
+    // A file that cannot be read or lacks a button gets plain built-in buttons, and the
+    // banner says why; the winners still show.
+    std::string fault;
+    victoryGroup = panels.loadOrFallBack(victoryFile, PanelStart::Shown, {"rematchButton", "menuButton"},
+                                         builtInVictoryButtons(), fault);
+    if (fault.empty())
+        noticeBanner.clear();
+    else
+        noticeBanner.setMessage(fault);
+    panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
+    panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
+}
+
+sf::FloatRect VictoryState::getTextArea() const
+{
+    // The picture is stretched over the window, so its panel is too.
+    const float sx = screenCenter.x * 2.f / pictureWidth;
+    const float sy = screenCenter.y * 2.f / pictureHeight;
+    return sf::FloatRect(pictureTextArea.left * sx, pictureTextArea.top * sy, pictureTextArea.width * sx,
+                         pictureTextArea.height * sy);
+}
+
+void VictoryState::update(float deltaTime)
+{
+    // Going back always leads to the menu, whatever the widget file holds; a pressed
+    // button may have left the screen already.
+    const NavigationOutcome outcome = navigation.step(deltaTime, MenuListening::Everything);
+    if (outcome == NavigationOutcome::Back)
+        returnToMenu();
+    if (outcome != NavigationOutcome::Nothing)
+        return;
+
+    // Title, winners, subtitle and the table are stacked and centred in the panel; when
+    // the stack is too tall or a line too wide, all of it shrinks by the same factor.
+    std::vector<sf::Text*> lines = {&titleText};
+    if (showsWinners())
+        lines.push_back(&winnerText);
+    lines.push_back(&subtitleText);
+    if (!standingsText.getString().isEmpty())
+        lines.push_back(&standingsText);
+
+    float width = 0.f;
+    float height = lineGap * static_cast<float>(lines.size() - 1);
+    for (sf::Text* line : lines)
+    {
+        const sf::FloatRect bounds = line->getLocalBounds();
+        width = std::max(width, bounds.width);
+        height += bounds.height;
+    }
+    const sf::FloatRect area = getTextArea();
+    float scale = 1.f;
+    if (width > 0.f)
+        scale = std::min(scale, area.width / width);
+    if (height > 0.f)
+        scale = std::min(scale, area.height / height);
+
+    const float centreX = area.left + area.width * 0.5f;
+    float top = area.top + (area.height - height * scale) * 0.5f;
+    for (sf::Text* line : lines)
+        top += placeText(*line, centreX, top, scale) + lineGap * scale;
+}
+
+void VictoryState::draw()
+{
+    Quarnel::RenderManager::getInstance().draw();
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    game.gui.draw();
+    game.window.draw(titleText);
+    if (showsWinners())
+        game.window.draw(winnerText);
+    game.window.draw(subtitleText);
+    game.window.draw(standingsText);
+    noticeBanner.draw(game.window);
+}
+
+void VictoryState::exit()
+{
+    MatchSounds::stopFanfare();
+    leaveMenuScreen();
+    // The background is not drawn under the next screen.
+    Quarnel::RenderManager::getInstance().removeDrawablesOf(victoryObject.get());
+}
+
+void VictoryState::setWinners(const sf::String& names)
+{
+    winnerText.setString(names);
+}
+
+void VictoryState::setStandings(const FinalStandings& finalStandings)
+{
+    standings = finalStandings;
+}
+
+void VictoryState::applyTextStyle(sf::Text& text)
+{
+    text.setFont(Quarnel::AssetManager::getInstance().getFont("Luckiest"));
+    text.setFillColor(sf::Color::White);
+    text.setOutlineColor(sf::Color::Black);
+    text.setOutlineThickness(5.f);
+    text.setCharacterSize(50);
+    text.setStyle(sf::Text::Bold);
+}
+
+void VictoryState::playClickSound()
+{
+    playMenuClick();
+}
+
+void VictoryState::startRematch()
+{
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+void VictoryState::returnToMenu()
+{
+    Quarnel::GameStateManager::getInstance().setState("MenuState");
+}
+
+} // namespace Birdivane

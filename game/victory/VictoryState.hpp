@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/GameState.hpp"
+#include "game/victory/FinalStandings.hpp"
+#include "game/panels/MenuNavigation.hpp"
+#include "game/panels/NoticeBanner.hpp"
+#include "game/panels/PanelLoader.hpp"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <memory>
+
+namespace bgui
+{
+class Group;
+}
+
+namespace Quarnel
+{
+class GameObject;
+}
+
+namespace Birdivane
+{
+
+// Shown when a match ends by time: the winners' names between "Congratulations" and
+// "You are the Birdivane!", every player's final score in rank order below, with a
+// rematch and a way back to the menu. A tie is named as one, and a match in which
+// nobody scored says so instead of congratulating everyone. All of it is fitted into
+// the framed panel of the background picture.
+class VictoryState : public Quarnel::GameState
+{
+public:
+    // Builds the background, the texts' look, the sounds and the two buttons.
+    void init() override;
+
+    // Stacks the lines in the background's panel, shrunk together when they would not fit;
+    // keys and pads move between the buttons and press them; Escape or pad button 1 goes
+    // back to the menu.
+    void update(float deltaTime) override;
+
+    // Draws the background, the buttons, then the texts over them.
+    void draw() override;
+
+    // Stops the music and removes the widgets.
+    void exit() override;
+
+    // Sets the winners' names, one per line (the playing screen does, before switching).
+    void setWinners(const sf::String& names);
+
+    // Sets the final standings (the playing screen does, before switching); they choose
+    // the title and subtitle and fill the table under the winners.
+    void setStandings(const FinalStandings& standings);
+
+    // The four texts, top to bottom.
+    const sf::Text& getTitleText() const { return titleText; }
+    const sf::Text& getWinnerText() const { return winnerText; }
+    const sf::Text& getSubtitleText() const { return subtitleText; }
+    const sf::Text& getStandingsText() const { return standingsText; }
+
+    // Whether the winners' line is drawn (not when nobody scored).
+    bool showsWinners() const { return !standings.nobodyScored(); }
+
+    // The part of the window inside the background's framed panel where the texts go.
+    sf::FloatRect getTextArea() const;
+
+    // Why the screen's widget file could not be used, empty when it could.
+    const std::string& getNotice() const { return noticeBanner.getMessage(); }
+
+    // Button handlers.
+    void playClickSound();
+    void startRematch();
+    void returnToMenu();
+
+private:
+    void buildVictoryPanel();
+    static void applyTextStyle(sf::Text& text);
+
+    PanelLoader panels{"screen"};
+    MenuNavigation navigation;
+    std::shared_ptr<bgui::Group> victoryGroup;
+    std::shared_ptr<Quarnel::GameObject> victoryObject;
+    sf::Text titleText;
+    sf::Text winnerText;
+    sf::Text subtitleText;
+    sf::Text standingsText;
+    sf::Vector2f screenCenter;
+    FinalStandings standings;
+    NoticeBanner noticeBanner;
+};
+
+} // namespace Birdivane
