@@ -181,12 +181,13 @@ void SettingsFile::reportDamage(const std::vector<Fault>& faults)
     // The first fault in the file's own order, whichever check found it.
     const Fault& first = *std::min_element(faults.begin(), faults.end(),
                                            [](const Fault& a, const Fault& b) { return a.line < b.line; });
-    sf::err() << path.string() << ": ";
+    std::ostringstream line;
+    line << path.string() << ": ";
     if (first.line > 0)
-        sf::err() << "line " << first.line << ": ";
-    sf::err() << first.what;
+        line << "line " << first.line << ": ";
+    line << first.what;
     if (faults.size() > 1)
-        sf::err() << " (and " << faults.size() - 1 << (faults.size() == 2 ? " more fault)" : " more faults)");
+        line << " (and " << faults.size() - 1 << (faults.size() == 2 ? " more fault)" : " more faults)");
     std::filesystem::path aside = path;
     aside += damagedSuffix;
     std::error_code error;
@@ -194,14 +195,16 @@ void SettingsFile::reportDamage(const std::vector<Fault>& faults)
     if (error)
     {
         // Never written over: a file that cannot be moved aside stays as it is.
-        sf::err() << "; the defaults stand for what could not be read, and the file could not be moved aside ("
-                  << error.message() << "), so settings will not be kept" << std::endl;
+        line << "; the defaults stand for what could not be read, and the file could not be moved aside ("
+             << error.message() << "), so settings will not be kept";
         writable = false;
         toldNotKept = true;
-        return;
     }
-    sf::err() << "; the defaults stand for what could not be read, and the damaged file is kept as "
-              << aside.string() << std::endl;
+    else
+        line << "; the defaults stand for what could not be read, and the damaged file is kept as "
+             << aside.string();
+    damage = line.str();
+    sf::err() << damage << std::endl;
 }
 
 void SettingsFile::applyAgain()

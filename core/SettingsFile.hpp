@@ -40,6 +40,11 @@ public:
     // The settings file's path.
     const std::filesystem::path& getPath() const { return path; }
 
+    // The line load wrote about a damaged file (the file, its first fault, how many
+    // more, where the damaged copy was kept), for the player to see too; "" when the
+    // file was sound.
+    const std::string& getDamage() const { return damage; }
+
     // Whether the settings can be kept (the folder could be made and written).
     bool isWritable() const { return writable; }
 
@@ -81,6 +86,7 @@ private:
     std::vector<std::string> loadedValues;
     bool writable = true;
     bool toldNotKept = false;
+    std::string damage;
 };
 
 } // namespace Quarnel

@@ -11,6 +11,7 @@
 #include "engine/PicturesAhead.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/panels/NoticeBoard.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
@@ -31,7 +32,13 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         pads.setDefaults();
         pads.attach(Quarnel::InputManager::getInstance());
         if (settings)
+        {
             settings->applyAgain();
+            // A damaged settings file is told where the player looks, not only on the
+            // error stream: the menu's banner shows the same line when it opens.
+            if (!settings->getDamage().empty())
+                NoticeBoard::getInstance().post(settings->getDamage());
+        }
         states.registerState("VictoryState", std::make_shared<VictoryState>());
         states.registerState("GameplayState", std::make_shared<GameplayState>());
         states.registerState("MenuState", menu);

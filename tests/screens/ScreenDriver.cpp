@@ -37,14 +37,14 @@ sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2f point)
 
 } // namespace
 
-ScreenDriver::ScreenDriver(bool fullscreen)
+ScreenDriver::ScreenDriver(bool fullscreen, Quarnel::SettingsFile* settings)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([this](int code) { return heldKeys.count(code) > 0; });
     Quarnel::InputManager::getInstance().setPadPoll(
         [this](unsigned index) { return index < pads.size() ? pads[index] : Quarnel::PadState{}; });
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.setFullscreen(fullscreen);
-    Birdivane::installGame(game);
+    Birdivane::installGame(game, settings);
     // Frames of a known length, so every frame runs the same steps on any machine.
     game.setFrameTimer([] { return 1.f / 60.f; });
     // The test display is shared by tests running side by side: another test's window

@@ -18,6 +18,11 @@ class GameplayState;
 class MenuState;
 }
 
+namespace Quarnel
+{
+class SettingsFile;
+}
+
 // Runs the real game in-process on the test display: the real window, screens and
 // frame loop, with synthetic mouse events, a replaced keyboard and four replaced pads
 // (unplugged until a test plugs them in).
@@ -26,7 +31,9 @@ class ScreenDriver
 public:
     // Opens the game's window (full screen at the display's size, or a window that fits
     // it) and enters the main menu.
-    explicit ScreenDriver(bool fullscreen = true);
+    // `settings`, when given, is a loaded settings file the game starts with, as the real
+    // start hands it over.
+    explicit ScreenDriver(bool fullscreen = true, Quarnel::SettingsFile* settings = nullptr);
 
     // Restores the real keyboard and pads.
     ~ScreenDriver();

@@ -23,6 +23,8 @@
 #include "physics/PhysicsManager.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
+#include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace
@@ -125,6 +127,33 @@ TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
     EXPECT_TRUE(Quarnel::Game::getInstance().gui.get("button1")) << "the player selection is built, only hidden";
     EXPECT_FALSE(driver.isOnScreen("button1"));
     EXPECT_EQ(Quarnel::GameObjectManager::getInstance().size(), 0u);
+}
+
+// P pauses a match and P again resumes it, whichever way the tap comes: as window events
+// between two frames, or on the polled keyboard held across a frame.
+TEST(ScreenFlow, PTogglesThePauseBothWays)
+{
+    ScreenDriver driver;
+    startMatch(driver, 2);
+    auto gameplay = screen<GameplayState>("GameplayState");
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
+
+    const std::function<void()> taps[] = {[&] { driver.tapKeyBetweenFrames(sf::Keyboard::P); },
+                                          [&] {
+                                              driver.holdKey(sf::Keyboard::P);
+                                              driver.frame();
+                                              driver.tapKey(sf::Keyboard::P);
+                                          }};
+    for (std::size_t way = 0; way < std::size(taps); ++way)
+    {
+        taps[way]();
+        EXPECT_TRUE(gameplay->getPhases().isPaused()) << "way " << way;
+        EXPECT_TRUE(driver.isOnScreen("resumeButton")) << "way " << way;
+        taps[way]();
+        EXPECT_FALSE(gameplay->getPhases().isPaused()) << "way " << way;
+        EXPECT_FALSE(driver.isOnScreen("resumeButton")) << "way " << way;
+    }
 }
 
 TEST(ScreenFlow, TimeUpShowsTheWinnersAndARematchKeepsThePlayerCount)
