@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -42,6 +43,20 @@ std::string quoted(const std::string& name)
 }
 
 } // namespace
+
+CourseCheck CourseCheck::ofFile(const std::string& path)
+{
+    CourseCheck check;
+    constexpr std::uintmax_t megabyte = 1024u * 1024u;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > maxFileBytes)
+        // Rounded up, so a file just over the bound is never said to be the bound itself.
+        check.errors.push_back("the file is " + std::to_string((bytes + megabyte - 1) / megabyte) +
+                               " MB, more than the " + std::to_string(maxFileBytes / megabyte) +
+                               " MB a course may have");
+    return check;
+}
 
 CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
 {

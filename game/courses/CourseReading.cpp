@@ -34,13 +34,10 @@ CourseReport checkCourse(const std::string& folder, const std::string& file)
     report.name = std::filesystem::path(file).stem().string();
     const std::string path = folder + file;
 
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error && bytes > maxCourseBytes)
+    const CourseCheck sized = CourseCheck::ofFile(path);
+    if (!sized.errors.empty())
     {
-        report.refusal = file + ": the file is " + std::to_string(bytes / (1024u * 1024u)) +
-                         " MB, more than the " + std::to_string(maxCourseBytes / (1024u * 1024u)) +
-                         " MB a course may have";
+        report.refusal = file + ": " + sized.errors.front();
         return report;
     }
     try

@@ -24,6 +24,8 @@ namespace Birdivane
 namespace
 {
 
+// Where course files are read from.
+const std::string courseFolder = "../assets/";
 // The course is drawn 64 pixels left and 36 up of its map coordinates.
 const sf::Vector2f mapOffset(-64.f, -36.f);
 // The clock's top edge and text size.
@@ -135,9 +137,13 @@ void startCar(MatchField& field)
 std::string MatchBuilder::build(const std::string& courseFile, const SeatChoices& seats, MatchField& field)
 {
     loadMatchAssets();
+    // The course's file is measured before it is read, as the menu and the checker do.
+    const CourseCheck sized = CourseCheck::ofFile(courseFolder + courseFile);
+    if (!sized.errors.empty())
+        return Quarnel::MapError(courseFolder + courseFile, 0, sized.errors.front()).what();
     try
     {
-        Quarnel::MapLoader().loadMap(courseFile, mapOffset, CourseCheck::require);
+        Quarnel::MapLoader(courseFolder).loadMap(courseFile, mapOffset, CourseCheck::require);
     }
     catch (const Quarnel::MapError& error)
     {

@@ -180,6 +180,17 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
     }
 }
 
+// A course file past the size the game reads is refused by the checker too, with the
+// game's own words, though its map reads cleanly (the padding ends the text early).
+TEST_F(MapCheckerTest, ACourseFileTooBigForTheGameIsRefused)
+{
+    fixture.write("course.tmx", course);
+    std::filesystem::resize_file(fixture.folder / "course.tmx", 17u * 1024u * 1024u);
+    const MapCheckReport report = MapChecker(fixture.assets()).check("course.tmx");
+    EXPECT_EQ(all(report.errors),
+              fixture.assets() + "course.tmx: the file is 17 MB, more than the 16 MB a course may have\n");
+}
+
 // The game's own courses are checked the same way: each must play and waste nothing.
 TEST(MapCheckerGame, EveryShippedCourseIsClean)
 {

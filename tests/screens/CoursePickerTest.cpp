@@ -10,6 +10,7 @@
 #include "engine/GameObjectManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
+#include "game/courses/CourseCheck.hpp"
 #include "game/courses/CourseReading.hpp"
 #include "game/menu/CoursePicker.hpp"
 #include "game/playing/GameplayState.hpp"
@@ -160,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a file too big to read", "huge.tmx",
                   [](Sandbox& s) {
                       s.write("huge.tmx", "");
-                      fs::resize_file(s.assets() / "huge.tmx", Birdivane::maxCourseBytes + 1);
+                      fs::resize_file(s.assets() / "huge.tmx", Birdivane::CourseCheck::maxFileBytes + 1);
                   },
-                  "huge", "", "MB a course may have"}),
+                  "huge", "", "huge.tmx: the file is 17 MB, more than the 16 MB a course may have"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return caseName(info.param.what); });
 
 TEST(CoursePicker, ASlowCourseNeverHoldsUpTheCatalog)

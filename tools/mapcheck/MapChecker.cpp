@@ -129,6 +129,12 @@ MapChecker::MapChecker(std::string assetDirectory) : assetDirectory(std::move(as
 MapCheckReport MapChecker::check(const std::string& mapName) const
 {
     MapCheckReport report;
+    // The game measures a course file before reading it; so does the checker.
+    const std::string path = assetDirectory + mapName;
+    for (const std::string& error : CourseCheck::ofFile(path).errors)
+        report.errors.push_back(at(path, 0) + error);
+    if (!report.errors.empty())
+        return report;
     ImagePictureSource pictures;
     MapBlueprint blueprint;
     // The reader's own error line for a missing file is the game's; here the report says it.
