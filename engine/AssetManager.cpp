@@ -77,6 +77,12 @@ sf::Texture& AssetManager::getTexture(const std::string& key)
     return lookUp(textures, key, defaultTexture);
 }
 
+void AssetManager::releaseTextures(const std::string& prefix)
+{
+    for (auto at = textures.lower_bound(prefix); at != textures.end() && at->first.compare(0, prefix.size(), prefix) == 0;)
+        at = textures.erase(at);
+}
+
 bool AssetManager::hasTexture(const std::string& key) const
 {
     return textures.count(key) > 0;

@@ -30,6 +30,10 @@ public:
     // Whether a texture is stored under the key.
     bool hasTexture(const std::string& key) const;
 
+    // Lets go of every texture whose key starts with `prefix` (a course's pictures once
+    // its match is left), so they no longer hold memory; nothing may still draw with them.
+    void releaseTextures(const std::string& prefix);
+
     // Loads a font under a key, as loadTexture does.
     bool loadFont(const std::string& key, const std::string& path);
 

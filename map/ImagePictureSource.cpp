@@ -1,6 +1,7 @@
 #include "map/ImagePictureSource.hpp"
 
 #include "map/DecoderMessage.hpp"
+#include "map/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -13,6 +14,13 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
 {
     if (sizes.count(key))
         return false;
+    // A picture too large for the game is refused by its header, never decoded.
+    const std::string tooLarge = PictureHeader::fileFault(path);
+    if (!tooLarge.empty())
+    {
+        failures[path] = tooLarge;
+        return false;
+    }
     sf::Image image;
     bool loaded = false;
     std::string reason;
@@ -23,6 +31,13 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
     if (!loaded)
     {
         failures[path] = reason;
+        return false;
+    }
+    // A kind of picture whose header is not read is measured once decoded.
+    const std::string decodedTooLarge = PictureHeader::sizeFault(image.getSize());
+    if (!decodedTooLarge.empty())
+    {
+        failures[path] = decodedTooLarge;
         return false;
     }
     sizes[key] = image.getSize();

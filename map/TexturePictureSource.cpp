@@ -2,6 +2,7 @@
 
 #include "engine/AssetManager.hpp"
 #include "map/DecoderMessage.hpp"
+#include "map/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -13,11 +14,29 @@ bool TexturePictureSource::load(const std::string& key, const std::string& path)
     AssetManager& assets = AssetManager::getInstance();
     if (assets.hasTexture(key))
         return false;
+    // A picture too large for the game is refused by its header, never decoded.
+    const std::string tooLarge = PictureHeader::fileFault(path);
+    if (!tooLarge.empty())
+    {
+        failures[path] = tooLarge;
+        return false;
+    }
     bool loaded = false;
     const std::string reason = catchDecoderMessage([&] { loaded = assets.loadTexture(key, path); });
     if (!loaded)
+    {
         failures[path] = reason;
-    return loaded;
+        return false;
+    }
+    // A kind of picture whose header is not read is measured once loaded.
+    const std::string loadedTooLarge = PictureHeader::sizeFault(assets.getTexture(key).getSize());
+    if (!loadedTooLarge.empty())
+    {
+        assets.releaseTextures(key);
+        failures[path] = loadedTooLarge;
+        return false;
+    }
+    return true;
 }
 
 bool TexturePictureSource::has(const std::string& key) const

@@ -21,6 +21,7 @@
 #include "game/playing/MatchOverlay.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "gui/Gui.hpp"
+#include "map/PictureSource.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -245,6 +246,9 @@ void GameplayState::exit()
     Quarnel::RenderManager::getInstance().clear();
     Quarnel::PhysicsManager::getInstance().clearShapes();
     Quarnel::GameObjectManager::getInstance().clear();
+    // With the field gone nothing draws the course's pictures; a large one would
+    // otherwise hold its memory for the rest of the run.
+    Quarnel::AssetManager::getInstance().releaseTextures(Quarnel::PictureSource::mapKey(""));
 }
 
 } // namespace Birdivane

@@ -1,7 +1,9 @@
 // The map checker: a playable course passes clean; each thing a map maker can get wrong
 // is reported as an error (the game cannot play it) or a warning (the game ignores it).
 
+#include "game/courses/CourseReading.hpp"
 #include "tests/map/MapFixture.hpp"
+#include "tests/support/GreyPng.hpp"
 #include "tests/support/ShippedCourses.hpp"
 #include "tools/mapcheck/MapChecker.hpp"
 
@@ -189,6 +191,43 @@ TEST_F(MapCheckerTest, ACourseFileTooBigForTheGameIsRefused)
     const MapCheckReport report = MapChecker(fixture.assets()).check("course.tmx");
     EXPECT_EQ(all(report.errors),
               fixture.assets() + "course.tmx: the file is 17 MB, more than the 16 MB a course may have\n");
+}
+
+// A picture's size is read from its header and one bound holds for the checker and the
+// game's reading of a course: a side over 8192 pixels refuses the map with the sizes named.
+TEST_F(MapCheckerTest, APictureLargerThanTheGameTakesIsRefusedByTheCheckerAndTheGame)
+{
+    struct Case
+    {
+        unsigned width, height;
+        std::string fault; // "" when the course plays
+        bool headerOnly;   // refused before decoding: the file holds no pixels
+    };
+    const Case cases[] = {
+        {8192, 32, "", false},
+        {32, 8192, "", false},
+        {8193, 32, "the picture is 8193 x 32 pixels, more than the 8192 x 8192 the game takes", false},
+        {32, 8193, "the picture is 32 x 8193 pixels, more than the 8192 x 8192 the game takes", false},
+        {100000, 100000, "the picture is 100000 x 100000 pixels, more than the 8192 x 8192 the game takes", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        fixture.write("tiles.png", greyPng(c.width, c.height, c.headerOnly));
+        const MapCheckReport report = check(course);
+        const CourseReport game = checkCourse(fixture.assets(), "course.tmx");
+        if (c.fault.empty())
+        {
+            EXPECT_EQ(all(report.errors), "");
+            EXPECT_EQ(game.refusal, "");
+            continue;
+        }
+        ASSERT_EQ(report.errors.size(), 1u) << all(report.errors);
+        EXPECT_EQ(report.errors[0], game.refusal);
+        EXPECT_EQ(report.errors[0].rfind(fixture.assets() + "course.tmx:", 0), 0u) << report.errors[0];
+        const std::string message = "tileset \"course-tiles\": image \"tiles.png\" could not be loaded (" + c.fault + ")";
+        EXPECT_NE(report.errors[0].find(message), std::string::npos) << report.errors[0];
+    }
 }
 
 // The game's own courses are checked the same way: each must play and waste nothing.

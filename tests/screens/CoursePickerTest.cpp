@@ -7,6 +7,7 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
@@ -17,6 +18,7 @@
 #include "game/menu/MenuState.hpp"
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
+#include "map/PictureSource.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
@@ -232,8 +234,12 @@ TEST(CoursePicker, ChoosingEachCourseStartsAMatchOnIt)
         // The course's own object, which the loader names after the map file, is there.
         EXPECT_TRUE(Quarnel::GameObjectManager::getInstance().getObject(file)) << file;
         EXPECT_EQ(gameplay()->getPlayers().size(), 2u);
+        const std::string ground = Quarnel::PictureSource::mapKey("tiles/terrain.png");
+        EXPECT_TRUE(Quarnel::AssetManager::getInstance().hasTexture(ground)) << file;
         driver.tapKey(sf::Keyboard::Escape);
         ASSERT_TRUE(driver.isCurrent("MenuState"));
+        // The course's pictures are given back when its match is left.
+        EXPECT_FALSE(Quarnel::AssetManager::getInstance().hasTexture(ground)) << file;
     }
 }
 

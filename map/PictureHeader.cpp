@@ -1,0 +1,114 @@
+#include "map/PictureHeader.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace Quarnel
+{
+
+namespace
+{
+
+using Bytes = std::array<unsigned char, 26>;
+
+std::uint32_t bigEndian(const unsigned char* at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+std::uint32_t littleEndian(const unsigned char* at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// A JPEG names its size in its first start-of-frame segment; the segments before it are
+// skipped by their lengths, so only a few bytes of each are read.
+bool readJpegSize(std::ifstream& file, sf::Vector2u& size)
+{
+    file.seekg(2);
+    unsigned char marker[4];
+    // Far more segments than any picture has before its frame: a file of empty ones ends.
+    for (int segment = 0; segment < 1000; ++segment)
+    {
+        if (!file.read(reinterpret_cast<char*>(marker), 4) || marker[0] != 0xFF)
+            return false;
+        const unsigned kind = marker[1];
+        const std::uint32_t length = bigEndian(marker + 2, 2);
+        if (length < 2)
+            return false;
+        const bool isFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (isFrame)
+        {
+            unsigned char frame[5];
+            if (!file.read(reinterpret_cast<char*>(frame), 5))
+                return false;
+            size = sf::Vector2u(bigEndian(frame + 3, 2), bigEndian(frame + 1, 2));
+            return true;
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+    return false;
+}
+
+} // namespace
+
+bool PictureHeader::readSize(const std::string& path, sf::Vector2u& size)
+{
+    std::ifstream file(path, std::ios::binary);
+    Bytes head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), 2))
+        return false;
+    if (head[0] == 0xFF && head[1] == 0xD8)
+        return readJpegSize(file, size);
+    file.read(reinterpret_cast<char*>(head.data()) + 2, head.size() - 2);
+    const std::size_t got = 2 + static_cast<std::size_t>(file.gcount());
+
+    // PNG: the signature, then the IHDR chunk with width and height.
+    if (got >= 24 && std::memcmp(head.data(), "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(&head[12], "IHDR", 4) == 0)
+    {
+        size = sf::Vector2u(bigEndian(&head[16], 4), bigEndian(&head[20], 4));
+        return true;
+    }
+    // GIF: the logical screen's width and height.
+    if (got >= 10 && (std::memcmp(head.data(), "GIF87a", 6) == 0 || std::memcmp(head.data(), "GIF89a", 6) == 0))
+    {
+        size = sf::Vector2u(littleEndian(&head[6], 2), littleEndian(&head[8], 2));
+        return true;
+    }
+    // BMP with an info header of 40 bytes or more: signed width and height (a negative
+    // height is a picture stored top row first).
+    if (got >= 26 && head[0] == 'B' && head[1] == 'M' && littleEndian(&head[14], 4) >= 40)
+    {
+        const auto side = [](std::uint32_t value) {
+            const std::int64_t signedValue = static_cast<std::int32_t>(value);
+            return static_cast<unsigned>(signedValue < 0 ? -signedValue : signedValue);
+        };
+        size = sf::Vector2u(side(littleEndian(&head[18], 4)), side(littleEndian(&head[22], 4)));
+        return true;
+    }
+    return false;
+}
+
+std::string PictureHeader::sizeFault(sf::Vector2u size)
+{
+    if (size.x <= maxSide && size.y <= maxSide)
+        return "";
+    return "the picture is " + std::to_string(size.x) + " x " + std::to_string(size.y) + " pixels, more than the " +
+           std::to_string(maxSide) + " x " + std::to_string(maxSide) + " the game takes";
+}
+
+std::string PictureHeader::fileFault(const std::string& path)
+{
+    sf::Vector2u size;
+    return readSize(path, size) ? sizeFault(size) : "";
+}
+
+} // namespace Quarnel
