@@ -4,6 +4,8 @@
 #include "game/courses/CourseObject.hpp"
 #include "map/MapBlueprint.hpp"
 #include "map/MapError.hpp"
+#include "map/PictureHeader.hpp"
+#include "map/TmxMap.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +39,29 @@ bool isGoalLocation(const std::string& name, int& index)
     return true;
 }
 
+// A course is drawn whole into one picture (its card's, the match's), so its size in
+// pixels is bound as a picture's is; and its size is what its layers hold, not a figure
+// the file merely declares.
+void checkSize(const Quarnel::TmxMap& map, CourseCheck& check)
+{
+    for (const Quarnel::TmxLayer& layer : map.layers)
+        if (layer.width != map.width || layer.height != map.height)
+        {
+            check.errors.push_back(Quarnel::MapError::place("layer", layer.name) + " is " +
+                                   std::to_string(layer.width) + " x " + std::to_string(layer.height) +
+                                   " tiles, but the map declares " + std::to_string(map.width) + " x " +
+                                   std::to_string(map.height));
+            break;
+        }
+    const long long width = static_cast<long long>(map.width) * map.tileWidth;
+    const long long height = static_cast<long long>(map.height) * map.tileHeight;
+    constexpr long long bound = Quarnel::PictureHeader::maxSide;
+    if (width > bound || height > bound)
+        check.errors.push_back("the map is " + std::to_string(width) + " x " + std::to_string(height) +
+                               " pixels, more than the " + std::to_string(bound) + " x " + std::to_string(bound) +
+                               " a course may be");
+}
+
 std::string quoted(const std::string& name)
 {
     return "object \"" + name + "\"";
@@ -61,6 +86,7 @@ CourseCheck CourseCheck::ofFile(const std::string& path)
 CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
 {
     CourseCheck check;
+    checkSize(*blueprint.map, check);
     const std::vector<CourseObject> named = CourseObject::gather(blueprint);
     const auto find = [&](const std::string& name) -> const CourseObject* {
         for (const CourseObject& entry : named)

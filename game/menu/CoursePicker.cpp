@@ -143,7 +143,13 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
     else
     {
         const CourseCatalog::Course& course = catalog->getCourses()[slot - 1];
-        title = course.report.name + (course.report.author.empty() ? "" : "\nby " + course.report.author);
+        // Courses of one name would show identical cards: the file name tells them apart.
+        const auto& courses = catalog->getCourses();
+        const bool nameShared = std::count_if(courses.begin(), courses.end(), [&](const CourseCatalog::Course& other) {
+                                    return other.report.name == course.report.name;
+                                }) > 1;
+        title = course.report.name + (nameShared ? "\n" + course.report.file : "") +
+                (course.report.author.empty() ? "" : "\nby " + course.report.author);
         if (!course.read)
             picture = note("reading the course...", noteText, font);
         else if (!course.report.refusal.empty())

@@ -165,6 +165,11 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
          "<objectgroup id=\"2\"",
          true, "course.tmx:12: group layer \"decor\": layers inside group layers are not supported (move them out "
                "of the group)"},
+        {"a map larger than its layers", "width=\"8\" height=\"4\" tilewidth", "width=\"100000\" height=\"100000\" tilewidth",
+         true, "course.tmx: layer \"ground\" is 8 x 4 tiles, but the map declares 100000 x 100000"},
+        {"a map too wide for the game's picture", "tilewidth=\"32\" tileheight=\"32\" infinite",
+         "tilewidth=\"2000\" tileheight=\"32\" infinite", true,
+         "course.tmx: the map is 16000 x 128 pixels, more than the 8192 x 8192 a course may be"},
     };
     for (const Case& c : cases)
     {

@@ -281,6 +281,26 @@ TEST(CoursePicker, ARefusedCourseShowsWhyAndCannotStart)
     EXPECT_NE(menu()->getNotice().find("broken.tmx"), std::string::npos) << menu()->getNotice();
 }
 
+// Two courses of one name are told apart by their file names; a name of its own shows alone.
+TEST(CoursePicker, CoursesOfTheSameNameShowTheirFileNames)
+{
+    CourseFolder folder;
+    // In place of the refused course, so that every card is on the first page.
+    fs::remove(folder.sandbox.assets() / "broken.tmx");
+    folder.sandbox.write("links2.tmx", namedCourse("Seaside Links", "Tess"));
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    const auto title = [](const std::string& file) {
+        auto card = Quarnel::Game::getInstance().gui.get<bgui::Button>(CoursePicker::cardName(file));
+        EXPECT_TRUE(card) << file;
+        return card ? card->getText().toAnsiString() : std::string();
+    };
+    EXPECT_NE(title("links.tmx"), title("links2.tmx"));
+    EXPECT_NE(title("links.tmx").find("links.tmx"), std::string::npos) << title("links.tmx");
+    EXPECT_NE(title("links2.tmx").find("links2.tmx"), std::string::npos) << title("links2.tmx");
+    EXPECT_EQ(title("alpine.tmx").find("alpine.tmx"), std::string::npos) << title("alpine.tmx");
+}
+
 TEST(CoursePicker, ARematchReplaysTheSameCourse)
 {
     CourseFolder folder;
