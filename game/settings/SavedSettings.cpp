@@ -9,7 +9,6 @@
 #include "game/setup/NextMatch.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -46,23 +45,60 @@ Quarnel::Setting switchSetting(const std::string& name, void (Quarnel::Game::*se
             [get] { return (Quarnel::Game::getInstance().*get)() ? std::string("true") : std::string("false"); }};
 }
 
+// A volume as a player writes one: plain decimal digits, a fraction after a point if any,
+// and nothing else in the whole value. strtod alone would take hex, exponents, a leading
+// '+' and stop quietly at a NUL byte, so "4<NUL>0" would read as 4 and "0x10" as 16. A
+// leading '-' is let through only for the range check to refuse, except "-0", which is 0.
+bool readVolume(const std::string& value, double& level)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = (!value.empty() && value[0] == '-') ? 1 : 0;
+    const std::size_t wholeStart = at;
+    while (at < value.size() && isDigit(value[at]))
+        ++at;
+    if (at == wholeStart)
+        return false;
+    if (at < value.size() && value[at] == '.')
+    {
+        const std::size_t fractionStart = ++at;
+        while (at < value.size() && isDigit(value[at]))
+            ++at;
+        if (at == fractionStart)
+            return false;
+    }
+    if (at != value.size())
+        return false;
+    level = std::strtod(value.c_str(), nullptr) + 0.0; // + 0.0 turns -0 into 0
+    return true;
+}
+
+// A volume as the file keeps it: a few decimals at most, never an exponent (which would not
+// read back) and never "-0".
+std::string writeVolume(float level)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(level));
+    std::string written = text;
+    written.erase(written.find_last_not_of('0') + 1);
+    if (written.back() == '.')
+        written.pop_back();
+    if (written == "-0")
+        written = "0";
+    return written;
+}
+
 Quarnel::Setting volumeSetting(const std::string& name, void (Quarnel::SoundManager::*set)(float),
                                float (Quarnel::SoundManager::*get)() const)
 {
     return {name,
             [set](const std::string& value) -> std::string {
-                char* end = nullptr;
-                const double level = value.empty() ? NAN : std::strtod(value.c_str(), &end);
-                if (value.empty() || *end != '\0' || !std::isfinite(level) || level < 0.0 || level > maxVolume)
+                double level = 0.0;
+                if (!readVolume(value, level) || level < 0.0 || level > maxVolume)
                     return "must be a number from 0 to 100";
                 (Quarnel::SoundManager::getInstance().*set)(static_cast<float>(level));
                 return "";
             },
-            [get] {
-                char text[32];
-                std::snprintf(text, sizeof text, "%g", static_cast<double>((Quarnel::SoundManager::getInstance().*get)()));
-                return std::string(text);
-            }};
+            [get] { return writeVolume((Quarnel::SoundManager::getInstance().*get)()); }};
 }
 
 Quarnel::Setting keySetting(unsigned player, const std::string& action)

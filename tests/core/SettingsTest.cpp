@@ -316,6 +316,64 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
     }
 }
 
+TEST_F(Settings, AVolumeIsReadOnlyAsAPlainDecimalNumber)
+{
+    // Each value stands on line 2, after a good line; an accepted one is written back as
+    // `written`, a refused one (written == nullptr) leaves the default and names line 2.
+    struct Case
+    {
+        std::string value;
+        float reads;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0", 0.f, "0"},
+        {"100", 100.f, "100"},
+        {"12.5", 12.5f, "12.5"},
+        {"12.50", 12.5f, "12.5"},
+        {"007", 7.f, "7"},
+        {"-0", 0.f, "0"},
+        {"-0.0", 0.f, "0"},
+        {"0.00001", 0.00001f, "0"},
+        {std::string("4\0" "0", 3), 0.f, nullptr},
+        {std::string("4\0", 2), 0.f, nullptr},
+        {"0x10", 0.f, nullptr},
+        {"1e1", 0.f, nullptr},
+        {"1E1", 0.f, nullptr},
+        {"+5", 0.f, nullptr},
+        {".5", 0.f, nullptr},
+        {"5.", 0.f, nullptr},
+        {"5,5", 0.f, nullptr},
+        {"5 5", 0.f, nullptr},
+        {"inf", 0.f, nullptr},
+        {"-5", 0.f, nullptr},
+        {"100.01", 0.f, nullptr},
+        {"", 0.f, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("value \"" + c.value + "\" (" + std::to_string(c.value.size()) + " bytes)");
+        fs::remove(fs::path(settingsPath()) += ".damaged");
+        const std::string said = loadText("volume.music = 50\nvolume.master = " + c.value + "\n");
+        SoundManager& sounds = SoundManager::getInstance();
+        EXPECT_FLOAT_EQ(sounds.getMusicVolume(), 50.f);
+        if (!c.written)
+        {
+            EXPECT_EQ(lineCount(said), 1u) << said;
+            EXPECT_NE(said.find(": line 2: volume.master must be a number from 0 to 100"), std::string::npos) << said;
+            EXPECT_FLOAT_EQ(sounds.getMasterVolume(), 40.f);
+            continue;
+        }
+        EXPECT_EQ(said, "");
+        EXPECT_FLOAT_EQ(sounds.getMasterVolume(), c.reads);
+        SettingsFile written = file();
+        written.load();
+        ASSERT_TRUE(written.save());
+        const std::string text = readFile(settingsPath());
+        EXPECT_NE(text.find("\nvolume.master = " + std::string(c.written) + "\n"), std::string::npos) << text;
+    }
+}
+
 TEST_F(Settings, FilesThatCannotBeReadAsTextFallBackToEveryDefault)
 {
     struct Case
