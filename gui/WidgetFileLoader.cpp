@@ -118,8 +118,25 @@ void WidgetFileLoader::fail(int line, const std::string& reason) const
     throw WidgetFileError(m_source, line, reason);
 }
 
+void WidgetFileLoader::countWidgets(const std::vector<WidgetFileNode>& nodes, std::size_t& count) const
+{
+    for (const auto& node : nodes)
+    {
+        if (node.type == "Renderer")
+            continue;
+        if (++count > maximumWidgets)
+            fail(node.line, "'" + node.describe() + "' is one widget too many: a widget file holds at most " +
+                                std::to_string(maximumWidgets) + " widgets");
+        countWidgets(node.children, count);
+    }
+}
+
 std::vector<WidgetFileLoader::Entry> WidgetFileLoader::build(const std::vector<WidgetFileNode>& nodes)
 {
+    // Counted before anything is made, so a file of too many widgets costs no more than its text.
+    std::size_t count = 0;
+    countWidgets(nodes, count);
+
     // Shared looks first, so widgets may use them wherever they are defined.
     for (const auto& node : nodes)
     {

@@ -33,6 +33,11 @@ public:
     // A loaded top-level widget and the name the file gives it.
     using Entry = std::pair<std::string, Widget::Ptr>;
 
+    // The most widgets one file may hold, nested ones included. The file size alone does
+    // not bound them well: a 4 MiB file of bare buttons makes over 160,000 widgets, which
+    // took gigabytes and seconds per key press. Our menus hold fewer than 50.
+    static constexpr std::size_t maximumWidgets = 1000;
+
     // Reads and loads a widget file.
     static std::vector<Entry> loadFile(const std::string& path);
 
@@ -46,6 +51,8 @@ private:
     explicit WidgetFileLoader(const std::string& sourceName);
 
     std::vector<Entry> build(const std::vector<WidgetFileNode>& nodes);
+    // Adds the widgets among nodes and their children to count; fails at the first over the bound.
+    void countWidgets(const std::vector<WidgetFileNode>& nodes, std::size_t& count) const;
     Widget::Ptr buildWidget(const WidgetFileNode& node);
     void applyLook(Widget& widget, const WidgetFileNode& node);
     void applyProperty(Widget& widget, const Property& property);

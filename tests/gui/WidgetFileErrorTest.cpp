@@ -5,7 +5,9 @@
 
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
+#include "gui/Panel.hpp"
 #include "gui/Picture.hpp"
+#include "gui/WidgetFileLoader.hpp"
 #include "gui/WidgetFileError.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -210,6 +212,40 @@ TEST_F(WidgetFileOnDisk, PicturesAreFoundBesideTheFileAndAMissingOneIsReportedAn
     EXPECT_FALSE(lost->getTexture());
     EXPECT_NE(messages.str().find(path + ":5: cannot load picture 'pictures/lost.png'; it is drawn empty"), std::string::npos)
         << messages.str();
+}
+
+TEST_F(WidgetFileOnDisk, TheNumberOfWidgetsIsBoundedAndTheWidgetOverTheBoundIsNamed)
+{
+    // Widgets nested in a panel count as well as those at the top level; renderer blocks
+    // are looks, not widgets, and do not count. Each widget stands on a line of its own.
+    const auto fileOf = [](int widgets) {
+        std::string text = "Renderer.1 { TextColor = red; }\nPanel.p {\n";
+        for (int i = 1; i < widgets; ++i)
+            text += "  Button.b" + std::to_string(i) + " { Renderer { TextColor = blue; } }\n";
+        return text + "}\n";
+    };
+    const std::string bound = std::to_string(bgui::WidgetFileLoader::maximumWidgets);
+
+    auto group = bgui::Group::create();
+    group->loadWidgetsFromFile(write("AtTheBound.txt", fileOf(bgui::WidgetFileLoader::maximumWidgets)));
+    ASSERT_TRUE(group->get<bgui::Panel>("p"));
+    EXPECT_EQ(group->get<bgui::Panel>("p")->getWidgets().size(), bgui::WidgetFileLoader::maximumWidgets - 1);
+
+    const std::string path = write("OverTheBound.txt", fileOf(bgui::WidgetFileLoader::maximumWidgets + 1));
+    auto other = bgui::Group::create();
+    try
+    {
+        other->loadWidgetsFromFile(path);
+        FAIL() << "no error";
+    }
+    catch (const bgui::WidgetFileError& error)
+    {
+        // The panel is widget 1 on line 2, so the widget over the bound stands on line bound + 2.
+        EXPECT_EQ(std::string(error.what()),
+                  path + ":" + std::to_string(bgui::WidgetFileLoader::maximumWidgets + 2) + ": 'Button.b" + bound +
+                      "' is one widget too many: a widget file holds at most " + bound + " widgets");
+    }
+    EXPECT_TRUE(other->getWidgets().empty());
 }
 
 }
