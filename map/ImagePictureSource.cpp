@@ -1,6 +1,7 @@
 #include "map/ImagePictureSource.hpp"
 
 #include "map/DecoderMessage.hpp"
+#include "map/PictureFormat.hpp"
 #include "map/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -14,16 +15,18 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
 {
     if (sizes.count(key))
         return false;
-    // A picture too large for the game is refused by its header, never decoded.
-    const std::string tooLarge = PictureHeader::fileFault(path);
-    if (!tooLarge.empty())
+    // A picture the game cannot read, or too large for it, is refused by its first bytes,
+    // never decoded.
+    std::string fault = unreadablePictureFormat(path);
+    if (fault.empty())
+        fault = PictureHeader::fileFault(path);
+    if (!fault.empty())
     {
-        failures[path] = tooLarge;
+        failures[path] = fault;
         return false;
     }
     sf::Image image;
     bool loaded = false;
-    std::string reason;
     if (messages == DecoderMessages::Caught)
         reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
     else

@@ -2,6 +2,7 @@
 
 #include "engine/AssetManager.hpp"
 #include "map/DecoderMessage.hpp"
+#include "map/PictureFormat.hpp"
 #include "map/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -14,11 +15,14 @@ bool TexturePictureSource::load(const std::string& key, const std::string& path)
     AssetManager& assets = AssetManager::getInstance();
     if (assets.hasTexture(key))
         return false;
-    // A picture too large for the game is refused by its header, never decoded.
-    const std::string tooLarge = PictureHeader::fileFault(path);
-    if (!tooLarge.empty())
+    // A picture the game cannot read, or too large for it, is refused by its first bytes,
+    // never decoded.
+    std::string fault = unreadablePictureFormat(path);
+    if (fault.empty())
+        fault = PictureHeader::fileFault(path);
+    if (!fault.empty())
     {
-        failures[path] = tooLarge;
+        failures[path] = fault;
         return false;
     }
     bool loaded = false;

@@ -54,6 +54,7 @@ protected:
         fixture.writeTiles("goal.png", 1, 1);
         fixture.writeTiles("car.png", 1, 1);
         fixture.writeTiles("ball.png", 1, 1);
+        fixture.write("drawing.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n");
     }
 
     MapCheckReport check(const std::string& text)
@@ -118,6 +119,9 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
         {"a picture that does not load", "value=\"car.png\"", "value=\"cars.png\"", true,
          "course.tmx:43: object \"car\": property Texture=\"cars.png\" could not be loaded (Failed to load image \"" +
                    fixture.assets() + "cars.png\". Reason: Unable to open file)"},
+        {"a picture drawn as SVG", "value=\"car.png\"", "value=\"drawing.svg\"", true,
+         "course.tmx:43: object \"car\": property Texture=\"drawing.svg\" could not be loaded (it is an SVG "
+         "drawing, a format the game cannot read; use PNG (or JPEG, BMP, TGA, GIF, PSD, HDR, PIC or PNM))"},
         {"a broken property", "name=\"Drag\" type=\"float\" value=\"3\"", "name=\"Drag\" value=\"lots\"", true,
          "course.tmx:21: object \"sand\": property Drag=\"lots\" is not a number"},
         {"a property in the wrong case", "name=\"Drag\" type=\"float\" value=\"0.2\"", "name=\"drag\" value=\"0.2\"", false,

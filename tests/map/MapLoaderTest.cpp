@@ -262,6 +262,53 @@ TEST_F(MapLoaderTest, ARefusedMapLeavesNothingBuilt)
     EXPECT_TRUE(PhysicsManager::getInstance().getShapes().empty());
 }
 
+TEST_F(MapLoaderTest, AnSvgPictureIsRefusedAsAFormatTheGameCannotRead)
+{
+    // Told by what the file holds, not by its name; the formats the game reads are named.
+    const std::string unsupported = "it is an SVG drawing, a format the game cannot read; use PNG (or JPEG, BMP, TGA, "
+                                    "GIF, PSD, HDR, PIC or PNM)";
+    const std::string drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
+                                "<rect width=\"64\" height=\"32\" fill=\"green\"/></svg>\n";
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        std::string text;
+        bool tileset; // or an object's Texture
+    };
+    const Case cases[] = {
+        {"with an XML declaration", "tiles.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + drawing, true},
+        {"bare, after blank lines and a UTF-8 mark", "bare.svg", "\xEF\xBB\xBF\n \t\r\n" + drawing, true},
+        {"named as a PNG", "disguised.png", drawing, true},
+        {"as an object's picture", "crate.svg", "<?xml version=\"1.0\"?>" + drawing, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fixture.write(c.file, c.text);
+        const std::string text =
+            c.tileset ? tmx("<tileset firstgid=\"1\" name=\"drawn\" tilewidth=\"32\" tileheight=\"32\"><image "
+                            "source=\"" + c.file + "\"/></tileset>\n")
+                      : tmx(objects(objectText("crate", "x=\"0\" y=\"0\"",
+                                               property("Texture", c.file) + property("Layer", "1"))));
+        std::ostringstream errors;
+        std::streambuf* previous = sf::err().rdbuf(errors.rdbuf());
+        try
+        {
+            load(text);
+            ADD_FAILURE() << "the map was not refused";
+        }
+        catch (const MapError& error)
+        {
+            EXPECT_EQ(error.getFault(), (c.tileset ? "tileset \"drawn\": image \"" : "object \"crate\": property Texture=\"") +
+                                            c.file + "\" could not be loaded (" + unsupported + ")");
+        }
+        sf::err().rdbuf(previous);
+        EXPECT_EQ(errors.str(), "") << "the map's own message says it all";
+        EXPECT_EQ(GameObjectManager::getInstance().size(), 0u);
+    }
+}
+
 TEST_F(MapLoaderTest, AMissingMapWritesTheGameLineAndBuildsNothing)
 {
     std::ostringstream errors;
