@@ -2,6 +2,7 @@
 
 #include "core/Game.hpp"
 #include "core/DataFolder.hpp"
+#include "core/DisplayProbe.hpp"
 #include "core/GameStateManager.hpp"
 #include "core/SettingsFile.hpp"
 #include "core/SettingsFolder.hpp"
@@ -15,6 +16,8 @@
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
+
+#include <SFML/System/Err.hpp>
 
 #include <memory>
 #include <string>
@@ -75,6 +78,12 @@ void startAhead()
 int playGame()
 {
     const std::string title = "Birdivane";
+    // Before anything opens a window or a context: without a display SFML would abort.
+    if (const std::string fault = Quarnel::DisplayProbe::failure(); !fault.empty())
+    {
+        sf::err() << title << " cannot start: " << fault << std::endl;
+        return 1;
+    }
     Quarnel::DataFolder::enter();
     startAhead();
     // Making the game makes the first OpenGL context, the longest wait of a start.

@@ -20,7 +20,7 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings = nullptr)
 void startAhead();
 
 // The whole program: finds its data, reads the saved settings, opens the window and
-// runs frames until it closes; returns 0.
+// runs frames until it closes; returns 0, or 1 when no display can be opened.
 int playGame();
 
 } // namespace Birdivane
