@@ -27,6 +27,7 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
     }
     sf::Image image;
     bool loaded = false;
+    std::string reason;
     if (messages == DecoderMessages::Caught)
         reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
     else
