@@ -43,6 +43,8 @@ void Game::openWindow()
     // the view, vertical sync and the widget root's binding do not.
     windowSynced = false;
     setVerticalSync(verticalSync);
+    // A new window shows its pointer; one hidden over a match stays hidden.
+    window.setMouseCursorVisible(pointerShown);
     gui.setTarget(window);
     fitView();
     // A new window's pictures are made by its first drawing, which a software renderer pays
@@ -144,6 +146,8 @@ void Game::runFrame()
     while (pollEvent(event))
     {
         ++eventCount;
+        if (event.type == sf::Event::MouseMoved)
+            ++pointerMoves;
         handleWindowEvent(event);
         for (auto& listener : eventListeners)
             listener(event);
@@ -179,6 +183,13 @@ void Game::run()
         runFrame();
     if (GameState* state = GameStateManager::getInstance().getCurrentState())
         state->exit();
+}
+
+void Game::setPointerShown(bool shown)
+{
+    pointerShown = shown;
+    if (window.isOpen())
+        window.setMouseCursorVisible(shown);
 }
 
 void Game::setStartup(std::function<void()> routine)

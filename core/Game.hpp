@@ -85,6 +85,14 @@ public:
     // frame as a picture knows from a new count that the widgets may look different.
     unsigned long getEventCount() const { return eventCount; }
 
+    // Shows or hides the mouse pointer over the window (kept when the window is made
+    // again for another window mode).
+    void setPointerShown(bool shown);
+    bool isPointerShown() const { return pointerShown; }
+
+    // How many times the pointer has moved over the window so far.
+    unsigned long getPointerMoves() const { return pointerMoves; }
+
     // Replaces how a frame's time is measured (tests give fixed lengths); an empty
     // function restores the real clock.
     void setFrameTimer(std::function<float()> timer);
@@ -116,6 +124,8 @@ private:
     const GameState* steppedScreen = nullptr; // the screen the last steps ran
     std::deque<sf::Event> pendingEvents;
     unsigned long eventCount = 0;
+    unsigned long pointerMoves = 0;
+    bool pointerShown = true;
     sf::Vector2f logicalSize{1920.f, 1080.f};
     sf::View view;
     std::string title;

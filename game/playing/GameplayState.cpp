@@ -42,6 +42,7 @@ void GameplayState::init()
     failure.clear();
     phases.restart();
     pausePanel.start();
+    pointer.start();
     if (buildMatch())
         pausePanel.build({[this] { requestPause(); }, [this] { restartMatch(); },
                           [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); }});
@@ -117,6 +118,7 @@ void GameplayState::update(float deltaTime)
     // The arrows, Enter and the pads work the pause panel only while it shows; in play
     // they are the players'.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    pointer.step(deltaTime, phases.isPaused());
     const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
     if (outcome == NavigationOutcome::Pressed)
         return;
@@ -233,6 +235,7 @@ void GameplayState::exit()
     if (failure.empty())
         sounds.getMusic("gamePlayMusic").stop();
     matchSounds.stop();
+    pointer.stop();
     // The computers let go of their seats before the objects they copied go.
     computers.clear();
     pausePanel.clear();

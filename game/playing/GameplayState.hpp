@@ -5,6 +5,7 @@
 #include "game/match/MatchField.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/MatchSounds.hpp"
+#include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/victory/FinalStandings.hpp"
@@ -146,6 +147,7 @@ private:
     MatchPhases phases;
     MatchSounds matchSounds;
     PausePanel pausePanel;
+    MatchPointer pointer;
 };
 
 } // namespace Birdivane

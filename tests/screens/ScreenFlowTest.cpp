@@ -156,6 +156,38 @@ TEST(ScreenFlow, PTogglesThePauseBothWays)
     }
 }
 
+// The pointer never stands over the field in play: hidden from a match's start, shown on
+// the pause panel and for a moment after the mouse moves, and back in the menu.
+TEST(ScreenFlow, ThePointerHidesOverAMatchAndShowsOnPauseOnAMoveAndInTheMenu)
+{
+    ScreenDriver driver;
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    EXPECT_TRUE(game.isPointerShown());
+    startMatch(driver, 1);
+    driver.frame();
+    EXPECT_FALSE(game.isPointerShown()) << "on the start card";
+    auto gameplay = screen<GameplayState>("GameplayState");
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
+    EXPECT_FALSE(game.isPointerShown()) << "in play";
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::P);
+    EXPECT_TRUE(game.isPointerShown()) << "on the pause panel";
+    driver.tapKeyBetweenFrames(sf::Keyboard::P);
+    EXPECT_FALSE(game.isPointerShown()) << "resumed";
+
+    driver.mouseMove({900.f, 500.f});
+    driver.frame();
+    EXPECT_TRUE(game.isPointerShown()) << "just after a move";
+    for (int i = 0; i < 150; ++i)
+        driver.frame();
+    EXPECT_FALSE(game.isPointerShown()) << "2.5 s after the move";
+
+    driver.tapKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_TRUE(game.isPointerShown()) << "in the menu";
+}
+
 TEST(ScreenFlow, TimeUpShowsTheWinnersAndARematchKeepsThePlayerCount)
 {
     ScreenDriver driver;
