@@ -151,7 +151,11 @@ bool InputManager::isKeyHeld(int keyCode) const
 {
     if (keyCode < 0 || keyCode >= KeyCount)
         return false;
-    return eventHeldKeys.count(keyCode) > 0 || keyPoll(keyCode);
+    if (keyPoll(keyCode))
+        return true;
+    // Held by its events, unless the poll saw it down at the last latch and up now: then
+    // it was let go, and its let-go event is only late.
+    return eventHeldKeys.count(keyCode) > 0 && !polledLast[static_cast<std::size_t>(keyCode)];
 }
 
 void InputManager::update()
@@ -159,7 +163,26 @@ void InputManager::update()
     previousKeyStates = currentKeyStates;
     takeKeyEvents();
     for (int code = 0; code < KeyCount; ++code)
-        currentKeyStates[code] = isKeyHeld(code);
+    {
+        const bool polled = keyPoll(code);
+        bool evented = eventHeldKeys.count(code) > 0;
+        // A let-go the poll sees ends the hold now; its event, when it comes, tells nothing new.
+        if (evented && !polled && polledLast[static_cast<std::size_t>(code)])
+        {
+            eventHeldKeys.erase(code);
+            evented = false;
+            releasedAhead[static_cast<std::size_t>(code)] = true;
+        }
+        // A press the poll sees before any event of it: its events, if the window sends
+        // them, are on their way and will tell the same press again.
+        std::uint8_t& ahead = polledAhead[static_cast<std::size_t>(code)];
+        if (polled && !evented && !polledLast[static_cast<std::size_t>(code)])
+            ahead = pollLeadLatches;
+        else if (ahead > 0)
+            --ahead;
+        polledLast[static_cast<std::size_t>(code)] = polled;
+        currentKeyStates[code] = evented || polled;
+    }
 
     // Pads are latched before the actions, so a source that reads the latched pads
     // sees this step's state.
@@ -196,9 +219,30 @@ void InputManager::takeKeyEvents()
             later.push_back(event);
             continue;
         }
+        // A key let go ahead of its events: what they still say up to its let-go (the
+        // keyboard's repeats of the press) is old news.
+        if (releasedAhead[static_cast<std::size_t>(event.keyCode)])
+        {
+            if (!event.pressed)
+                releasedAhead[static_cast<std::size_t>(event.keyCode)] = false;
+            continue;
+        }
         const bool held = eventHeldKeys.count(event.keyCode) > 0;
         if (held == event.pressed)
             continue;
+        // The late events of a press the poll already saw begin and end: the press was
+        // played when the poll saw it, and is not played twice. A key still down is held
+        // by its events from here on, as by the poll.
+        std::uint8_t& ahead = polledAhead[static_cast<std::size_t>(event.keyCode)];
+        if (event.pressed && ahead > 0)
+        {
+            ahead = 0;
+            if (!keyPoll(event.keyCode))
+            {
+                changed.insert(event.keyCode);
+                continue;
+            }
+        }
         if (event.pressed)
             eventHeldKeys.insert(event.keyCode);
         else
@@ -264,6 +308,9 @@ void InputManager::reset()
     bindings.clear();
     pendingKeyEvents.clear();
     eventHeldKeys.clear();
+    polledAhead.fill(0);
+    polledLast.fill(false);
+    releasedAhead.fill(false);
     actionSources.clear();
     soleSources.clear();
     currentActionStates.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -151,6 +152,14 @@ private:
     KeyPoll keyPoll;
     std::deque<KeyEvent> pendingKeyEvents;
     std::set<int> eventHeldKeys; // held according to the key events taken so far
+    // The window sends a key's events at the next frame, while the poll reads the key as
+    // it is now: a press the poll saw first waits this many latches (two frames of the
+    // most steps a frame runs) for its events, which then tell nothing new.
+    static constexpr std::uint8_t pollLeadLatches = 64;
+    std::array<std::uint8_t, KeyCount> polledAhead{};
+    std::array<bool, KeyCount> polledLast{};
+    // Keys whose let-go the poll saw before its event came.
+    std::array<bool, KeyCount> releasedAhead{};
     std::map<int, ActionSource> actionSources;
     std::map<unsigned, int> soleSources; // player index to the one source holding it
     PadPoll padPoll;

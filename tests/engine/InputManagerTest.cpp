@@ -256,6 +256,119 @@ TEST_F(Input, ThePollAndTheEventsTogetherHoldAKey)
     EXPECT_TRUE(input.wasKeyReleased(w));
 }
 
+// The keyboard's poll reads the keys as they are now, while their events wait in the
+// window's queue until the next frame: a tap the poll already caught comes again a frame
+// later as its events. Read step by step as the menu reads it (the screen's update, then
+// the latch), each tap must be one press, whichever source saw it first.
+TEST_F(Input, ATapSeenByThePollAndLaterByItsEventsIsOnePress)
+{
+    struct Step
+    {
+        bool polledDown;    // the key as the poll finds it in this step
+        int eventsPushed;   // 0 none, 1 a press, 2 a press and a let-go, 3 a let-go (the frame's events)
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        int presses;
+    };
+    const Step idle{false, 0};
+    std::vector<Step> idleSteps(70, idle);
+    const auto then = [&](std::vector<Step> steps, const std::vector<Step>& more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    };
+    const Case cases[] = {
+        {"the poll catches a short tap, its events come a frame later",
+         {{true, 0}, {false, 0}, {false, 2}, idle, idle, idle}, 1},
+        {"the poll catches the tap over several steps, then its events", {{true, 0}, {true, 0}, {false, 0}, {false, 2}, idle, idle}, 1},
+        {"the events come first and the poll after them", {{false, 1}, {true, 0}, {true, 3}, idle, idle}, 1},
+        {"a held key seen by both", {{true, 0}, {true, 1}, {true, 0}, {false, 3}, idle, idle}, 1},
+        {"two quick taps only the events saw", {{false, 2}, idle, idle, {false, 2}, idle, idle}, 2},
+        {"a tap only the poll saw (no window events), then much later an evented tap",
+         then(then({{true, 0}, {false, 0}}, idleSteps), {{false, 2}, idle, idle}), 2},
+    };
+    const int down = sf::Keyboard::Down;
+    for (const Case& c : cases)
+    {
+        // Start from a released key with nothing pending.
+        held.clear();
+        for (int i = 0; i < 80; ++i)
+            latch();
+        int presses = 0;
+        bool was = false;
+        for (const Step& step : c.steps)
+        {
+            if (step.polledDown)
+                held.insert(down);
+            else
+                held.erase(down);
+            if (step.eventsPushed == 1 || step.eventsPushed == 2)
+                input.pushKeyEvent(down, true);
+            if (step.eventsPushed == 2 || step.eventsPushed == 3)
+                input.pushKeyEvent(down, false);
+            const bool now = input.isKeyHeld(down);
+            presses += now && !was ? 1 : 0;
+            was = now;
+            latch();
+        }
+        EXPECT_EQ(presses, c.presses) << c.what;
+        EXPECT_FALSE(input.isKeyHeld(down)) << c.what;
+    }
+}
+
+// A hold lasts as long as the key is down, not as long as its late events say: a let-go
+// the poll sees ends the hold at once, though its event comes a frame later (a menu's
+// repeat counts the hold, so a late let-go would step once more).
+TEST_F(Input, AHoldEndsWhenThePollSeesTheLetGoThoughItsEventComesLater)
+{
+    const int down = sf::Keyboard::Down;
+    struct Case
+    {
+        const char* what;
+        bool pollFirst; // the poll sees the press before its event
+        int heldSteps;  // an event is taken by the latch after the step that reads it
+    };
+    for (const Case c : {Case{"the poll saw the press first", true, 10}, Case{"the event came first", false, 9}})
+    {
+        held.clear();
+        for (int i = 0; i < 80; ++i)
+            latch();
+        int heldSteps = 0;
+        const auto step = [&] {
+            heldSteps += input.isKeyHeld(down) ? 1 : 0;
+            latch();
+        };
+        if (c.pollFirst)
+        {
+            held.insert(down);
+            step();
+            input.pushKeyEvent(down, true);
+        }
+        else
+        {
+            input.pushKeyEvent(down, true);
+            step();
+            held.insert(down);
+        }
+        for (int i = 0; i < 9; ++i)
+            step();
+        // Let go on the keyboard; its events wait for the next frame, two steps on: the
+        // keyboard's repeats of the press, then the let-go.
+        held.erase(down);
+        step();
+        step();
+        input.pushKeyEvent(down, true);
+        input.pushKeyEvent(down, false);
+        step();
+        step();
+        step();
+        EXPECT_EQ(heldSteps, c.heldSteps) << c.what;
+        EXPECT_FALSE(input.isKeyHeld(down)) << c.what;
+    }
+}
+
 TEST_F(Input, TheLatchCoversExactlyTheKeyCodesZeroToHundred)
 {
     held = {0, 100, 101, -1};
