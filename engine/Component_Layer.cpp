@@ -8,6 +8,14 @@
 namespace Quarnel
 {
 
+namespace
+{
+
+// How far inside a tile's edges its texture coordinates stop, in texels.
+constexpr float texelInset = 1.f / 16.f;
+
+} // namespace
+
 Component_Layer::Component_Layer(GameObject* owner, int width, int height)
     : Component_Drawable(owner), width(width), height(height)
 {
@@ -32,10 +40,20 @@ void Component_Layer::rebuildRuns(sf::Vector2f scale)
         const sf::IntRect rect = tile.getTextureRect();
         const float w = static_cast<float>(std::abs(rect.width));
         const float h = static_cast<float>(std::abs(rect.height));
-        const float left = static_cast<float>(rect.left);
-        const float top = static_cast<float>(rect.top);
-        const float right = left + static_cast<float>(rect.width);
-        const float bottom = top + static_cast<float>(rect.height);
+        // The texture coordinates stop a sixteenth of a texel inside the tile's edges. A
+        // scaled picture can put a tile's edge on a pixel's centre (at 1366 x 768 the
+        // picture is 1365 pixels wide, 91 for every 128, so every fourth edge lies on
+        // one); that pixel samples the edge itself, and the least rounding takes its
+        // colour from the next tile of the tileset picture: a line of sand through
+        // water. Unscaled, and at whole-number scales below eight, every pixel samples the
+        // texel it did; at other scales only a pixel within a sixteenth of a texel of a
+        // texel's edge may take its neighbour in the same tile.
+        const float insetX = rect.width < 0 ? -texelInset : texelInset;
+        const float insetY = rect.height < 0 ? -texelInset : texelInset;
+        const float left = static_cast<float>(rect.left) + insetX;
+        const float top = static_cast<float>(rect.top) + insetY;
+        const float right = static_cast<float>(rect.left + rect.width) - insetX;
+        const float bottom = static_cast<float>(rect.top + rect.height) - insetY;
 
         if (runs.empty() || runs.back().texture != tile.getTexture())
             runs.push_back({tile.getTexture(), sf::VertexArray(sf::Triangles)});
