@@ -10,11 +10,28 @@
 namespace Birdivane
 {
 
+namespace
+{
+// The player's ball before the score: its radius and the room it takes before the text.
+constexpr float iconRadius = 14.f;
+constexpr float iconRoom = 40.f;
+// The plate's margins round the ball and the text, and its rim: tight up and down, so the
+// plate barely passes the wall's edge.
+constexpr float plateMarginAcross = 10.f;
+constexpr float plateMarginDown = 3.f;
+constexpr float plateRim = 3.f;
+// Dark enough that every player's colour stands out from it at least 3:1.
+const sf::Color plateColour(22, 16, 10);
+} // namespace
+
 Component_Score::Component_Score(Quarnel::GameObject* owner, const std::string& label, int layer,
                                  sf::Vector2f position, const std::string& fontKey, unsigned characterSize)
     : Component_Drawable(owner), label(label), position(position), font(&Quarnel::AssetManager::getInstance().getFont(fontKey))
 {
     styleHudText(text, *font, characterSize);
+    plate.setFillColor(plateColour);
+    plate.setOutlineThickness(plateRim);
+    plate.setOutlineColor(plateColour);
     Quarnel::RenderManager::getInstance().addDrawable(this, layer);
 }
 
@@ -24,28 +41,57 @@ void Component_Score::update(float /*deltaTime*/)
     // any float; a match earns at most a few thousand points.
     const long long points = static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
     text.setString(label + ": " + std::to_string(points));
+    layOut();
 }
 
-namespace
+
+void Component_Score::layOut()
 {
-// The player's ball before the score: its radius and the room it takes before the text.
-constexpr float iconRadius = 11.f;
-constexpr float iconRoom = 32.f;
-} // namespace
+    // First laid out from the origin: the ball centred on the text's line height, the
+    // text right of it.
+    const float lineHeight = static_cast<float>(text.getCharacterSize());
+    const bool hasIcon = icon.getRadius() > 0.f;
+    icon.setPosition(0.f, lineHeight * 0.5f - iconRadius + 2.f);
+    text.setPosition(hasIcon ? iconRoom : 0.f, 0.f);
+
+    // The plate covers the ball, the text and its rim whatever the points' width, so the
+    // wall's art never shows between the letters.
+    sf::FloatRect area = text.getGlobalBounds();
+    if (hasIcon)
+    {
+        const sf::FloatRect ball = icon.getGlobalBounds();
+        const float right = area.left + area.width;
+        const float bottom = std::max(area.top + area.height, ball.top + ball.height);
+        area.top = std::min(area.top, ball.top);
+        area.left = std::min(area.left, ball.left);
+        area.width = right - area.left;
+        area.height = bottom - area.top;
+    }
+    const sf::Vector2f size(area.width + 2.f * plateMarginAcross, area.height + 2.f * plateMarginDown);
+    plate.setSize(size);
+
+    // Then moved so the plate's outer corner sits at the position.
+    const float outerHeight = size.y + 2.f * plateRim;
+    const sf::Vector2f corner(position.x, growsUpward ? position.y - outerHeight : position.y);
+    const sf::Vector2f shift =
+        corner + sf::Vector2f(plateRim + plateMarginAcross - area.left, plateRim + plateMarginDown - area.top);
+    plate.setPosition(corner + sf::Vector2f(plateRim, plateRim));
+    icon.move(shift);
+    text.move(shift);
+}
+
+void Component_Score::setGrowsUpward(bool upward)
+{
+    growsUpward = upward;
+    layOut();
+}
 
 void Component_Score::draw()
 {
     sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
+    target.draw(plate);
     if (icon.getRadius() > 0.f)
-    {
-        // The ball is centred on the text's line height.
-        const float lineHeight = static_cast<float>(text.getCharacterSize());
-        icon.setPosition(position.x, position.y + lineHeight * 0.5f - iconRadius + 2.f);
         target.draw(icon);
-        text.setPosition(position.x + iconRoom, position.y);
-    }
-    else
-        text.setPosition(position);
     target.draw(text);
 }
 
@@ -56,6 +102,8 @@ void Component_Score::setPlayerColour(sf::Color colour)
     icon.setFillColor(colour);
     icon.setOutlineColor(sf::Color(40, 28, 16));
     icon.setOutlineThickness(2.f);
+    plate.setOutlineColor(colour);
+    layOut();
 }
 
 void Component_Score::setValue(float newValue)

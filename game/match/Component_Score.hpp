@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <string>
@@ -16,15 +17,15 @@ namespace Birdivane
 class Component_Score : public Quarnel::Component_Drawable
 {
 public:
-    // A score of 0 shown at `position` in the font under `fontKey`; lists itself on
-    // the render layer at once.
+    // A score of 0 whose plate's outer top-left corner is at `position`, written in the
+    // font under `fontKey`; lists itself on the render layer at once.
     Component_Score(Quarnel::GameObject* owner, const std::string& label, int layer, sf::Vector2f position,
                     const std::string& fontKey, unsigned characterSize);
 
-    // Refreshes the text from the current value.
+    // Refreshes the text from the current value and fits the plate to it.
     void update(float deltaTime) override;
 
-    // Draws the text at its position.
+    // Draws the plate, the ball and the text.
     void draw() override;
 
     // The points, fractional while they grow in the goal zone.
@@ -40,20 +41,33 @@ public:
     const std::string& getLabel() const { return label; }
 
     // Writes the score in the player's colour behind a small ball of that colour, so
-    // everyone finds their own at a glance; the ball sits at the position, the text
-    // right of it.
+    // everyone finds their own at a glance; the ball sits left of the text, and the
+    // plate's rim takes the colour too.
     void setPlayerColour(sf::Color colour);
 
     // The small ball drawn before the text (radius 0 until a colour is set).
     const sf::CircleShape& getIcon() const { return icon; }
 
+    // Makes `position` the plate's outer bottom-left corner instead (for a score on the
+    // bottom wall), or its top-left again.
+    void setGrowsUpward(bool upward);
+
+    // The opaque dark plate behind the ball and the text, rimmed in the player's colour,
+    // so the score reads over any wall art.
+    const sf::RectangleShape& getPlate() const { return plate; }
+
 private:
+    // Places the ball, the text and the plate round both.
+    void layOut();
+
     std::string label;
     sf::Vector2f position;
     const sf::Font* font;
     float value = 0.f;
     sf::Text text;
     sf::CircleShape icon{0.f};
+    sf::RectangleShape plate;
+    bool growsUpward = false;
 };
 
 } // namespace Birdivane

@@ -11,6 +11,7 @@
 #include "game/courses/CourseNames.hpp"
 #include "game/look/RenderLayers.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/MatchSounds.hpp"
 #include "game/match/Player.hpp"
@@ -40,12 +41,17 @@ struct PlayerSetup
 {
     sf::Vector2f scorePosition;
     float startRotation;
+    bool scoreOnBottomWall;
 };
-// Each score sits on the wooden wall next to its player's corner of the course (players 1
-// and 2 on the top wall, 3 and 4 on the bottom one), clear of the bushes on the wall and
-// never over the grass where a ball could hide under it.
-const PlayerSetup playerSetups[4] = {
-    {{90.f, 14.f}, 30.f}, {{1440.f, 14.f}, 150.f}, {{90.f, 1034.f}, -30.f}, {{1440.f, 1034.f}, -150.f}};
+// Each score's plate sits on the wooden wall next to its player's corner of the course
+// (players 1 and 2 on the top wall, hanging from the window's top edge, 3 and 4 on the bottom
+// one, standing on its bottom edge), so it passes the wall's edge onto the course as little
+// as letters readable from a sofa allow. The right-hand plates leave room for four digits
+// before the corner post.
+const PlayerSetup playerSetups[4] = {{{80.f, 0.f}, 30.f, false},
+                                     {{1370.f, 0.f}, 150.f, false},
+                                     {{80.f, 1080.f}, -30.f, true},
+                                     {{1370.f, 1080.f}, -150.f, true}};
 
 void loadMatchAssets()
 {
@@ -88,6 +94,8 @@ void seatPlayers(const SeatChoices& seats, MatchField& field)
         player->seat = seat;
         player->displayName = seatDisplayName(seat, i);
         player->init(i, ballName(i + 1));
+        if (player->score)
+            player->score->setGrowsUpward(playerSetups[i].scoreOnBottomWall);
         if (player->movement)
             player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
         field.players.push_back(player);

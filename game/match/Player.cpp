@@ -22,6 +22,8 @@ Player::Player(sf::Vector2f scorePosition, float startRotation)
 bool Player::init(int index, const std::string& playerName)
 {
     name = playerName;
+    if (displayName.empty())
+        displayName = seatDisplayName(seat, index);
     const auto object = Quarnel::GameObjectManager::getInstance().getObject(name);
     // A ball rolls through its body and is found free again through its circle;
     // without either it cannot take part, so nothing is attached to it.

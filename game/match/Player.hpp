@@ -25,8 +25,9 @@ class Component_Score;
 class Player
 {
 public:
-    // Character size of the score text.
-    static constexpr unsigned ScoreCharacterSize = 24;
+    // Character size of the score text: its letters, small ones too, stand 32 px tall in the 1920 x 1080
+    // picture, readable from a sofa three metres away.
+    static constexpr unsigned ScoreCharacterSize = 60;
 
     // A player whose score shows at `scorePosition` and who aims at `startRotation`
     // degrees (clockwise from +x) at first; nothing is attached before init().
@@ -46,15 +47,16 @@ public:
     std::shared_ptr<Component_PlayerMovement> movement;
     // The player's score (empty until a successful init).
     std::shared_ptr<Component_Score> score;
-    // "player" and the player number; the ball's map name and the score's label.
+    // "player" and the player number: the ball's map name.
     std::string name;
     // Who plays the seat: a person, or a computer of some strength.
     SeatChoice seat = SeatChoice::Person;
     // The name the player goes by on the scores, the start card and the victory screen
-    // ("CPU 2" for a computer); empty means `name`.
+    // ("Player 2" for a person, "CPU 2" for a computer); init() fills it from the seat
+    // when it is empty.
     std::string displayName;
     // The name shown for the player.
-    const std::string& shownName() const { return displayName.empty() ? name : displayName; }
+    const std::string& shownName() const { return displayName; }
     // Where the score text sits on screen.
     sf::Vector2f scorePosition;
     // The aim the player starts with, in degrees.

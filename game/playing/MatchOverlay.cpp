@@ -132,8 +132,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         target.draw(ball);
 
         const bool computer = isComputer(player->seat);
-        sf::Text name = makeText(computer ? player->shownName() : "Player " + std::to_string(index + 1), font, 44,
-                                 colour, 3.f);
+        sf::Text name = makeText(player->shownName(), font, 44, colour, 3.f);
         name.setPosition(corner.x + cardRowIndent + 50.f, middle - 30.f);
         target.draw(name);
 

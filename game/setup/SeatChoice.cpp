@@ -97,7 +97,7 @@ std::string seatDisplayName(SeatChoice choice, int seatIndex)
 {
     if (isComputer(choice))
         return "CPU " + std::to_string(seatIndex + 1);
-    return ballName(seatIndex + 1);
+    return "Player " + std::to_string(seatIndex + 1);
 }
 
 } // namespace Birdivane

@@ -44,7 +44,8 @@ SeatChoices peopleSeats(int count);
 int seatsOn(const SeatChoices& seats);
 
 // The name a player goes by on the scores, the start card and the victory screen:
-// "player2" for a person in seat 2, "CPU 2" for a computer.
+// "Player 2" for a person in seat 2, "CPU 2" for a computer. (The ball keeps its map
+// name "player2": that is what map files name it.)
 std::string seatDisplayName(SeatChoice choice, int seatIndex);
 
 } // namespace Birdivane

@@ -59,7 +59,7 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
     EXPECT_EQ(movement->getPlayerIndex(), 2);
     EXPECT_EQ(movement->getAngle(), -30.f);
     EXPECT_EQ(score, player.score);
-    EXPECT_EQ(score->getLabel(), "player3");
+    EXPECT_EQ(score->getLabel(), "Player 3") << "a person is named as the start card names them";
     EXPECT_EQ(score->getValue(), 0.f);
     EXPECT_EQ(arrow->getOffset(), sf::Vector2f(10.f, 10.f));
 

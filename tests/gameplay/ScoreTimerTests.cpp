@@ -4,9 +4,14 @@
 
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
+#include "game/match/Player.hpp"
+#include "game/look/PlayerColours.hpp"
+#include "game/setup/SeatChoice.hpp"
+#include "tests/support/Contrast.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <cctype>
 #include <limits>
 
 using Birdivane::Component_Score;
@@ -43,6 +48,46 @@ TEST_F(HudTest, ScoreShowsItsLabelAndTheWholePoints)
         score.update(0.016f);
         EXPECT_EQ(score.getText().getString().toAnsiString(), c.shown);
     }
+}
+
+// Read from a sofa three metres away: every letter and digit of a match's score stands
+// at least 32 px tall in the 1920 x 1080 picture, and the ball and text sit on an opaque
+// plate, so no wall art shows through, on which the player's colour stands at least 3:1
+// (the bar for large text).
+TEST_F(HudTest, EverySeatsScoreReadsFromTheSofaOnItsOwnPlate)
+{
+    const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
+    for (int seat = 0; seat < 4; ++seat)
+        for (const Birdivane::SeatChoice choice : {Birdivane::SeatChoice::Person, Birdivane::SeatChoice::ComputerHard})
+        {
+            const std::string label = Birdivane::seatDisplayName(choice, seat);
+            Component_Score score(owner.get(), label, 9, sf::Vector2f(90.f, 14.f), "Luckiest",
+                                  Birdivane::Player::ScoreCharacterSize);
+            score.setPlayerColour(Birdivane::playerColour(seat));
+            score.setValue(9999.f);
+            score.update(0.016f);
+            const sf::Text& text = score.getText();
+            for (const char c : text.getString().toAnsiString())
+            {
+                if (!std::isalnum(static_cast<unsigned char>(c)))
+                    continue;
+                const sf::Glyph& glyph = font.getGlyph(static_cast<sf::Uint32>(c), text.getCharacterSize(), true);
+                EXPECT_GE(glyph.bounds.height, 32.f) << label << ": '" << c << "'";
+            }
+
+            const sf::RectangleShape& plate = score.getPlate();
+            const sf::FloatRect area = plate.getGlobalBounds();
+            const auto covers = [&area](const sf::FloatRect& inner) {
+                return area.left <= inner.left && area.top <= inner.top &&
+                       area.left + area.width >= inner.left + inner.width &&
+                       area.top + area.height >= inner.top + inner.height;
+            };
+            EXPECT_TRUE(covers(text.getGlobalBounds())) << label;
+            EXPECT_TRUE(covers(score.getIcon().getGlobalBounds())) << label;
+            EXPECT_EQ(plate.getFillColor().a, 255) << label;
+            EXPECT_GE(contrastRatio(text.getFillColor(), plate.getFillColor()), 3.0) << label;
+            Quarnel::RenderManager::getInstance().clear();
+        }
 }
 
 TEST_F(HudTest, ScoreRefusesAValueThatIsNotANumber)

@@ -8,6 +8,7 @@
 #include "core/Setting.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/playing/GameplayState.hpp"
+#include "game/match/Component_Score.hpp"
 #include "game/match/Player.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
@@ -75,7 +76,9 @@ TEST(ComputerSeats, EachSeatStepsThroughEveryChoiceAndPlayStartsWithThem)
     EXPECT_EQ(seatsPlayed(), expected);
     const auto& players = gameplay()->getPlayers();
     ASSERT_EQ(players.size(), 3u);
-    EXPECT_EQ(players[0]->shownName(), "player1");
+    EXPECT_EQ(players[0]->shownName(), "Player 1");
+    for (const auto& player : players)
+        EXPECT_EQ(player->score->getLabel(), player->shownName()) << "the score and the start card say the same";
     EXPECT_EQ(players[1]->shownName(), "CPU 2");
     EXPECT_EQ(players[2]->shownName(), "CPU 4");
     EXPECT_EQ(gameplay()->getComputers().size(), 2u);

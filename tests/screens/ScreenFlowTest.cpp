@@ -194,7 +194,7 @@ TEST(ScreenFlow, TimeUpShowsTheWinnersAndARematchKeepsThePlayerCount)
     startMatch(driver, 1);
     runClockDown(driver);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
-    EXPECT_EQ(screen<VictoryState>("VictoryState")->getWinnerText().getString().toAnsiString(), "player1");
+    EXPECT_EQ(screen<VictoryState>("VictoryState")->getWinnerText().getString().toAnsiString(), "Player 1");
 
     driver.click("rematchButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
@@ -237,10 +237,10 @@ TEST_P(Winners, AreThePlayersWithTheMostWholePoints)
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenFlow, Winners,
-    ::testing::Values(WinnerCase{"tie in whole points", {12.3f, 12.9f, 4.f}, "player1\nplayer2"},
-                      WinnerCase{"nobody scored", {0.f, 0.f, 0.f, 0.f}, "player1\nplayer2\nplayer3\nplayer4"},
-                      WinnerCase{"below one point counts as nobody", {0.4f, 0.f}, "player1\nplayer2"},
-                      WinnerCase{"fractions do not break a tie", {3.f, 40.5f, 40.f, 39.9f}, "player2\nplayer3"}),
+    ::testing::Values(WinnerCase{"tie in whole points", {12.3f, 12.9f, 4.f}, "Player 1\nPlayer 2"},
+                      WinnerCase{"nobody scored", {0.f, 0.f, 0.f, 0.f}, "Player 1\nPlayer 2\nPlayer 3\nPlayer 4"},
+                      WinnerCase{"below one point counts as nobody", {0.4f, 0.f}, "Player 1\nPlayer 2"},
+                      WinnerCase{"fractions do not break a tie", {3.f, 40.5f, 40.f, 39.9f}, "Player 2\nPlayer 3"}),
     [](const ::testing::TestParamInfo<WinnerCase>& info) { return caseName(info.param.what); });
 
 TEST(ScreenFlow, ControlsRebindCapturesTheHighestHeldKey)
