@@ -13,9 +13,23 @@ namespace Birdivane
 
 namespace
 {
-const std::string firstCourse = "grassmap.tmx";
 const std::string coursesSubfolder = "courses/";
+
+// Where a file stands among the shipped courses; the player's come after them all.
+std::size_t shippedRank(const std::string& file)
+{
+    const auto& shipped = CourseCatalog::shippedCourses;
+    return static_cast<std::size_t>(std::find(shipped.begin(), shipped.end(), file) - shipped.begin());
 }
+
+bool refused(const CourseCatalog::Course& course)
+{
+    return course.read && !course.report.refusal.empty();
+}
+} // namespace
+
+const std::vector<std::string> CourseCatalog::shippedCourses = {"grassmap.tmx", "courses/seaside.tmx",
+                                                                "courses/town.tmx", "courses/winter.tmx"};
 
 // What the worker hands over: the reports it has finished, and the sign to stop.
 struct CourseCatalog::Shared
@@ -45,9 +59,9 @@ std::vector<std::string> CourseCatalog::findCourseFiles(const std::string& folde
         }
     }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        if ((a == firstCourse) != (b == firstCourse))
-            return a == firstCourse;
-        return a < b;
+        const std::size_t rankA = shippedRank(a);
+        const std::size_t rankB = shippedRank(b);
+        return rankA != rankB ? rankA < rankB : a < b;
     });
     return files;
 }
@@ -115,6 +129,9 @@ bool CourseCatalog::collect()
                 course.read = true;
                 break;
             }
+    // A refused course moves behind every playable one, keeping the folder's order.
+    std::stable_sort(courses.begin(), courses.end(),
+                     [](const Course& a, const Course& b) { return !refused(a) && refused(b); });
     return !arrived.empty();
 }
 

@@ -37,7 +37,11 @@ public:
     // The folder the shipped courses live in, and where players put their own.
     static const std::string defaultFolder;
 
-    // "grassmap.tmx" first (the first course), then the folder's other ".tmx" files by name.
+    // The courses the game ships, in the order they are listed.
+    static const std::vector<std::string> shippedCourses;
+
+    // The shipped courses found in the folder in their order ("grassmap.tmx", the first
+    // course, leads), then the player's ".tmx" files by name.
     static std::vector<std::string> findCourseFiles(const std::string& folder);
 
     // An empty catalog; start() finds the courses.
@@ -66,7 +70,8 @@ public:
     // Draws the picture of one course that has none yet; true when it tried one.
     bool drawNextPicture(sf::Vector2u size);
 
-    // The courses, in listing order.
+    // The courses in listing order: those that can be played (or are still being read) in
+    // the folder's order, then the refused ones in the same order.
     const std::vector<Course>& getCourses() const { return courses; }
 
     // The course of that file, or null.

@@ -15,9 +15,6 @@ namespace Birdivane
 
 namespace
 {
-// The course played when no choice was ever made.
-const std::string firstCourse = "grassmap.tmx";
-
 // How a seat's name is written when someone plays it, and an empty seat's rim and name.
 const sf::Color seatText(0xFF, 0xF3, 0xD6);
 const sf::Color offSeatGrey(150, 160, 150);
@@ -117,7 +114,7 @@ void PlayPanel::startWithSeats()
     if (course == NextMatch::randomCourse)
         course = courses ? courses->pickRandom(randomNumbers) : std::string();
     else if (course.empty())
-        course = firstCourse;
+        course = CourseCatalog::shippedCourses.front(); // the first course, when none was ever chosen
     if (course.empty())
     {
         handlers.notify("No course in " + (courses ? courses->getFolder() : std::string("the course folder")) +

@@ -38,10 +38,12 @@ using Birdivane::CourseCatalog;
 using Birdivane::CoursePicker;
 using Birdivane::GameplayState;
 
-// The shipped course under another file name, with a name and an author of its own.
-std::string namedCourse(const std::string& name, const std::string& author)
+// A shipped course under another file name, with a name and an author of its own (the
+// first properties of a map are the ones read). Its pictures are named from its own
+// folder, so a copy for the course folder is made from a course of that folder.
+std::string namedCourse(const std::string& name, const std::string& author, const std::string& from = "grassmap.tmx")
 {
-    std::string map = Sandbox::original("grassmap.tmx");
+    std::string map = Sandbox::original(from);
     const std::size_t afterMap = map.find('>', map.find("<map")) + 1;
     map.insert(afterMap, "\n <properties>\n  <property name=\"name\" value=\"" + name +
                              "\"/>\n  <property name=\"author\" value=\"" + author + "\"/>\n </properties>");
@@ -110,6 +112,27 @@ TEST(CourseFolderListing, PutsTheFirstCourseFirstAndTakesOnlyMapFiles)
               (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx",
                                         "courses/winter.tmx"}));
     EXPECT_TRUE(CourseCatalog::findCourseFiles("../no-such-folder/").empty());
+}
+
+// Playable courses come first, the shipped ones in their own order and then the
+// player's, and refused ones after all of them, whatever their file names.
+TEST(CourseFolderListing, ListsPlayableCoursesFirstAndRefusedOnesLast)
+{
+    Sandbox sandbox;
+    sandbox.write("courses/aaa-broken.tmx", "<map width=\"3\"><layer");
+    sandbox.write("courses/mine.tmx", namedCourse("Mine", "", "courses/town.tmx"));
+    sandbox.write("courses/abc.tmx", namedCourse("Abc", "", "courses/town.tmx"));
+    sandbox.write("courses/zz-nocar.tmx", withoutCar());
+    sandbox.write("a-nocar.tmx", withoutCar());
+    CourseCatalog catalog;
+    catalog.start("../assets/");
+    catalog.waitForAll();
+    std::vector<std::string> order;
+    for (const auto& course : catalog.getCourses())
+        order.push_back(course.report.file);
+    EXPECT_EQ(order, (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx",
+                                               "courses/winter.tmx", "courses/abc.tmx", "courses/mine.tmx",
+                                               "a-nocar.tmx", "courses/aaa-broken.tmx", "courses/zz-nocar.tmx"}));
 }
 
 struct CheckCase
@@ -338,17 +361,18 @@ TEST(CoursePicker, ManyCoursesArePagedThroughAndEachCanBeChosen)
         folder.sandbox.write(file, namedCourse(file, ""));
     ScreenDriver driver;
     openPlayPanel(driver);
-    // Random and eight courses, four to a page beside the page buttons.
+    // Random and eight courses, four to a page beside the page buttons; the refused one last.
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    EXPECT_TRUE(game.gui.get(CoursePicker::cardName("broken.tmx")));
-    EXPECT_FALSE(game.gui.get(CoursePicker::cardName("c1.tmx")));
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName("c1.tmx")));
+    EXPECT_FALSE(game.gui.get(CoursePicker::cardName("c2.tmx")));
     EXPECT_FALSE(game.gui.get("coursesBack"));
     driver.click("coursesOn");
     EXPECT_FALSE(game.gui.get(CoursePicker::cardName(GameplayState::randomCourse)));
     driver.click(CoursePicker::cardName("c2.tmx"));
     EXPECT_EQ(gameplay()->getCourseChoice(), "c2.tmx");
-    driver.click("coursesOn");
     EXPECT_TRUE(game.gui.get(CoursePicker::cardName("links.tmx")));
+    driver.click("coursesOn");
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName("broken.tmx")));
     EXPECT_FALSE(game.gui.get("coursesOn"));
     driver.click("coursesBack");
     driver.click("coursesBack");
