@@ -2,6 +2,7 @@
 
 #include "core/Game.hpp"
 #include "game/courses/CourseCatalog.hpp"
+#include "game/courses/CourseReport.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeLayout.hpp"
@@ -26,6 +27,9 @@ constexpr float cardGap = 20.f;
 constexpr float nameTop = static_cast<float>(CoursePicker::pictureHeight) + 8.f;
 constexpr float nameHeight = 70.f;
 constexpr unsigned nameTextSize = 22;
+// A title of three lines is set smaller so that it still fits the card.
+constexpr unsigned smallNameTextSize = 18;
+constexpr float titleWidth = cardWidth - 18.f;
 constexpr unsigned noteTextSize = 15;
 constexpr float pageButtonWidth = 44.f;
 // The chosen card's rim.
@@ -50,25 +54,71 @@ std::shared_ptr<bgui::Renderer> cardLook(bool chosen)
     return look;
 }
 
+// How wide a piece of text is drawn in the font at a size (a rough guess without a font).
+NoticeLayout::Measure measureIn(const sf::Font* font, unsigned size)
+{
+    return [font, size](const sf::String& line) {
+        float width = 0.f;
+        for (sf::Uint32 character : line)
+            width += font ? font->getGlyph(character, size, false).advance : 0.6f * static_cast<float>(size);
+        return width;
+    };
+}
+
+sf::String joined(const std::vector<sf::String>& lines)
+{
+    sf::String text;
+    for (const sf::String& line : lines)
+        text += (text.isEmpty() ? "" : "\n") + line;
+    return text;
+}
+
 // A small note in the picture box: why a course is refused, or that it is being read.
 bgui::Label::Ptr note(const std::string& text, sf::Color colour, const sf::Font* font)
 {
-    const auto measure = [font](const sf::String& line) {
-        float width = 0.f;
-        for (sf::Uint32 character : line)
-            width += font ? font->getGlyph(character, noteTextSize, false).advance : 8.f;
-        return width;
-    };
-    sf::String wrapped;
-    for (const sf::String& line : NoticeLayout::lay(text, cardWidth - 8.f, 5, measure))
-        wrapped += (wrapped.isEmpty() ? "" : "\n") + line;
-    auto label = bgui::Label::create(wrapped);
+    auto label = bgui::Label::create(joined(NoticeLayout::lay(text, cardWidth - 8.f, 5, measureIn(font, noteTextSize))));
     label->setSize(cardWidth, static_cast<float>(CoursePicker::pictureHeight));
     label->setTextSize(noteTextSize);
     label->setHorizontalAlignment(bgui::HorizontalAlignment::Center);
     label->setVerticalAlignment(bgui::VerticalAlignment::Center);
     label->getRenderer()->setColor("TextColor", colour);
     return label;
+}
+
+// A card's title: the course's name, wrapped between words; the file name when another
+// course shares the name; "by" the author. Each part is cut with "..." where it does not
+// fit, and a title of three lines is set smaller, so no title leaves its card.
+struct CardTitle
+{
+    sf::String text;
+    unsigned size = nameTextSize;
+};
+
+CardTitle cardTitle(const CourseReport& report, bool nameShared, const sf::Font* font)
+{
+    std::vector<std::string> extras;
+    if (nameShared)
+        extras.push_back(report.file);
+    if (!report.author.empty())
+        extras.push_back("by " + report.author);
+    CardTitle title;
+    for (unsigned size : {nameTextSize, smallNameTextSize})
+    {
+        const std::size_t lines = size == nameTextSize ? 2 : 3;
+        const NoticeLayout::Measure measure = measureIn(font, size);
+        const std::size_t nameLines = lines > extras.size() ? lines - extras.size() : 1;
+        // One line more than there is room for tells whether the name had to be cut.
+        std::vector<sf::String> laid = NoticeLayout::lay(report.name, titleWidth, nameLines + 1, measure);
+        const bool nameFits = laid.size() <= nameLines;
+        if (!nameFits)
+            laid = NoticeLayout::lay(report.name, titleWidth, nameLines, measure);
+        for (const std::string& extra : extras)
+            laid.push_back(NoticeLayout::lay(extra, titleWidth, 1, measure).front());
+        title = {joined(laid), size};
+        if (nameFits)
+            break;
+    }
+    return title;
 }
 
 } // namespace
@@ -135,7 +185,8 @@ void CoursePicker::refresh(const std::string& choice)
 
 void CoursePicker::addCard(std::size_t slot, const std::string& choice, float left)
 {
-    std::string title = NextMatch::randomCourse;
+    sf::String title = NextMatch::randomCourse;
+    unsigned titleSize = nameTextSize;
     bgui::Widget::Ptr picture;
     const sf::Font* font = list->getFont().get();
     if (slot == 0)
@@ -148,8 +199,9 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
         const bool nameShared = std::count_if(courses.begin(), courses.end(), [&](const CourseCatalog::Course& other) {
                                     return other.report.name == course.report.name;
                                 }) > 1;
-        title = course.report.name + (nameShared ? "\n" + course.report.file : "") +
-                (course.report.author.empty() ? "" : "\nby " + course.report.author);
+        const CardTitle laid = cardTitle(course.report, nameShared, font);
+        title = laid.text;
+        titleSize = laid.size;
         if (!course.read)
             picture = note("reading the course...", noteText, font);
         else if (!course.report.refusal.empty())
@@ -175,7 +227,7 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
     auto button = bgui::Button::create(title);
     button->setPosition(left, nameTop);
     button->setSize(cardWidth, nameHeight);
-    button->setTextSize(nameTextSize);
+    button->setTextSize(titleSize);
     button->setRenderer(cardLook(choice == chosen));
     button->onPress.connect(&playMenuClick);
     ChooseHandler handler = onChoose;

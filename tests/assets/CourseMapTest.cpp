@@ -399,15 +399,12 @@ TEST_P(CourseMap, TeesAreClearOfEveryZoneAndObstacle)
 INSTANTIATE_TEST_SUITE_P(ShippedCourses, CourseMap, ::testing::ValuesIn(shippedCourses),
                          [](const ::testing::TestParamInfo<std::string>& info) { return courseTestName(info.param); });
 
-// The meadow predates course names and stays byte for byte as it was; every course made
-// for the course folder names itself, and no two share a name.
+// Every shipped course names itself, and no two share a name.
 TEST(CourseNames, EveryCourseInTheFolderHasItsOwnName)
 {
     std::set<std::string> names;
     for (const std::string& course : shippedCourses)
     {
-        if (course == "grassmap.tmx")
-            continue;
         const CourseMapFile map("../assets/" + course);
         const auto name = map.properties.find("name");
         ASSERT_NE(name, map.properties.end()) << course;

@@ -20,6 +20,7 @@
 #include "gui/Label.hpp"
 #include "map/PictureSource.hpp"
 
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
@@ -172,7 +173,8 @@ TEST_P(CourseCheck, GivesTheNameAndTheGamesVerdict)
 INSTANTIATE_TEST_SUITE_P(
     CoursePicker, CourseCheck,
     ::testing::Values(
-        CheckCase{"the shipped course is named after its file", "grassmap.tmx", [](Sandbox&) {}, "grassmap", "", ""},
+        CheckCase{"the first course has a name and an author", "grassmap.tmx", [](Sandbox&) {}, "Birdie Meadow",
+                  "Birdivane", ""},
         CheckCase{"name and author from the map",
                   "links.tmx",
                   [](Sandbox& s) { s.write("links.tmx", namedCourse("Seaside Links", "Tess")); },
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"malformed map", "broken.tmx", [](Sandbox& s) { s.write("broken.tmx", "<map width=\"3\"><layer"); },
                   "broken", "", "broken.tmx"},
         CheckCase{"a course without its car", "nocar.tmx", [](Sandbox& s) { s.write("nocar.tmx", withoutCar()); },
-                  "nocar", "", "lacks: \"car\""},
+                  "Birdie Meadow", "Birdivane", "lacks: \"car\""},
         CheckCase{"a file too big to read", "huge.tmx",
                   [](Sandbox& s) {
                       s.write("huge.tmx", "");
@@ -352,6 +354,55 @@ TEST(CoursePicker, WithoutAChoiceThePlayerButtonsPlayTheFirstCourse)
         EXPECT_EQ(gameplay()->getPlayers().size(), static_cast<std::size_t>(players));
         driver.tapKey(sf::Keyboard::Escape);
     }
+}
+
+// Every card's title stays inside its button, long names and authors included: a name
+// wraps between words and what still does not fit is cut with "...".
+TEST(CoursePicker, TitlesFitTheirCards)
+{
+    Sandbox sandbox;
+    sandbox.write("courses/long.tmx",
+                  namedCourse("The Extraordinarily Windswept Headland Championship Links", "Somebody With A Long Name",
+                              "courses/town.tmx"));
+    sandbox.write("courses/word.tmx", namedCourse("Supercalifragilisticexpialidocious", "", "courses/town.tmx"));
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    driver.screenshot("course-picker-titles.png");
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    std::set<std::string> checked;
+    while (true)
+    {
+        for (const auto& course : menu()->getCourses().getCourses())
+        {
+            auto card = game.gui.get<bgui::Button>(CoursePicker::cardName(course.report.file));
+            if (!card)
+                continue;
+            checked.insert(course.report.file);
+            const sf::String title = card->getText();
+            EXPECT_EQ(title.find(course.report.file), sf::String::InvalidPos) << "a name of its own: " << course.report.file;
+            sf::Text text("", *card->getFont(), card->getTextSize());
+            std::size_t lines = 0;
+            for (std::size_t start = 0; start <= title.getSize(); ++lines)
+            {
+                std::size_t end = title.find("\n", start);
+                if (end == sf::String::InvalidPos)
+                    end = title.getSize();
+                text.setString(title.substring(start, end - start));
+                const sf::FloatRect bounds = text.getLocalBounds();
+                // Inside the chosen card's rim on both sides.
+                EXPECT_LE(bounds.left + bounds.width, card->getSize().x - 14.f)
+                    << course.report.file << ": " << text.getString().toAnsiString();
+                start = end + 1;
+            }
+            EXPECT_LE(static_cast<float>(lines) * card->getFont()->getLineSpacing(card->getTextSize()),
+                      card->getSize().y - 6.f)
+                << course.report.file << ": " << title.toAnsiString();
+        }
+        if (!game.gui.get("coursesOn"))
+            break;
+        driver.click("coursesOn");
+    }
+    EXPECT_EQ(checked.size(), menu()->getCourses().getCourses().size());
 }
 
 TEST(CoursePicker, ManyCoursesArePagedThroughAndEachCanBeChosen)

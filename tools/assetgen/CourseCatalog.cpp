@@ -56,13 +56,13 @@ std::vector<Cells> withTurned(const std::vector<Cells>& pieces, int columnSum, i
     return all;
 }
 
-// A course's file, name, seed and ground tiles. Every named course is signed by the game.
+// A course's file, name, seed and ground tiles. Every course is signed by the game.
 CoursePlan planOf(const char* file, const char* name, std::uint32_t seed, bool winter)
 {
     CoursePlan plan;
     plan.file = file;
     plan.name = name;
-    plan.author = plan.name.empty() ? "" : "Birdivane";
+    plan.author = "Birdivane";
     plan.seed = seed;
     plan.terrainImage = winter ? "tiles/winter.png" : "tiles/terrain.png";
     plan.terrainTileset = winter ? "courseWinter" : "courseTerrain";
@@ -99,7 +99,7 @@ CoursePlan CourseCatalog::meadow()
 {
     constexpr int across = 53; // column c mirrors column 53 - c
     constexpr int down = 35;   // row r mirrors row 35 - r
-    CoursePlan plan = planOf("grassmap.tmx", "", 3307, false);
+    CoursePlan plan = planOf("grassmap.tmx", "Birdie Meadow", 3307, false);
     plan.roads = {{50, 0, 53, 35}};
     // Balls start on tee marks, one per quarter of the field, each aiming at the middle.
     plan.starts = {{8, 7}, {45, 7}, {8, 28}, {45, 28}};
