@@ -21,7 +21,11 @@ public:
     int getLine() const { return line; }
 
     // How messages name a place: kind "layer" and name "Ground" give: layer "Ground".
+    // A name of more than 40 bytes is quoted cut short, ending in "...".
     static std::string place(const std::string& kind, const std::string& name);
+
+    // A text of the map quoted in a message: "text", cut short like a place's name.
+    static std::string quote(const std::string& text);
 
     // The fault without file and line.
     const std::string& getFault() const { return fault; }

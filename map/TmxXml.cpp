@@ -68,6 +68,10 @@ const char* findTooDeep(const char* p)
     return nullptr;
 }
 
+// The longest name or value the game reads from a map: far more than any course needs,
+// small enough that a message, a card or a banner can never be swamped by one.
+constexpr std::size_t maxTextBytes = 4096;
+
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -94,6 +98,30 @@ TmxXml::TmxXml(char* text, const std::string& fileName)
     catch (const rapidxml::parse_error& error)
     {
         throw MapError(file, lineOf(error.where<char>()), std::string("malformed XML: ") + error.what());
+    }
+    checkTextSizes(*document);
+}
+
+void TmxXml::checkTextSizes(const Node& parent) const
+{
+    const auto refuse = [this](const Node& node, const std::string& what, std::size_t bytes) {
+        fail(node, "<" + std::string(node.name(), std::min<std::size_t>(node.name_size(), 40)) + ">: its " + what +
+                       " is " + std::to_string(bytes) + " bytes long, more than the " + std::to_string(maxTextBytes) +
+                       " a name or value may have");
+    };
+    for (const Node* node = parent.first_node(); node; node = node->next_sibling())
+    {
+        if (node->type() != rapidxml::node_element)
+            continue;
+        for (const auto* attribute = node->first_attribute(); attribute; attribute = attribute->next_attribute())
+            // An object's outline points are never read, so their length does not matter.
+            if (attribute->value_size() > maxTextBytes && std::strcmp(attribute->name(), "points") != 0)
+                refuse(*node, std::string(attribute->name(), std::min<std::size_t>(attribute->name_size(), 40)),
+                       attribute->value_size());
+        // A property of several lines keeps its value as the element's text.
+        if (std::strcmp(node->name(), "property") == 0 && node->value_size() > maxTextBytes)
+            refuse(*node, "text", node->value_size());
+        checkTextSizes(*node);
     }
 }
 

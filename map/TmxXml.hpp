@@ -74,6 +74,9 @@ public:
     const std::string& getFile() const { return file; }
 
 private:
+    // Refuses any name or value of the elements below `parent` longer than the game reads.
+    void checkTextSizes(const Node& parent) const;
+
     std::string file;
     const char* buffer;
     std::size_t length = 0;

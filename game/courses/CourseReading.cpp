@@ -15,14 +15,27 @@ namespace Birdivane
 namespace
 {
 
+// The most characters of a name or an author kept: a line of a card or a banner.
+constexpr std::size_t titleCharacters = 60;
+
+// The text cut after that many characters (UTF-8 ones, never inside one) with "...".
+std::string oneLine(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == titleCharacters)
+            return text.substr(0, at) + "...";
+    return text;
+}
+
 // The map's own "name" and "author" properties, as the map reader keeps them.
 void readTitle(const Quarnel::TmxMap& map, CourseReport& report)
 {
     for (const Quarnel::TmxProperty& property : map.properties)
         if (property.name == "name" && !property.value.empty())
-            report.name = property.value;
+            report.name = oneLine(property.value);
         else if (property.name == "author")
-            report.author = property.value;
+            report.author = oneLine(property.value);
 }
 
 } // namespace

@@ -226,6 +226,12 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
     for (int i = 0; i < 300; ++i)
         deepNesting += "<g>";
     const std::string bigLayer = "<layer name=\"huge\" width=\"65536\" height=\"65536\"><data>0</data></layer>";
+    // A name longer than any message should quote, and texts over the bound of a value.
+    const std::string longName(300, 'L');
+    const std::string overBound(4097, 'x');
+    const auto renamed = [](std::string text, const std::string& name) {
+        return text.replace(text.find("ground"), 6, name);
+    };
     const Case cases[] = {
         {"malformed XML", "<map width=\"1\">\n<layer\n", "bad.tmx:3: malformed XML: expected >"},
         {"mismatched quote", "<map width=\"1>", "bad.tmx:1: malformed XML: expected ' or \""},
@@ -311,6 +317,16 @@ TEST(TmxReader, BrokenMapsAreRefusedWithOneClearMessage)
         {"property without name",
          tmx("<objectgroup name=\"g\"><object x=\"1\" y=\"1\">\n<properties>\n<property value=\"2\"/></properties></object></objectgroup>"),
          "bad.tmx:5: property: missing attribute \"name\""},
+        {"a long name is quoted cut short", tmx(renamed(layer("<data>1,2,3,4</data>", " opacity=\"1.5\""), longName)),
+         "bad.tmx:3: layer \"" + std::string(40, 'L') + "...\": opacity 1.5 is not between 0 and 1"},
+        {"a layer name over the bound", tmx(renamed(layer("<data>1,2,3,4</data>"), overBound)),
+         "bad.tmx:3: <layer>: its name is 4097 bytes long, more than the 4096 a name or value may have"},
+        {"a property value over the bound",
+         "<map width=\"1\">\n<properties><property name=\"name\" value=\"" + overBound + "\"/></properties></map>",
+         "bad.tmx:2: <property>: its value is 4097 bytes long, more than the 4096 a name or value may have"},
+        {"a several-line property text over the bound",
+         "<map width=\"1\">\n<properties><property name=\"author\">" + overBound + "</property></properties></map>",
+         "bad.tmx:2: <property>: its text is 4097 bytes long, more than the 4096 a name or value may have"},
         {"elements nested too deeply", tmx(deepNesting),
          "bad.tmx:3: malformed XML: elements nested more than 200 deep"},
     };
