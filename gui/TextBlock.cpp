@@ -1,16 +1,50 @@
 #include "gui/TextBlock.hpp"
 
-#include <SFML/Graphics/Text.hpp>
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace bgui
 {
 
+namespace
+{
+std::atomic<std::size_t> layouts{0};
+}
+
+std::size_t TextBlock::layoutCount()
+{
+    return layouts;
+}
+
+void TextBlock::layOut(const sf::Font* font, unsigned characterSize, sf::Uint32 style, float outlineThickness) const
+{
+    if (m_laidOut && m_laidFont == font && m_laidSize == characterSize && m_laidStyle == style &&
+        m_laidOutline == outlineThickness)
+        return;
+    ++layouts;
+    m_laid.clear();
+    for (const auto& line : m_lines)
+    {
+        m_laid.emplace_back(line, *font, characterSize);
+        m_laid.back().setStyle(style);
+        m_laid.back().setOutlineThickness(outlineThickness);
+        // Measuring lays the glyphs out now, once, rather than at the first draw.
+        m_laid.back().getLocalBounds();
+    }
+    m_laidFont = font;
+    m_laidSize = characterSize;
+    m_laidStyle = style;
+    m_laidOutline = outlineThickness;
+    m_laidOut = true;
+}
+
 void TextBlock::setString(const sf::String& text)
 {
+    if (m_laidOut && text == m_string)
+        return;
     m_string = text;
+    m_laidOut = false;
     m_lines.clear();
     std::size_t start = 0;
     while (true)
@@ -31,12 +65,9 @@ sf::Vector2f TextBlock::measure(const sf::Font* font, unsigned characterSize, sf
     if (!font || m_string.isEmpty())
         return {0.f, 0.f};
     float width = 0.f;
-    sf::Text text("", *font, characterSize);
-    text.setStyle(style);
-    text.setOutlineThickness(outlineThickness);
-    for (const auto& line : m_lines)
+    layOut(font, characterSize, style, outlineThickness);
+    for (const sf::Text& text : m_laid)
     {
-        text.setString(line);
         const sf::FloatRect bounds = text.getLocalBounds();
         width = std::max(width, bounds.left + bounds.width);
     }
@@ -72,15 +103,13 @@ void TextBlock::draw(sf::RenderTarget& target, sf::RenderStates states, const sf
         break;
     }
 
-    sf::Text text("", *font, characterSize);
-    text.setFillColor(fill);
-    text.setStyle(style);
-    text.setOutlineColor(outline);
-    text.setOutlineThickness(outlineThickness);
+    layOut(font, characterSize, style, outlineThickness);
     float baseline = firstBaseline;
-    for (const auto& line : m_lines)
+    for (sf::Text& text : m_laid)
     {
-        text.setString(line);
+        // Colours change no glyph, so they are set on the laid-out lines as they are drawn.
+        text.setFillColor(fill);
+        text.setOutlineColor(outline);
         const sf::FloatRect bounds = text.getLocalBounds();
         float x = area.left;
         if (horizontal == HorizontalAlignment::Center)

@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/System/String.hpp>
 
 #include <vector>
@@ -49,9 +50,24 @@ public:
               unsigned characterSize, sf::Color fill, sf::Uint32 style, sf::Color outline, float outlineThickness,
               HorizontalAlignment horizontal, VerticalAlignment vertical) const;
 
+    // How many times any text block has laid its lines out (for tests that a text is
+    // laid out when it changes, not every frame).
+    static std::size_t layoutCount();
+
 private:
+    // Lays the lines out in sf::Text objects unless they already are, for this look.
+    void layOut(const sf::Font* font, unsigned characterSize, sf::Uint32 style, float outlineThickness) const;
+
     sf::String m_string;
     std::vector<sf::String> m_lines;
+
+    // The laid-out lines and the look they were laid out for.
+    mutable std::vector<sf::Text> m_laid;
+    mutable const sf::Font* m_laidFont = nullptr;
+    mutable unsigned m_laidSize = 0;
+    mutable sf::Uint32 m_laidStyle = 0;
+    mutable float m_laidOutline = 0.f;
+    mutable bool m_laidOut = false;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "gui/Gui.hpp"
 #include "gui/Panel.hpp"
 #include "gui/Slider.hpp"
+#include "gui/TextBlock.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -141,6 +142,25 @@ TEST_F(GuiDrawing, ACaptionIsCentredOnItsButton)
     EXPECT_NEAR((left + right) / 2.0, 200.0, 2.0);
     EXPECT_NEAR((top + bottom) / 2.0, 120.0, 2.0);
     EXPECT_GT(right - left, 60) << "a 40-pixel caption of four capitals";
+}
+
+// A caption is laid out when it, its font or its size changes, not on every frame.
+TEST_F(GuiDrawing, ACaptionIsLaidOutOnceNotEveryFrame)
+{
+    auto button = addColouredButton("Old Town\nSquare");
+    frame();
+    const std::size_t afterFirst = bgui::TextBlock::layoutCount();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(bgui::TextBlock::layoutCount(), afterFirst) << "drawn again without a change";
+    button->setText("Gull Point Links");
+    frame();
+    frame();
+    EXPECT_EQ(bgui::TextBlock::layoutCount(), afterFirst + 1) << "a new text is laid out once";
+    button->setTextSize(30);
+    frame();
+    frame();
+    EXPECT_EQ(bgui::TextBlock::layoutCount(), afterFirst + 2) << "a new size is laid out once";
 }
 
 TEST_F(GuiDrawing, DrawingWithoutAFontSkipsTextAndRestoresTheScreensView)
