@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component_Drawable.hpp"
+#include "game/look/ChargeColours.hpp"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -22,8 +23,8 @@ public:
     // An arrow of the texture under `textureKey` reading aim and charge from
     // `movement`, with the colours of no, half and full charge. Call init() next.
     Component_MovementGUI(Quarnel::GameObject* owner, std::shared_ptr<Component_PlayerMovement> movement,
-                          const std::string& textureKey, int layer, sf::Color lowColour = sf::Color::White,
-                          sf::Color midColour = sf::Color::Yellow, sf::Color highColour = sf::Color::Red);
+                          const std::string& textureKey, int layer, sf::Color lowColour = ChargeColours{}.none,
+                          sf::Color midColour = ChargeColours{}.half, sf::Color highColour = ChargeColours{}.full);
 
     // Lists the arrow on its layer and finds the ball's centre from its shape.
     void init() override;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/look/PowerGaugeLook.hpp"
 #include "game/match/Component_MovementGUI.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
 
@@ -49,11 +50,19 @@ void Component_PowerMeter::draw()
     const sf::Vector2f centre = gameObject->getPosition() + sf::Vector2f(ballRadius, ballRadius);
     const sf::Vector2f topLeft(centre.x + ballRadius + Gap, centre.y - Height * 0.5f);
 
+    const PowerGaugeLook look;
+    // The dark rim lies around the player's coloured edge, which lies around the backing.
+    sf::RectangleShape rim(sf::Vector2f(Width + 2.f * look.edgeThickness, Height + 2.f * look.edgeThickness));
+    rim.setPosition(topLeft - sf::Vector2f(look.edgeThickness, look.edgeThickness));
+    rim.setFillColor(sf::Color::Transparent);
+    rim.setOutlineColor(look.rim);
+    rim.setOutlineThickness(look.rimThickness);
+
     sf::RectangleShape frame(sf::Vector2f(Width, Height));
     frame.setPosition(topLeft);
-    frame.setFillColor(sf::Color(20, 20, 20, 170));
+    frame.setFillColor(look.backing);
     frame.setOutlineColor(frameColour);
-    frame.setOutlineThickness(2.f);
+    frame.setOutlineThickness(look.edgeThickness);
 
     const float ratio = fillRatio();
     sf::RectangleShape fill(sf::Vector2f(Width, Height * ratio));
@@ -61,6 +70,8 @@ void Component_PowerMeter::draw()
     fill.setFillColor(arrow ? arrow->colourFor(ratio) : sf::Color::White);
 
     sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
+    if (look.rimThickness > 0.f)
+        target.draw(rim);
     target.draw(frame);
     target.draw(fill);
 }
