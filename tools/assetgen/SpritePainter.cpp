@@ -13,6 +13,16 @@ void outlined(Canvas& canvas, const Shape& shape, const Rgba& fill, const Rgba& 
     canvas.fill(shape.grown(outline), line);
     canvas.fill(shape, fill);
 }
+// A ring of `width` around the centre (`c`, `c`) at `radius`, edged inside and out by
+// thin ink rings, so it reads on light ground as well as on dark.
+void ringWithEdges(Canvas& canvas, float c, float radius, float width, const Rgba& paint)
+{
+    const float edge = 1.5f;
+    const Rgba ink = Palette::ink.withAlpha(0.85f);
+    canvas.fill(Shape::circle(c, c, radius + (width + edge) * 0.5f).ring(edge), ink);
+    canvas.fill(Shape::circle(c, c, radius - (width + edge) * 0.5f).ring(edge), ink);
+    canvas.fill(Shape::circle(c, c, radius).ring(width), paint);
+}
 } // namespace
 
 SpritePainter::SpritePainter(std::uint32_t seedValue) : seed(seedValue) {}
@@ -64,9 +74,10 @@ Canvas SpritePainter::goal() const
     const Rgba white = Palette::petalWhite;
     canvas.fill(Shape::box(c, c, c, c, 10.f), white.withAlpha(0.12f));
     canvas.fill(Shape::circle(c, c, 60.f), Palette::fairwayLight.withAlpha(0.18f));
-    canvas.fill(Shape::circle(c, c, 57.f).ring(6.f), white.withAlpha(0.75f));
-    canvas.fill(Shape::circle(c, c, 42.f).ring(5.f), Palette::petalYellow.withAlpha(0.7f));
-    canvas.fill(Shape::circle(c, c, 27.f).ring(5.f), white.withAlpha(0.75f));
+    // Each ring has dark ink edges: on snow or sand its light paint alone would vanish.
+    ringWithEdges(canvas, c, 57.f, 6.f, white.withAlpha(0.75f));
+    ringWithEdges(canvas, c, 42.f, 5.f, Palette::petalYellow.withAlpha(0.7f));
+    ringWithEdges(canvas, c, 27.f, 5.f, white.withAlpha(0.75f));
     canvas.fill(Shape::circle(c, c, 14.f), Palette::petalRed.withAlpha(0.55f));
     // The hole and the flag planted in it.
     canvas.fill(Shape::circle(c, c, 6.5f), Palette::ink.withAlpha(0.9f));
