@@ -1,6 +1,7 @@
 // birdivane-mapcheck: tells a map maker whether the game can play a map, what it will
 // build from it, and what in it the game leaves unused.
 
+#include "game/courses/CoursePlace.hpp"
 #include "tools/mapcheck/MapChecker.hpp"
 
 #include <filesystem>
@@ -17,26 +18,6 @@ int usage()
                  "  Checks a map as the game would load it. Pictures are looked up under FOLDER; without it,\n"
                  "  under the nearest enclosing folder named \"assets\", or else the map's own folder.\n";
     return 2;
-}
-
-// The asset folder a map is read from, and the map's path inside it.
-bool locate(const fs::path& mapPath, const fs::path& given, fs::path& assets, fs::path& inside)
-{
-    const fs::path map = fs::weakly_canonical(mapPath);
-    if (!given.empty())
-        assets = fs::weakly_canonical(given);
-    else
-    {
-        assets = map.parent_path();
-        for (fs::path folder = map.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
-            if (folder.filename() == "assets")
-            {
-                assets = folder;
-                break;
-            }
-    }
-    inside = map.lexically_relative(assets);
-    return !inside.empty() && *inside.begin() != "..";
 }
 
 } // namespace
@@ -58,15 +39,15 @@ int main(int argc, char** argv)
     if (mapPath.empty())
         return usage();
 
-    fs::path assets;
-    fs::path inside;
-    if (!locate(mapPath, given, assets, inside))
+    Birdivane::CoursePlace place;
+    if (!Birdivane::CoursePlace::find(mapPath.string(), given.string(), place))
     {
-        std::cerr << "error: " << mapPath.string() << " is not inside the asset folder " << assets.string() << "\n";
+        std::cerr << "error: " << mapPath.string() << " is not inside the asset folder "
+                  << fs::path(place.folder).parent_path().string() << "\n";
         return 1;
     }
 
-    const Birdivane::MapCheckReport report = Birdivane::MapChecker(assets.string() + "/").check(inside.generic_string());
+    const Birdivane::MapCheckReport report = Birdivane::MapChecker(place.folder).check(place.file);
     for (const std::string& line : report.summary)
         std::cout << line << "\n";
     for (const std::string& line : report.warnings)
