@@ -211,6 +211,22 @@ void SettingsFile::applyAgain()
 {
     for (std::size_t i = 0; i < settings.size() && i < loadedValues.size(); ++i)
         settings[i].apply(loadedValues[i]);
+    for (const Held& hold : held)
+        settings[hold.index].apply(hold.value);
+}
+
+std::string SettingsFile::holdForThisRun(const std::string& name, const std::string& value)
+{
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        if (settings[i].name == name)
+        {
+            const std::string kept = currentValues()[i];
+            if (std::string fault = settings[i].apply(value); !fault.empty())
+                return fault;
+            held.push_back({i, settings[i].current(), kept});
+            return "";
+        }
+    return "no setting is named " + name;
 }
 
 void SettingsFile::saveIfChanged()
@@ -268,6 +284,10 @@ std::vector<std::string> SettingsFile::currentValues() const
     values.reserve(settings.size());
     for (const Setting& setting : settings)
         values.push_back(setting.current());
+    // A value held for this run is not the player's choice: the file keeps its own.
+    for (const Held& hold : held)
+        if (values[hold.index] == hold.value)
+            values[hold.index] = hold.kept;
     return values;
 }
 
@@ -275,8 +295,9 @@ std::string SettingsFile::contents() const
 {
     std::string text = "# Birdivane's settings, written by the game whenever one changes.\n"
                        "# One \"name = value\" a line; delete this file to go back to every default.\n";
-    for (const Setting& setting : settings)
-        text += setting.name + " = " + setting.current() + "\n";
+    const std::vector<std::string> values = currentValues();
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        text += settings[i].name + " = " + values[i] + "\n";
     return text;
 }
 

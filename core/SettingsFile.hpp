@@ -34,6 +34,11 @@ public:
     // Writes the current values when they differ from those last read or written.
     void saveIfChanged();
 
+    // Applies `value` to the named setting for this run only (a start's command line): the
+    // file keeps its own value while the setting stays at `value`, and a change made in
+    // the game after it is kept as usual. Answers what is wrong, "" when applied.
+    std::string holdForThisRun(const std::string& name, const std::string& value);
+
     // Writes the current values now; false when they cannot be kept.
     bool save();
 
@@ -82,6 +87,14 @@ private:
         std::size_t line;
     };
     std::vector<Accepted> accepted;
+    // A setting held for this run: its value in force, and the one the file keeps.
+    struct Held
+    {
+        std::size_t index;
+        std::string value;
+        std::string kept;
+    };
+    std::vector<Held> held;
     std::vector<std::string> lastWritten;
     std::vector<std::string> loadedValues;
     bool writable = true;

@@ -1,8 +1,8 @@
 #include "core/LargePages.hpp"
 #include "game/app/GameSetup.hpp"
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     Quarnel::LargePages::startAgainIfUseful(argv);
-    return Birdivane::playGame();
+    return Birdivane::playGame(argc, argv);
 }

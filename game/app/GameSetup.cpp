@@ -1,5 +1,10 @@
 #include "game/app/GameSetup.hpp"
 
+#include "game/app/CommandLine.hpp"
+#include "game/app/CourseWatchStep.hpp"
+#include "game/courses/CoursePlace.hpp"
+#include "game/courses/CourseReading.hpp"
+
 #include "core/Game.hpp"
 #include "core/DataFolder.hpp"
 #include "core/DisplayProbe.hpp"
@@ -13,13 +18,16 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/panels/NoticeBoard.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
 
 #include <SFML/System/Err.hpp>
 
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace Birdivane
@@ -45,8 +53,10 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         states.registerState("VictoryState", std::make_shared<VictoryState>());
         states.registerState("GameplayState", std::make_shared<GameplayState>());
         states.registerState("MenuState", menu);
-        states.setState("MenuState");
+        // A map maker's quick play opens on the match; leaving it reaches the menu as usual.
+        states.setState(NextMatch::getInstance().isQuickPlay() ? "GameplayState" : "MenuState");
     });
+    watchQuickPlay(game);
     // The menus are worked by keys and pads as well as the mouse, so the focus shows.
     game.gui.setFocusRingShown(true);
     // Key events reach the latch too, so a tap shorter than a frame is not lost.
@@ -75,8 +85,61 @@ void startAhead()
     Quarnel::AudioAhead::start();
 }
 
-int playGame()
+namespace
 {
+
+// Finds and checks the --course map as the map checker does, before any window: a refused
+// map is told on the error stream (the checker's words) and ends the start.
+bool takeQuickPlay(const std::string& course)
+{
+    CoursePlace place;
+    std::string refusal;
+    if (!CoursePlace::find(course, "", place))
+        refusal = course + ": is not inside its asset folder " + place.folder;
+    else
+    {
+        // The reader's own line for a file it cannot open says less than the refusal below.
+        std::ostringstream quiet;
+        std::streambuf* errors = sf::err().rdbuf(quiet.rdbuf());
+        refusal = checkCourse(place.folder, place.file).refusal;
+        sf::err().rdbuf(errors);
+    }
+    // The menu's cards name a course inside the course folder; the map maker's map is named
+    // by its whole path, as the map checker names it.
+    if (refusal.compare(0, place.file.size() + 1, place.file + ":") == 0)
+        refusal.insert(0, place.folder);
+    if (!refusal.empty())
+    {
+        std::cerr << "birdivane: cannot play this course: " << refusal << std::endl;
+        return false;
+    }
+    NextMatch::getInstance().setQuickPlay(place.folder, place.file);
+    return true;
+}
+
+// The window mode the command line asks for, held for this start only: the settings file
+// keeps the player's own choice.
+void holdWindowMode(StartOptions::WindowMode mode, Quarnel::SettingsFile& settings)
+{
+    if (mode != StartOptions::WindowMode::Saved)
+        settings.holdForThisRun("fullscreen", mode == StartOptions::WindowMode::Fullscreen ? "true" : "false");
+}
+
+} // namespace
+
+int playGame(int argc, const char* const* argv)
+{
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.endsHere())
+    {
+        std::cout << commandLine.getOutput() << std::flush;
+        std::cerr << commandLine.getError() << std::flush;
+        return commandLine.exitStatus();
+    }
+    const StartOptions& options = commandLine.getOptions();
+    // Read before the data folder becomes the working folder: the path is the player's.
+    if (!options.course.empty() && !takeQuickPlay(options.course))
+        return 1;
     const std::string title = "Birdivane";
     // Before anything opens a window or a context: without a display SFML would abort.
     if (const std::string fault = Quarnel::DisplayProbe::failure(); !fault.empty())
@@ -92,6 +155,7 @@ int playGame()
     Quarnel::setDefaultBindings();
     Quarnel::SettingsFile settings(Quarnel::SettingsFolder::find(), SavedSettings::table(), SavedSettings::rules());
     settings.load();
+    holdWindowMode(options.windowMode, settings);
     installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();

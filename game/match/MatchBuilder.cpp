@@ -25,8 +25,6 @@ namespace Birdivane
 namespace
 {
 
-// Where course files are read from.
-const std::string courseFolder = "../assets/";
 // The course is drawn 64 pixels left and 36 up of its map coordinates.
 const sf::Vector2f mapOffset(-64.f, -36.f);
 // The clock's top edge and text size.
@@ -142,7 +140,8 @@ void startCar(MatchField& field)
 
 } // namespace
 
-std::string MatchBuilder::build(const std::string& courseFile, const SeatChoices& seats, MatchField& field)
+std::string MatchBuilder::build(const std::string& courseFolder, const std::string& courseFile,
+                                const SeatChoices& seats, MatchField& field)
 {
     loadMatchAssets();
     // The course's file is measured before it is read, as the menu and the checker do.

@@ -14,10 +14,11 @@ namespace Birdivane
 class MatchBuilder
 {
 public:
-    // Builds the match on `courseFile` (relative to the course folder) for `seats` into
-    // `field`; "" when it stands, else why the course was refused (the field is then
-    // left without players).
-    static std::string build(const std::string& courseFile, const SeatChoices& seats, MatchField& field);
+    // Builds the match on `courseFile` (relative to `courseFolder`, which ends in a slash)
+    // for `seats` into `field`; "" when it stands, else why the course was refused (the
+    // field is then left without players).
+    static std::string build(const std::string& courseFolder, const std::string& courseFile, const SeatChoices& seats,
+                             MatchField& field);
 
     // The length of a match in seconds.
     static constexpr int matchSeconds = 150;

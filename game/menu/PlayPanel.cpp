@@ -109,6 +109,14 @@ void PlayPanel::startWithSeats()
         handlers.notify("Every seat is off: choose at least one player to start a match");
         return;
     }
+    // A quick play plays the map maker's map, whatever the picker shows; a refused one is
+    // told by the playing screen, which sends the player back here.
+    if (next.playQuickPlay())
+    {
+        handlers.notify("");
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        return;
+    }
     // The choice becomes the course of this match and of its rematches.
     std::string course = next.getCourseChoice();
     if (course == NextMatch::randomCourse)
@@ -126,6 +134,7 @@ void PlayPanel::startWithSeats()
         handlers.notify(refusalOf(course));
         return;
     }
+    next.setCourseFolder(NextMatch::assetFolder);
     next.setCourseFile(course);
     handlers.notify("");
     Quarnel::GameStateManager::getInstance().setState("GameplayState");

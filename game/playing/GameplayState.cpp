@@ -51,7 +51,7 @@ void GameplayState::init()
 bool GameplayState::buildMatch()
 {
     const NextMatch& next = NextMatch::getInstance();
-    const std::string refusal = MatchBuilder::build(next.getCourseFile(), next.getSeats(), field);
+    const std::string refusal = MatchBuilder::build(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), field);
     if (!refusal.empty())
     {
         refuse(refusal);

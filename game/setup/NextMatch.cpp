@@ -16,4 +16,32 @@ void NextMatch::setPlayerCount(int count)
     seats = peopleSeats(count < 0 || count > maxPlayers ? maxPlayers : count);
 }
 
+void NextMatch::setQuickPlay(const std::string& folder, const std::string& file)
+{
+    if (!isQuickPlay())
+        fileBeforeQuickPlay = courseFile;
+    quickPlayFolder = folder;
+    quickPlayFile = file;
+    playQuickPlay();
+}
+
+void NextMatch::endQuickPlay()
+{
+    if (!isQuickPlay())
+        return;
+    quickPlayFolder.clear();
+    quickPlayFile.clear();
+    courseFolder = assetFolder;
+    courseFile = fileBeforeQuickPlay;
+}
+
+bool NextMatch::playQuickPlay()
+{
+    if (!isQuickPlay())
+        return false;
+    courseFolder = quickPlayFolder;
+    courseFile = quickPlayFile;
+    return true;
+}
+
 } // namespace Birdivane

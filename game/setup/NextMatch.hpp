@@ -35,6 +35,28 @@ public:
     void setCourseFile(const std::string& file) { courseFile = file; }
     const std::string& getCourseFile() const { return courseFile; }
 
+    // The folder the course file and its pictures are read from, ending in a slash: the
+    // game's asset folder, or a map maker's own for a quick play.
+    void setCourseFolder(const std::string& folder) { courseFolder = folder; }
+    const std::string& getCourseFolder() const { return courseFolder; }
+
+    // The game's own asset folder, where the menu's courses are.
+    static inline const std::string assetFolder = "../assets/";
+
+    // A map maker's map the game was started on (--course): every match is played on it,
+    // from the menu's Play too, so a refused map is tried again from there. The course
+    // setting is left alone, so the saved choice is not changed by a quick play.
+    void setQuickPlay(const std::string& folder, const std::string& file);
+    bool isQuickPlay() const { return !quickPlayFile.empty(); }
+    const std::string& getQuickPlayFolder() const { return quickPlayFolder; }
+    const std::string& getQuickPlayFile() const { return quickPlayFile; }
+
+    // Ends the quick play: the next match is the menu's again, from the game's asset folder.
+    void endQuickPlay();
+
+    // Makes the quick-play map the next match's course; false when there is none.
+    bool playQuickPlay();
+
     // The player's course choice as the menu shows it: a course file, or randomCourse.
     // Starting a match from the menu turns it into the course file.
     void setCourseChoice(const std::string& choice) { courseChoice = choice; }
@@ -44,6 +66,10 @@ private:
     SeatChoices seats = peopleSeats(4);
     std::string courseFile = "grassmap.tmx";
     std::string courseChoice = "grassmap.tmx";
+    std::string courseFolder = assetFolder;
+    std::string quickPlayFolder;
+    std::string quickPlayFile;
+    std::string fileBeforeQuickPlay; // the menu's course file, back when the quick play ends
 };
 
 } // namespace Birdivane

@@ -476,3 +476,26 @@ TEST_F(Settings, TheFolderComesFromTheEnvironment)
 }
 
 } // namespace
+
+TEST_F(Settings, AValueHeldForThisRunLeavesTheFilesOwnValue)
+{
+    loadText("fullscreen = true\nvolume.music = 50\n");
+    SettingsFile settings = file();
+    settings.load();
+    ASSERT_EQ(settings.holdForThisRun("fullscreen", "false"), "");
+    EXPECT_FALSE(Game::getInstance().isFullscreen());
+    // Put back over the defaults at start-up, as the bindings are.
+    putDefaultsBack();
+    settings.applyAgain();
+    EXPECT_FALSE(Game::getInstance().isFullscreen());
+
+    // Another change is written with the file's own window mode beside it.
+    SoundManager::getInstance().setMusicVolume(70.f);
+    settings.saveIfChanged();
+    EXPECT_NE(readFile(settingsPath()).find("fullscreen = true\n"), std::string::npos) << readFile(settingsPath());
+    EXPECT_NE(readFile(settingsPath()).find("volume.music = 70\n"), std::string::npos);
+
+    // A setting that is not there, or a value it refuses, is told and changes nothing.
+    EXPECT_NE(settings.holdForThisRun("no.such.setting", "1"), "");
+    EXPECT_NE(settings.holdForThisRun("fullscreen", "maybe"), "");
+}

@@ -14,8 +14,14 @@
 #include <cstdlib>
 #include <thread>
 
-RealGame::RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile)
+RealGame::RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile,
+                   const std::vector<std::string>& arguments)
 {
+    // Made before the fork: the child only calls what is safe there.
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     game = ::fork();
     if (game == 0)
     {
@@ -27,7 +33,7 @@ RealGame::RealGame(const std::string& executable, const std::string& workingFold
             if (fd < 0 || ::dup2(fd, 2) < 0)
                 ::_exit(125);
         }
-        ::execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        ::execv(executable.c_str(), argv.data());
         ::_exit(127);
     }
     EXPECT_GE(game, 0);

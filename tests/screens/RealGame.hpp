@@ -5,14 +5,16 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The real game binary run as a player would, on the test display, driven by xdotool.
 class RealGame
 {
 public:
-    // Starts the executable in the given working folder; its error stream goes to
-    // errorFile when one is named.
-    RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile = "");
+    // Starts the executable in the given working folder with the arguments; its error
+    // stream goes to errorFile when one is named.
+    RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile = "",
+             const std::vector<std::string>& arguments = {});
 
     // Kills the game if it is still running.
     ~RealGame();

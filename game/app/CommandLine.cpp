@@ -1,0 +1,71 @@
+#include "game/app/CommandLine.hpp"
+
+#include "game/app/BuildVersion.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+constexpr const char* about = "Birdivane: a golf party game for one to four players on one screen.";
+// The status of a command line the game does not understand.
+constexpr int wrongCommandLine = 2;
+
+// Every option the game knows; one more is one more call here and a field in StartOptions.
+void describe(CLI::App& app, StartOptions& options)
+{
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    app.set_version_flag("--version", CommandLine::versionLine(), "Print the version and exit");
+    CLI::Option* windowed = app.add_flag_callback(
+        "--windowed", [&options] { options.windowMode = StartOptions::WindowMode::Windowed; },
+        "Play in a window this time (the saved setting is left as it is)");
+    app.add_flag_callback(
+           "--fullscreen", [&options] { options.windowMode = StartOptions::WindowMode::Fullscreen; },
+           "Play full screen this time (the saved setting is left as it is)")
+        ->excludes(windowed);
+    app.add_option("--course", options.course,
+                   "Play the map FILE at once with the saved seats, and play it again each time it is saved "
+                   "(for map makers)")
+        ->type_name("FILE");
+}
+
+} // namespace
+
+std::string CommandLine::versionLine()
+{
+    const std::string commit = BuildVersion::commit;
+    return std::string("Birdivane ") + BuildVersion::version + (commit.empty() ? "" : " (commit " + commit + ")");
+}
+
+CommandLine::CommandLine(int argc, const char* const* argv)
+{
+    CLI::App app(about, "birdivane");
+    describe(app, options);
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp&)
+    {
+        ends = true;
+        output = app.help();
+    }
+    catch (const CLI::CallForVersion&)
+    {
+        ends = true;
+        output = versionLine() + "\n";
+    }
+    catch (const CLI::ParseError& wrong)
+    {
+        ends = true;
+        status = wrongCommandLine;
+        error = "birdivane: " + std::string(wrong.what()) + "\n\n" + app.help();
+    }
+}
+
+} // namespace Birdivane
