@@ -38,6 +38,12 @@ void readTitle(const Quarnel::TmxMap& map, CourseReport& report)
             report.author = oneLine(property.value);
 }
 
+void refuse(CourseReport& report, CourseRefusal refusal)
+{
+    report.refused = std::move(refusal);
+    report.refusal = report.refused.oneLine();
+}
+
 } // namespace
 
 CourseReport checkCourse(const std::string& folder, const std::string& file)
@@ -50,7 +56,7 @@ CourseReport checkCourse(const std::string& folder, const std::string& file)
     const CourseCheck sized = CourseCheck::ofFile(path);
     if (!sized.errors.empty())
     {
-        report.refusal = file + ": " + sized.errors.front();
+        refuse(report, CourseRefusal::of(file, sized.errors.front()));
         return report;
     }
     try
@@ -67,11 +73,11 @@ CourseReport checkCourse(const std::string& folder, const std::string& file)
         // The very check a match makes when it starts, so the card says what the match would.
         const CourseCheck course = CourseCheck::of(blueprint);
         if (!course.errors.empty())
-            report.refusal = file + ": " + course.errors.front();
+            refuse(report, CourseRefusal::of(file, course.errors.front()));
     }
     catch (const Quarnel::MapError& refused)
     {
-        report.refusal = refused.what();
+        refuse(report, CourseRefusal::of(folder, refused));
     }
     return report;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/courses/CourseRefusal.hpp"
+
 #include <cstddef>
 #include <string>
 
@@ -13,6 +15,7 @@ struct CourseReport
     std::string name;     // the map's "name" property (cut to a line), else the file name without ".tmx"
     std::string author;   // the map's "author" property (cut to a line), "" when none
     std::string refusal;  // one line saying why the game cannot play it; "" when it can
+    CourseRefusal refused; // the same in its parts, for a card to show the rule first
     std::size_t tileCount = 0; // tiles of all its tile layers, to bound the picture's cost
     unsigned pixelWidth = 0;   // the map's size in pixels
     unsigned pixelHeight = 0;

@@ -14,6 +14,7 @@
 #include <SFML/Graphics/Font.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Birdivane
 {
@@ -30,7 +31,11 @@ constexpr unsigned nameTextSize = 22;
 // A title of three lines is set smaller so that it still fits the card.
 constexpr unsigned smallNameTextSize = 18;
 constexpr float titleWidth = cardWidth - 18.f;
-constexpr unsigned noteTextSize = 15;
+// Notes are as large as the smaller titles, so a reason reads as well as a name.
+constexpr unsigned noteTextSize = smallNameTextSize;
+constexpr float noteWidth = cardWidth - 8.f;
+// The most lines a refusal's rule takes; its place has one more below.
+constexpr std::size_t ruleLines = 3;
 constexpr float pageButtonWidth = 44.f;
 // The chosen card's rim.
 const sf::Color chosenRim(255, 213, 79);
@@ -73,16 +78,52 @@ sf::String joined(const std::vector<sf::String>& lines)
     return text;
 }
 
-// A small note in the picture box: why a course is refused, or that it is being read.
-bgui::Label::Ptr note(const std::string& text, sf::Color colour, const sf::Font* font)
+// How many lines of a note the picture box holds.
+std::size_t noteLines(const sf::Font* font)
 {
-    auto label = bgui::Label::create(joined(NoticeLayout::lay(text, cardWidth - 8.f, 5, measureIn(font, noteTextSize))));
+    const float spacing = font ? font->getLineSpacing(noteTextSize) : 1.2f * static_cast<float>(noteTextSize);
+    return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(CoursePicker::pictureHeight) / spacing));
+}
+
+// A note in the picture box: why a course is refused, or that it is being read.
+bgui::Label::Ptr noteOfLines(const std::vector<sf::String>& lines, sf::Color colour)
+{
+    auto label = bgui::Label::create(joined(lines));
     label->setSize(cardWidth, static_cast<float>(CoursePicker::pictureHeight));
     label->setTextSize(noteTextSize);
     label->setHorizontalAlignment(bgui::HorizontalAlignment::Center);
     label->setVerticalAlignment(bgui::VerticalAlignment::Center);
     label->getRenderer()->setColor("TextColor", colour);
     return label;
+}
+
+bgui::Label::Ptr note(const std::string& text, sf::Color colour, const sf::Font* font)
+{
+    return noteOfLines(NoticeLayout::lay(text, noteWidth, noteLines(font), measureIn(font, noteTextSize),
+                                         NoticeLayout::LongWords::Cut),
+                       colour);
+}
+
+// Why a course is refused, the rule first and on most of the lines, then on one line
+// the file name alone where it is the course's own (the card's title names the course)
+// and the line; the banner has the rest.
+bgui::Label::Ptr refusalNote(const CourseReport& report, const sf::Font* font)
+{
+    const CourseRefusal& refusal = report.refused;
+    const NoticeLayout::Measure measure = measureIn(font, noteTextSize);
+    const std::size_t lines = noteLines(font);
+    std::vector<sf::String> laid = NoticeLayout::lay(refusal.rule, noteWidth, std::min(ruleLines, std::max<std::size_t>(1, lines - 1)),
+                                                     measure, NoticeLayout::LongWords::Cut);
+    const std::string fileName =
+        refusal.file == report.file ? std::filesystem::path(refusal.file).filename().string() : refusal.file;
+    // The line alone when the file and line do not fit: the title names the course.
+    std::string place = refusal.where(fileName);
+    if (measure(sf::String::fromUtf8(place.begin(), place.end())) > noteWidth && refusal.line > 0)
+        place = "line " + std::to_string(refusal.line);
+    const std::vector<sf::String> placeLine = NoticeLayout::lay(place, noteWidth, 1, measure, NoticeLayout::LongWords::Cut);
+    if (laid.size() < lines && !placeLine.empty())
+        laid.push_back(placeLine.front());
+    return noteOfLines(laid, refusedText);
 }
 
 // A card's title: the course's name, wrapped between words; the file name when another
@@ -205,7 +246,7 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
         if (!course.read)
             picture = note("reading the course...", noteText, font);
         else if (!course.report.refusal.empty())
-            picture = note(course.report.refusal, refusedText, font);
+            picture = refusalNote(course.report, font);
         else if (course.picture)
         {
             auto image = bgui::Picture::create(course.picture);

@@ -44,12 +44,27 @@ std::string PlayPanel::refusalOf(const std::string& file) const
     return course && course->read ? course->report.refusal : std::string();
 }
 
+// What Play starts with the choice as it stands, for a player who has just been told a
+// card cannot be chosen.
+std::string PlayPanel::whatPlayStarts() const
+{
+    std::string course = NextMatch::getInstance().getCourseChoice();
+    if (course == NextMatch::randomCourse)
+        return "Play starts a random course";
+    if (course.empty())
+        course = CourseCatalog::shippedCourses.front();
+    const CourseCatalog::Course* known = courses ? courses->find(course) : nullptr;
+    if (!refusalOf(course).empty())
+        return "Play starts nothing until a course that can be played is chosen";
+    return "Play starts " + (known ? known->report.name : course);
+}
+
 void PlayPanel::chooseCourse(const std::string& choice)
 {
     const std::string refusal = refusalOf(choice);
     if (!refusal.empty())
     {
-        handlers.notify(refusal);
+        handlers.notify(refusal + "\nThis course cannot be chosen, so " + whatPlayStarts());
         return;
     }
     handlers.notify("");

@@ -64,6 +64,7 @@ public:
 
 private:
     std::string refusalOf(const std::string& file) const;
+    std::string whatPlayStarts() const;
 
     CourseCatalog* courses = nullptr;
     Handlers handlers;

@@ -8,13 +8,22 @@ namespace
 
 const sf::String ellipsis = "...";
 
+std::size_t lastSpace(const sf::String& text)
+{
+    for (std::size_t at = text.getSize(); at > 0; --at)
+        if (text[at - 1] == ' ')
+            return at - 1;
+    return sf::String::InvalidPos;
+}
+
 // Fills lines word by word and stops once one more line than wanted is full, so a
 // message of any length costs no more than the lines that can show.
 class LineFiller
 {
 public:
-    LineFiller(float maxWidth, std::size_t maxLines, const NoticeLayout::Measure& measure)
-        : maxWidth(maxWidth), maxLines(maxLines), measure(measure)
+    LineFiller(float maxWidth, std::size_t maxLines, const NoticeLayout::Measure& measure,
+               NoticeLayout::LongWords longWords)
+        : maxWidth(maxWidth), maxLines(maxLines), measure(measure), longWords(longWords)
     {
     }
 
@@ -44,8 +53,20 @@ public:
             return std::move(lines);
         lines.resize(maxLines);
         sf::String& last = lines.back();
+        const bool endsCut = last.getSize() >= ellipsis.getSize() &&
+                             last.substring(last.getSize() - ellipsis.getSize()) == ellipsis;
+        if (longWords == NoticeLayout::LongWords::Cut && endsCut)
+            return std::move(lines);
         while (!last.isEmpty() && (measure(last + ellipsis) > maxWidth || last[last.getSize() - 1] == ' '))
-            last.erase(last.getSize() - 1);
+        {
+            // Whole words go first when words are kept whole.
+            const std::size_t space = lastSpace(last);
+            if (longWords == NoticeLayout::LongWords::Cut && space != sf::String::InvalidPos &&
+                last[last.getSize() - 1] != ' ')
+                last.erase(space + 1, last.getSize() - space - 1);
+            else
+                last.erase(last.getSize() - 1);
+        }
         last += ellipsis;
         return std::move(lines);
     }
@@ -63,6 +84,20 @@ private:
         if (measure(word) <= maxWidth)
         {
             current = word;
+            return;
+        }
+        if (longWords == NoticeLayout::LongWords::Cut)
+        {
+            // A line of its own, ending in "..." where it is full (at least one character).
+            for (sf::Uint32 character : word)
+            {
+                const sf::String longer = current + sf::String(character);
+                if (!current.isEmpty() && measure(longer + ellipsis) > maxWidth)
+                    break;
+                current = longer;
+            }
+            current += ellipsis;
+            finishLine();
             return;
         }
         // Too long for any line: cut it where each line is full (at least one character).
@@ -91,6 +126,7 @@ private:
     float maxWidth;
     std::size_t maxLines;
     const NoticeLayout::Measure& measure;
+    NoticeLayout::LongWords longWords;
     std::vector<sf::String> lines;
     sf::String current;
 };
@@ -108,9 +144,9 @@ sf::String printable(const sf::String& text)
 } // namespace
 
 std::vector<sf::String> NoticeLayout::lay(const std::string& message, float maxWidth, std::size_t maxLines,
-                                          const Measure& measure)
+                                          const Measure& measure, LongWords longWords)
 {
-    LineFiller filler(maxWidth, maxLines > 0 ? maxLines : 1, measure);
+    LineFiller filler(maxWidth, maxLines > 0 ? maxLines : 1, measure, longWords);
     const sf::String all = sf::String::fromUtf8(message.begin(), message.end());
     std::size_t start = 0;
     while (start < all.getSize() && !filler.full())

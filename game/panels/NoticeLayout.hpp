@@ -20,10 +20,19 @@ public:
     // The width of a piece of text as it will be drawn.
     using Measure = std::function<float(const sf::String&)>;
 
+    // What becomes of a word too long for a line: broken where the line is full and
+    // carried on below (a banner shows all of a path), or cut there with "..." (a card
+    // keeps its few lines for whole words).
+    enum class LongWords
+    {
+        Broken,
+        Cut
+    };
+
     // The lines of `message` (UTF-8), each at most `maxWidth` wide, at most `maxLines`
     // of them (at least one line is always given room).
     static std::vector<sf::String> lay(const std::string& message, float maxWidth, std::size_t maxLines,
-                                       const Measure& measure);
+                                       const Measure& measure, LongWords longWords = LongWords::Broken);
 
     // The length of the place a message starts with ("../assets/a.tmx:12"), or 0 when it
     // does not start with one: a first word with a '.' or a '/' in it, ending in ": ".

@@ -232,7 +232,8 @@ TEST_F(MapCheckerTest, APictureLargerThanTheGameTakesIsRefusedByTheCheckerAndThe
             continue;
         }
         ASSERT_EQ(report.errors.size(), 1u) << all(report.errors);
-        EXPECT_EQ(report.errors[0], game.refusal);
+        // The game names the file from its course folder, the checker as it was given.
+        EXPECT_EQ(report.errors[0], fixture.assets() + game.refusal);
         EXPECT_EQ(report.errors[0].rfind(fixture.assets() + "course.tmx:", 0), 0u) << report.errors[0];
         const std::string message = "tileset \"course-tiles\": image \"tiles.png\" could not be loaded (" + c.fault + ")";
         EXPECT_NE(report.errors[0].find(message), std::string::npos) << report.errors[0];

@@ -24,11 +24,13 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -444,3 +446,198 @@ TEST(CoursePicker, ManyCoursesArePagedThroughAndEachCanBeChosen)
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     EXPECT_EQ(gameplay()->getCourseFile(), "c2.tmx");
 }
+
+namespace
+{
+
+// A kind of map the game refuses, made from a shipped course by one edit, and the first
+// words of the rule its card must show.
+struct RefusalCase
+{
+    const char* what;
+    std::string file; // in the course folder
+    std::function<std::string()> map;
+    std::string ruleStart;
+    std::uintmax_t bytes = 0; // the file's size, when made larger than its text
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// The town course with `from` replaced by `to` (once).
+std::string townWith(const std::string& from, const std::string& to)
+{
+    std::string map = Sandbox::original("courses/town.tmx");
+    const std::size_t at = map.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? map : map.replace(at, from.size(), to);
+}
+
+const std::string firstObjects = " <objectgroup id=\"4\"";
+
+// Whether every word of the card's note is a whole word of the message, or the start of
+// one cut with "..." where the room ran out: no word is broken over two lines.
+void expectWholeWords(const std::string& note, const std::string& message)
+{
+    std::set<std::string> words;
+    std::istringstream all(message);
+    for (std::string word; all >> word;)
+        words.insert(word);
+    std::istringstream shown(note);
+    for (std::string word; shown >> word;)
+    {
+        if (words.count(word))
+            continue;
+        const std::string ellipsis = "...";
+        const bool cut = word.size() > ellipsis.size() && word.compare(word.size() - 3, 3, ellipsis) == 0;
+        const std::string start = cut ? word.substr(0, word.size() - 3) : word;
+        const bool startsAWord = cut && std::any_of(words.begin(), words.end(), [&](const std::string& whole) {
+                                     return whole.rfind(start, 0) == 0;
+                                 });
+        EXPECT_TRUE(startsAWord) << "\"" << word << "\" is no word of: " << message;
+    }
+}
+
+class RefusedCard : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// A refused course's card shows the rule first, in whole words, inside the card, with
+// the course's file named as the picker names it; clicking it says what Play starts.
+TEST_P(RefusedCard, ShowsTheRuleFirstInWholeWordsInsideTheCard)
+{
+    const RefusalCase& c = GetParam();
+    Sandbox sandbox;
+    // Without the other shipped courses, the refused one is on an early page.
+    fs::remove_all(sandbox.assets() / "courses");
+    fs::create_directories(sandbox.assets() / "courses");
+    sandbox.write(c.file, c.map());
+    if (c.bytes > 0)
+        fs::resize_file(sandbox.assets() / c.file, c.bytes);
+    ScreenDriver driver;
+    gameplay()->setCourseChoice("");
+    openPlayPanel(driver);
+    const auto* course = menu()->getCourses().find(c.file);
+    ASSERT_TRUE(course && course->read);
+    const std::string refusal = course->report.refusal;
+    ASSERT_NE(refusal, "");
+    // One path style: from the course folder, as the picker names courses.
+    EXPECT_EQ(refusal.rfind(c.file + ":", 0), 0u) << refusal;
+    EXPECT_EQ(refusal.find("../assets"), std::string::npos) << refusal;
+
+    Quarnel::Game& game = Quarnel::Game::getInstance();
+    while (!game.gui.get(CoursePicker::cardName(c.file)) && game.gui.get("coursesOn"))
+        driver.click("coursesOn");
+    auto label = game.gui.get<bgui::Label>("courseNote:" + c.file);
+    ASSERT_TRUE(label);
+    const sf::String text = label->getText();
+    const std::string note = text.toAnsiString();
+    // The rule first; the place on the last line, the file name alone (the card's title
+    // names the course already) or, where that does not fit, the line.
+    const Birdivane::CourseRefusal& refused = course->report.refused;
+    const std::size_t lastBreak = note.rfind('\n');
+    ASSERT_NE(lastBreak, std::string::npos) << note;
+    std::string rule = note.substr(0, lastBreak);
+    std::replace(rule.begin(), rule.end(), '\n', ' ');
+    EXPECT_EQ(rule.rfind(c.ruleStart, 0), 0u) << note;
+    expectWholeWords(rule, refused.rule);
+    const std::string fileName = fs::path(c.file).filename().string();
+    const std::set<std::string> places = {refused.where(fileName), "line " + std::to_string(refused.line)};
+    EXPECT_EQ(places.count(note.substr(lastBreak + 1)), 1u) << note;
+    EXPECT_EQ(note.find("courses/"), std::string::npos) << note;
+
+    // Legible: as large as the smaller titles; and inside the card.
+    EXPECT_GE(label->getTextSize(), 18u);
+    sf::Text line("", *label->getFont(), label->getTextSize());
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start <= text.getSize(); ++lines)
+    {
+        std::size_t end = text.find("\n", start);
+        if (end == sf::String::InvalidPos)
+            end = text.getSize();
+        line.setString(text.substring(start, end - start));
+        const sf::FloatRect bounds = line.getLocalBounds();
+        EXPECT_LE(bounds.left + bounds.width, label->getSize().x) << line.getString().toAnsiString();
+        start = end + 1;
+    }
+    EXPECT_LE(static_cast<float>(lines) * label->getFont()->getLineSpacing(label->getTextSize()), label->getSize().y)
+        << note;
+    driver.screenshot("course-picker-refused-" + caseName(c.what) + ".png");
+
+    // Choosing it keeps the course chosen before, and the banner says so.
+    driver.click(CoursePicker::cardName(c.file));
+    const std::string notice = menu()->getNotice();
+    EXPECT_NE(notice.find(refusal), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Play starts Birdie Meadow"), std::string::npos) << notice;
+    EXPECT_EQ(gameplay()->getCourseChoice(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoursePicker, RefusedCard,
+    ::testing::Values(
+        RefusalCase{"group layers", "courses/group-layers.tmx",
+                    [] {
+                        return townWith(firstObjects, " <group id=\"20\" name=\"decoration\">\n  <layer id=\"21\" "
+                                                      "name=\"flowers\" width=\"64\" height=\"36\"/>\n </group>\n" +
+                                                          firstObjects);
+                    },
+                    "layers inside group layers are not supported"},
+        RefusalCase{"image layers", "courses/image-layer.tmx",
+                    [] {
+                        return townWith(firstObjects, " <imagelayer id=\"20\" name=\"sky\">\n  <image "
+                                                      "source=\"../tiles/terrain.png\"/>\n </imagelayer>\n" +
+                                                          firstObjects);
+                    },
+                    "image layers are not supported"},
+        RefusalCase{"templates", "courses/template.tmx",
+                    [] { return townWith("<object id=\"1\"", "<object id=\"1\" template=\"../wall.tx\""); },
+                    "takes its values from template"},
+        RefusalCase{"a margin wider than the picture", "courses/margin.tmx",
+                    [] { return townWith("name=\"courseTerrain\"", "name=\"courseTerrain\" margin=\"600\""); },
+                    "image"},
+        RefusalCase{"a path climbing out of the folder", "courses/climbing.tmx",
+                    [] { return townWith("\"../tiles/terrain.png\"", "\"../../../tiles/terrain.png\""); }, "image"},
+        RefusalCase{"a picture that is missing", "courses/lost-picture.tmx",
+                    [] { return townWith("\"../tiles/terrain.png\"", "\"../tiles/lost.png\""); },
+                    "image \"../tiles/lost.png\" could not be"},
+        RefusalCase{"malformed XML", "courses/broken.tmx", [] { return std::string("<map width=\"3\"><layer"); },
+                    "malformed XML"},
+        RefusalCase{"a course without its car", "courses/nocar.tmx",
+                    [] {
+                        std::string map = Sandbox::original("courses/town.tmx");
+                        for (std::size_t at = map.find("name=\"car\""); at != std::string::npos;
+                             at = map.find("name=\"car\"", at))
+                            map.replace(at, 10, "name=\"bus\"");
+                        return map;
+                    },
+                    "the game needs objects that the map lacks"},
+        RefusalCase{"a file too big to read", "courses/huge.tmx", [] { return std::string(); }, "the file is 17 MB",
+                    Birdivane::CourseCheck::maxFileBytes + 1}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return caseName(info.param.what); });
+
+// What Play starts, named in the banner, follows the choice made before.
+TEST(CoursePicker, ARefusedCardSaysWhatPlayStartsInstead)
+{
+    CourseFolder folder;
+    ScreenDriver driver;
+    openPlayPanel(driver);
+    const std::pair<std::string, std::string> cases[] = {
+        {"links.tmx", "Play starts Seaside Links"},
+        {GameplayState::randomCourse, "Play starts a random course"},
+    };
+    for (const auto& [before, starts] : cases)
+    {
+        driver.click(CoursePicker::cardName(before));
+        driver.click(CoursePicker::cardName("broken.tmx"));
+        EXPECT_NE(menu()->getNotice().find(starts), std::string::npos) << menu()->getNotice();
+        EXPECT_EQ(gameplay()->getCourseChoice(), before);
+    }
+    // A refused course that is the choice already (a stored setting) starts nothing.
+    gameplay()->setCourseChoice("broken.tmx");
+    driver.click(CoursePicker::cardName("broken.tmx"));
+    EXPECT_NE(menu()->getNotice().find("Play starts nothing"), std::string::npos) << menu()->getNotice();
+}
+
+} // namespace
