@@ -44,6 +44,13 @@ std::string CommandLine::versionLine()
 
 CommandLine::CommandLine(int argc, const char* const* argv)
 {
+    // A start with no program name at all (a test calling in, an odd exec) is a plain start.
+    static const char* const plainStart[] = {"birdivane"};
+    if (argc < 1 || !argv)
+    {
+        argc = 1;
+        argv = plainStart;
+    }
     CLI::App app(about, "birdivane");
     describe(app, options);
     try

@@ -23,6 +23,7 @@ void startAhead();
 // The whole program: reads the command line, finds its data, reads the saved settings,
 // opens the window and runs frames until it closes; returns 0, 2 for a wrong command
 // line, or 1 when the --course map is refused or no display can be opened.
-int playGame(int argc, const char* const* argv);
+// With no command line it is a plain start.
+int playGame(int argc = 0, const char* const* argv = nullptr);
 
 } // namespace Birdivane
