@@ -3,6 +3,7 @@
 #include "AmbienceDesigner.hpp"
 #include "CourseBuilder.hpp"
 #include "CourseCatalog.hpp"
+#include "IconPainter.hpp"
 #include "Palette.hpp"
 #include "ScenePainter.hpp"
 #include "SoundDesigner.hpp"
@@ -80,6 +81,16 @@ void AssetWriter::writePictures() const
     // The widget files in GUIs/ are written by hand; the picture they name is made here.
     const WidgetPainter widgets(widgetsSeed);
     save(widgets.plank(), "GUIs/wood.png");
+
+    // The desktop's icon sizes and the scalable mark; installed beside the desktop entry,
+    // not read by the game itself.
+    for (const int size : {64, 128, 256})
+        save(IconPainter::picture(size), "icons/birdivane-" + std::to_string(size) + ".png");
+    const std::string svgPath = pathOf("icons/birdivane.svg");
+    std::ofstream svg(svgPath, std::ios::binary);
+    svg << IconPainter::svg();
+    if (!svg.flush())
+        throw std::runtime_error(svgPath + ": cannot write the icon");
 }
 
 void AssetWriter::saveSound(const Signal& signal, const std::string& relativePath) const
