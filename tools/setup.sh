@@ -29,6 +29,9 @@ install_font() {
 install_font /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$root/fonts/arial.ttf"
 install_font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$root/fonts/LuckiestGuy.ttf"
 install_font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$root/assets/LuckiestGuy.ttf"
+# Their licences travel with them, copied the same way (the install puts them beside the fonts).
+install_font /usr/share/doc/fonts-liberation2/copyright "$root/fonts/LiberationSans.copyright"
+install_font /usr/share/doc/fonts-comfortaa/copyright "$root/fonts/Comfortaa.copyright"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="$build_type" > /dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -1,0 +1,158 @@
+// The files a desktop reads pass their validators, and "cpack -G DEB" makes a Debian
+// package that declares its libraries, holds every installed file below /usr, and whose
+// unpacked game starts from an unrelated folder. Nothing is installed into the system.
+#include "InstalledCopy.hpp"
+#include "PrivateDisplay.hpp"
+#include "RealGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+using InstalledCopy::freshFolder;
+using InstalledCopy::readFile;
+
+namespace
+{
+
+const fs::path installSources = fs::path(BIRDIVANE_SOURCE_DIR) / "tools" / "install";
+
+// Runs a command with its output to `log`; its exit status.
+int run(const std::string& command, const fs::path& log)
+{
+    const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool haveTool(const std::string& name)
+{
+    return std::system(("command -v " + name + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+struct ValidatedFile
+{
+    const char* tool;
+    std::string command;
+};
+
+// Each file a desktop or "man" reads, through the checker Debian uses for it. The metainfo
+// is checked without the network, so its screenshot addresses are not fetched.
+TEST(DesktopFiles, PassTheirValidators)
+{
+    const fs::path log = fs::temp_directory_path() / ("birdivane-validate-" + std::to_string(::getpid()) + ".log");
+    const ValidatedFile files[] = {
+        {"desktop-file-validate", "desktop-file-validate '" + (installSources / "birdivane.desktop").string() + "'"},
+        {"appstreamcli", "appstreamcli validate --no-net '" +
+                             (installSources / "org.birdivane.Birdivane.metainfo.xml").string() + "'"},
+        // man's own warnings from groff: bad requests, unknown macros, lines it cannot set.
+        {"man", "{ LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
+                    (installSources / "birdivane.6").string() + "' > /dev/null; }"},
+    };
+    for (const ValidatedFile& file : files)
+    {
+        SCOPED_TRACE(file.command);
+        if (!haveTool(file.tool))
+        {
+            ADD_FAILURE() << file.tool << " is missing: run tools/setup.sh";
+            continue;
+        }
+        EXPECT_EQ(run(file.command, log), 0) << readFile(log);
+        if (std::string(file.tool) == "man")
+        {
+            EXPECT_EQ(readFile(log), "") << "groff warned about the manual page";
+        }
+    }
+    fs::remove(log);
+}
+
+// The software centre's release and the package's version are the project's version.
+TEST(DesktopFiles, TheMetainfoReleaseIsTheProjectVersion)
+{
+    const std::string metainfo = readFile(installSources / "org.birdivane.Birdivane.metainfo.xml");
+    std::smatch release;
+    ASSERT_TRUE(std::regex_search(metainfo, release, std::regex("<release version=\"([^\"]+)\"")));
+    EXPECT_EQ(release[1].str(), BIRDIVANE_VERSION) << "add a release to the metainfo for the new version";
+}
+
+class DebianPackage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"cpack", "dpkg-deb", "dpkg-shlibdeps"})
+        {
+            if (!haveTool(tool))
+                GTEST_FAIL() << tool << " is missing: run tools/setup.sh";
+        }
+        folder = freshFolder("birdivane-deb");
+        const std::string cpack = std::string(BIRDIVANE_CPACK) + " -G DEB --config '" + BIRDIVANE_BUILD_DIR +
+                                  "/CPackConfig.cmake' -B '" + folder.string() + "'";
+        ASSERT_EQ(run(cpack, folder / "cpack.log"), 0) << readFile(folder / "cpack.log");
+        package = folder / ("birdivane_" + std::string(BIRDIVANE_VERSION) + "_amd64.deb");
+        ASSERT_TRUE(fs::is_regular_file(package)) << readFile(folder / "cpack.log");
+    }
+
+    void TearDown() override { fs::remove_all(folder); }
+
+    // What a dpkg-deb command prints about the package.
+    std::string dpkgDeb(const std::string& arguments)
+    {
+        EXPECT_EQ(run("dpkg-deb " + arguments + " '" + package.string() + "'", folder / "dpkg-deb.log"), 0);
+        return readFile(folder / "dpkg-deb.log");
+    }
+
+    fs::path folder;
+    fs::path package;
+};
+
+TEST_F(DebianPackage, DeclaresItsNameVersionAndLibraries)
+{
+    const std::string info = dpkgDeb("--info");
+    EXPECT_NE(info.find(" Package: birdivane\n"), std::string::npos) << info;
+    EXPECT_NE(info.find(" Version: " + std::string(BIRDIVANE_VERSION) + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find(" Section: games\n"), std::string::npos) << info;
+    std::smatch depends;
+    ASSERT_TRUE(std::regex_search(info, depends, std::regex(" Depends: ([^\n]*)\n"))) << info;
+    // Without any of these the game does not start, or starts without a sound.
+    std::set<std::string> packages;
+    const std::string list = depends[1].str();
+    const std::regex entry("(?:^|, )([^ ,]+)");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), entry); it != std::sregex_iterator(); ++it)
+        packages.insert((*it)[1].str());
+    for (const char* library : {"libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5",
+                                "libsfml-audio2.5", "libopenal1", "libstdc++6"})
+        EXPECT_EQ(packages.count(library), 1u) << library << " is not among: " << list;
+}
+
+TEST_F(DebianPackage, HoldsEveryInstalledFileBelowUsr)
+{
+    const std::string contents = dpkgDeb("--contents");
+    for (const fs::path& file : InstalledCopy::expectedFiles())
+        EXPECT_NE(contents.find(" ./usr/" + file.generic_string() + "\n"), std::string::npos) << file;
+    // The icons are the desktop's alone, and the game's data holds no build leftovers.
+    EXPECT_EQ(contents.find("share/birdivane/assets/icons"), std::string::npos);
+    EXPECT_EQ(contents.find("CMakeFiles"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(contents, std::regex("-rwxr-xr-x [^\n]* ./usr/bin/birdivane\n"))) << contents;
+}
+
+TEST_F(DebianPackage, TheUnpackedGameStartsFromAnotherFolder)
+{
+    if (!RealGame::canDrive())
+        GTEST_SKIP() << "xdotool is not installed";
+    // A screen of its own: another test's game on a shared screen would take the clicks.
+    ASSERT_TRUE(PrivateDisplay::start(1920, 1080).isUp());
+    const fs::path unpacked = folder / "root";
+    ASSERT_EQ(run("dpkg-deb -x '" + package.string() + "' '" + unpacked.string() + "'", folder / "unpack.log"), 0)
+        << readFile(folder / "unpack.log");
+    InstalledCopy::playsFromAnotherFolder(unpacked / "usr" / "bin" / "birdivane");
+}
+
+} // namespace
