@@ -96,8 +96,12 @@ protected:
         const std::string cpack = std::string(BIRDIVANE_CPACK) + " -G DEB --config '" + BIRDIVANE_BUILD_DIR +
                                   "/CPackConfig.cmake' -B '" + folder.string() + "'";
         ASSERT_EQ(run(cpack, folder / "cpack.log"), 0) << readFile(folder / "cpack.log");
-        package = folder / ("birdivane_" + std::string(BIRDIVANE_VERSION) + "_amd64.deb");
-        ASSERT_TRUE(fs::is_regular_file(package)) << readFile(folder / "cpack.log");
+        // Named birdivane_VERSION_ARCH.deb, for whichever machine it was built on.
+        const std::string stem = "birdivane_" + std::string(BIRDIVANE_VERSION) + "_";
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".deb" && entry.path().filename().string().rfind(stem, 0) == 0)
+                package = entry.path();
+        ASSERT_FALSE(package.empty()) << "no " << stem << "*.deb made:\n" << readFile(folder / "cpack.log");
     }
 
     void TearDown() override { fs::remove_all(folder); }
