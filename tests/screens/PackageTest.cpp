@@ -12,9 +12,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using InstalledCopy::freshFolder;
@@ -145,6 +147,43 @@ TEST_F(DebianPackage, HoldsEveryInstalledFileBelowUsr)
     EXPECT_EQ(contents.find("share/birdivane/assets/icons"), std::string::npos);
     EXPECT_EQ(contents.find("CMakeFiles"), std::string::npos);
     EXPECT_TRUE(std::regex_search(contents, std::regex("-rwxr-xr-x [^\n]* ./usr/bin/birdivane\n"))) << contents;
+}
+
+// dpkg installs the package and removes it again leaving nothing behind. It works on a
+// system root of the test's own (its own package database), never on the machine's.
+TEST_F(DebianPackage, InstallsWithDpkgAndRemovesCleanly)
+{
+    const fs::path root = folder / "system";
+    const fs::path database = root / "var" / "lib" / "dpkg";
+    fs::create_directories(database / "info");
+    fs::create_directories(database / "updates");
+    std::ofstream(database / "status").close();
+    std::ofstream(database / "available").close();
+    // The root's database knows no other package, so the libraries the package needs are
+    // taken as there (the machine's own are, as the package's Depends test shows).
+    const std::string dpkg = "dpkg --root='" + root.string() + "' --log=/dev/null --force-not-root ";
+    ASSERT_EQ(run(dpkg + "--force-depends -i '" + package.string() + "'", folder / "install.log"), 0)
+        << readFile(folder / "install.log");
+    for (const fs::path& file : InstalledCopy::expectedFiles())
+        EXPECT_TRUE(fs::exists(root / "usr" / file)) << file;
+    ASSERT_EQ(run(dpkg + "-s birdivane", folder / "status.log"), 0);
+    EXPECT_NE(readFile(folder / "status.log").find("Status: install ok installed"), std::string::npos)
+        << readFile(folder / "status.log");
+
+    ASSERT_EQ(run(dpkg + "-r birdivane", folder / "remove.log"), 0) << readFile(folder / "remove.log");
+    std::vector<std::string> left;
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry)
+    {
+        if (entry->path() == database)
+        {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (!entry->is_directory())
+            left.push_back(entry->path().string());
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " files left, the first " << (left.empty() ? "" : left.front());
+    EXPECT_FALSE(fs::exists(root / "usr" / "share" / "birdivane"));
 }
 
 TEST_F(DebianPackage, TheUnpackedGameStartsFromAnotherFolder)
