@@ -1,6 +1,7 @@
 #include "core/Game.hpp"
 
 #include "core/GameStateManager.hpp"
+#include "core/RefreshRate.hpp"
 #include "core/ScreenFit.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -43,6 +44,12 @@ void Game::openWindow()
     // the view, vertical sync and the widget root's binding do not.
     windowSynced = false;
     setVerticalSync(verticalSync);
+    // A driver may ignore vertical sync (a software renderer, a virtual display do), so
+    // the loop keeps to the refresh rate itself; where the sync works, display has
+    // already waited that long and the cap costs nothing.
+    pacer.setRate(RefreshRate::ofDisplay());
+    // The new window holds no picture yet, still screen or not.
+    drawnScreen = nullptr;
     // A new window shows its pointer; one hidden over a match stays hidden.
     window.setMouseCursorVisible(pointerShown);
     gui.setTarget(window);
@@ -81,9 +88,6 @@ void Game::setVerticalSync(bool on)
     if (on != windowSynced)
         window.setVerticalSyncEnabled(on);
     windowSynced = on;
-    // A driver may ignore vertical sync; the ceiling keeps the loop from spinning then,
-    // and lies far enough above any refresh rate not to fight the sync when it works.
-    window.setFramerateLimit(on ? syncedFrameCeiling : 0);
 }
 
 void Game::handleWindowEvent(const sf::Event& event)
@@ -143,8 +147,10 @@ bool Game::pollEvent(sf::Event& event)
 void Game::runFrame()
 {
     sf::Event event;
+    bool anyEvent = false;
     while (pollEvent(event))
     {
+        anyEvent = true;
         ++eventCount;
         if (event.type == sf::Event::MouseMoved)
             ++pointerMoves;
@@ -170,11 +176,21 @@ void Game::runFrame()
 
     update(deltaTime);
 
-    window.clear(sf::Color(0, 0, 0, 255));
-    // The screen is read again: update may have switched it.
-    if (GameState* state = GameStateManager::getInstance().getCurrentState())
-        state->draw();
-    window.display();
+    // The screen is read again: update may have switched it. A still screen already on
+    // the display is left there; any event may have changed it (a pointer over a button)
+    // or the window (a resize), so a frame with events always draws.
+    GameState* state = GameStateManager::getInstance().getCurrentState();
+    if (anyEvent || !state || state != drawnScreen || !state->isStill())
+    {
+        window.clear(sf::Color(0, 0, 0, 255));
+        if (state)
+            state->draw();
+        window.display();
+        drawnScreen = state;
+        ++drawnFrames;
+    }
+    if (!frameTimer)
+        pacer.endFrame();
 }
 
 void Game::run()
@@ -215,6 +231,13 @@ void Game::pushEvent(const sf::Event& event)
 void Game::setFrameTimer(std::function<float()> timer)
 {
     frameTimer = std::move(timer);
+}
+
+void Game::setPacing(FramePacer::Clock clock, FramePacer::Sleep sleep)
+{
+    const double rate = pacer.getRate();
+    pacer = (clock && sleep) ? FramePacer(std::move(clock), std::move(sleep)) : FramePacer();
+    pacer.setRate(rate);
 }
 
 void Game::setWindowEventFilter(std::function<bool(const sf::Event&)> keep)

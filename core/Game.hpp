@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FixedSteps.hpp"
+#include "core/FramePacer.hpp"
 #include "gui/Gui.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -45,7 +46,8 @@ public:
     // Whether the window is (or will open) full screen.
     bool isFullscreen() const { return fullscreen; }
 
-    // Turns vertical sync on or off; off leaves the frame loop unthrottled.
+    // Turns vertical sync on (the default) or off. Either way the loop runs no faster
+    // than the display's refresh rate: many drivers ignore the sync.
     void setVerticalSync(bool on);
 
     // Whether vertical sync is asked for.
@@ -54,17 +56,27 @@ public:
     // Fits the logical picture to the window's current size again.
     void fitView();
 
-    // Frames per second the loop may run at most while vertical sync is on.
-    static constexpr unsigned syncedFrameCeiling = 240;
-
     // Advances the game by a frame's time in fixed steps: each step runs the current
     // screen, then every frame step in order, with the step's length. Time short of a
     // whole step waits for the next frame; a frame longer than the bound runs the
     // bound's steps and drops the rest. A screen switch ends the frame's steps.
     void update(float deltaTime);
 
-    // One frame: events, frame time, update, clear, draw, display.
+    // One frame: events, frame time, update, clear, draw, display, then a wait for the
+    // frame's end at the refresh rate. A still screen (see GameState::isStill) is not
+    // drawn again on a frame without events; its steps still run.
     void runFrame();
+
+    // How many frames the loop has drawn and displayed so far.
+    unsigned long getDrawnFrames() const { return drawnFrames; }
+
+    // The frames per second the loop runs at most (the display's refresh rate).
+    double getFrameRateCap() const { return pacer.getRate(); }
+
+    // Replaces the clock and the sleep the frame cap waits by (tests hand in fakes);
+    // empty functions restore the real ones. A frame timer set for tests replaces the
+    // waiting too: frames of a test never sleep.
+    void setPacing(FramePacer::Clock clock, FramePacer::Sleep sleep);
 
     // Runs frames until the window closes, then leaves the current screen once.
     void run();
@@ -121,6 +133,9 @@ private:
     std::function<float()> frameTimer;
     std::function<bool(const sf::Event&)> windowEventFilter;
     FixedSteps steps;
+    FramePacer pacer;
+    const GameState* drawnScreen = nullptr; // the screen the last drawn frame showed
+    unsigned long drawnFrames = 0;
     const GameState* steppedScreen = nullptr; // the screen the last steps ran
     std::deque<sf::Event> pendingEvents;
     unsigned long eventCount = 0;
@@ -130,7 +145,7 @@ private:
     sf::View view;
     std::string title;
     bool fullscreen = true;
-    bool verticalSync = false;
+    bool verticalSync = true;
     bool windowSynced = false;
 };
 

@@ -20,6 +20,11 @@ public:
     // Draws the screen on the game window.
     virtual void draw() = 0;
 
+    // Whether drawing now would show the very picture the screen drew last (nothing
+    // moves, nothing changed since): the frame loop then leaves that picture on the
+    // display and only runs the steps. Window events make it draw whatever this says.
+    virtual bool isStill() const { return false; }
+
     // Tears down what init built; runs each time the screen is left.
     virtual void exit() = 0;
 };

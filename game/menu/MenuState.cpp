@@ -39,6 +39,7 @@ void MenuState::init()
     // Every entry starts on the main menu, whichever panel the last visit ended on.
     activePanel = MainMenu;
     stillFrame.reset();
+    drawnLook.reset();
     ++changes;
     mainMenu.build(panels,
                    {[this] { showPlayerSelect(); }, [this] { showOptions(); }, [this] { showControls(); },
@@ -116,9 +117,8 @@ void MenuState::update(float deltaTime)
 void MenuState::draw()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    // Any event may have moved the pointer over a button or pressed one; the menu's own
-    // changes count apart. Both only ever count up, so their sum is new whenever either is.
-    const unsigned long look = game.getEventCount() + changes;
+    const unsigned long look = currentLook();
+    drawnLook.drawn(look);
     if (stillFrame.isCurrent(look, game.window) && stillFrame.show(game.window))
         return;
 
@@ -130,6 +130,18 @@ void MenuState::draw()
     if ((mainMenu.getGroup() && mainMenu.getGroup()->isVisible()) || activePanel == PlayerSelect)
         noticeBanner.draw(game.window);
     stillFrame.drawn(look, game.window);
+}
+
+bool MenuState::isStill() const
+{
+    return drawnLook.isShown(currentLook());
+}
+
+unsigned long MenuState::currentLook() const
+{
+    // Any event may have moved the pointer over a button or pressed one; the menu's own
+    // changes count apart. Both only ever count up, so their sum is new whenever either is.
+    return Quarnel::Game::getInstance().getEventCount() + changes;
 }
 
 void MenuState::exit()

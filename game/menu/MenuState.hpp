@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
@@ -59,6 +60,10 @@ public:
     // Stops the music and removes every widget.
     void exit() override;
 
+    // Still while nothing it shows has changed since it was drawn (the menu has no
+    // animation of its own).
+    bool isStill() const override;
+
     // Shows a message on the main menu (a match that could not start says why); ""
     // takes it away.
     void setNotice(const std::string& message);
@@ -102,6 +107,7 @@ public:
     void resetVolumes() { options.resetVolumes(); }
 
 private:
+    unsigned long currentLook() const;
     void setAllPanelsHidden();
     void showNotices();
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
@@ -119,6 +125,7 @@ private:
     Quarnel::StillFrame stillFrame;
     // Changed by whatever the menu itself changes on the screen; window events count apart.
     unsigned long changes = 0;
+    Quarnel::DrawnLook drawnLook;
     unsigned long seenInputChanges = 0;
     unsigned long seenCommands = 0;
     std::string notice;

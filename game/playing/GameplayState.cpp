@@ -39,6 +39,7 @@ GameplayState::~GameplayState() = default;
 
 void GameplayState::init()
 {
+    drawnLook.reset();
     failure.clear();
     phases.restart();
     pausePanel.start();
@@ -184,6 +185,7 @@ void GameplayState::requestPause()
     if (!failure.empty() || field.objects.empty())
         return;
     phases.togglePause();
+    ++pauseChanges;
     pausePanel.show(phases.isPaused(), field.objects);
     matchSounds.pause(phases.isPaused());
 }
@@ -220,6 +222,7 @@ FinalStandings GameplayState::finalStandings() const
 
 void GameplayState::draw()
 {
+    drawnLook.drawn(currentLook());
     Quarnel::RenderManager::getInstance().draw();
     if (!failure.empty())
         return;
@@ -227,6 +230,18 @@ void GameplayState::draw()
     MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, field.players,
                        Quarnel::AssetManager::getInstance().getFont("Luckiest"));
     game.gui.draw();
+}
+
+bool GameplayState::isStill() const
+{
+    return failure.empty() && phases.isPaused() && drawnLook.isShown(currentLook());
+}
+
+unsigned long GameplayState::currentLook() const
+{
+    // Every count only goes up, so the sum is new whenever any of them is.
+    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
+           pausePanel.getCommandCount() + pauseChanges;
 }
 
 void GameplayState::exit()

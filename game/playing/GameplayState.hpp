@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/computer/ComputerSeats.hpp"
 #include "game/match/MatchField.hpp"
@@ -52,6 +53,10 @@ public:
 
     // Draws every render layer, then the start card, countdown or pause over it.
     void draw() override;
+
+    // Still while paused and nothing on the pause panel changed since it was drawn; a
+    // running match, its start card and countdown always move.
+    bool isStill() const override;
 
     // Pauses a running match or resumes a paused one (the pause key, and anything else
     // that asks for a pause, comes here).
@@ -136,6 +141,7 @@ private:
     void startSounds();
     void refuse(const std::string& message);
     void runMatch(float deltaTime);
+    unsigned long currentLook() const;
 
     unsigned computerSeed = 0;
     bool seeded = false;
@@ -148,6 +154,9 @@ private:
     MatchSounds matchSounds;
     PausePanel pausePanel;
     MatchPointer pointer;
+    // Counts the pauses and resumes; with the input counts it makes the paused look.
+    unsigned long pauseChanges = 0;
+    Quarnel::DrawnLook drawnLook;
 };
 
 } // namespace Birdivane

@@ -53,6 +53,10 @@ public:
     // and car where they are by taking their speed away until it resumes.
     void show(bool shown, const std::vector<std::shared_ptr<Quarnel::GameObject>>& objects);
 
+    // How many moves and presses the panel's keys and pads have made (a held direction
+    // repeats without a new key).
+    unsigned long getCommandCount() const { return navigation.getCommandCount(); }
+
     // Forgets the panel and any held speeds (the match is over).
     void clear();
 

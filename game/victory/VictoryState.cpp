@@ -4,6 +4,7 @@
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/panels/BuiltInPanels.hpp"
 #include "game/match/MatchSounds.hpp"
@@ -72,6 +73,8 @@ void VictoryState::init()
     }
 
     buildVictoryPanel();
+    drawnLook.reset();
+    ++changes;
     // A pad button still held from the match (a shot being charged as time ran out)
     // must not choose a button here.
     navigation.start();
@@ -138,11 +141,19 @@ void VictoryState::update(float deltaTime)
     const float centreX = area.left + area.width * 0.5f;
     float top = area.top + (area.height - height * scale) * 0.5f;
     for (sf::Text* line : lines)
+    {
+        const sf::Vector2f was = line->getPosition();
+        const sf::Vector2f wasScale = line->getScale();
         top += placeText(*line, centreX, top, scale) + lineGap * scale;
+        // The first steps after entering place the texts; after that they stay put.
+        if (line->getPosition() != was || line->getScale() != wasScale)
+            ++changes;
+    }
 }
 
 void VictoryState::draw()
 {
+    drawnLook.drawn(currentLook());
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.gui.draw();
@@ -152,6 +163,19 @@ void VictoryState::draw()
     game.window.draw(subtitleText);
     game.window.draw(standingsText);
     noticeBanner.draw(game.window);
+}
+
+bool VictoryState::isStill() const
+{
+    return drawnLook.isShown(currentLook());
+}
+
+unsigned long VictoryState::currentLook() const
+{
+    // Every count only goes up, so the sum is new whenever any of them is: an event, a
+    // key or pad the latch saw, a held direction repeating, the screen's own changes.
+    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
+           navigation.getCommandCount() + changes;
 }
 
 void VictoryState::exit()

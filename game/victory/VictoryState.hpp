@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/victory/FinalStandings.hpp"
 #include "game/panels/MenuNavigation.hpp"
@@ -45,6 +46,10 @@ public:
     // Stops the music and removes the widgets.
     void exit() override;
 
+    // Still while no input came and the texts stay where they were drawn; the music
+    // plays by itself.
+    bool isStill() const override;
+
     // Sets the winners' names, one per line (the playing screen does, before switching).
     void setWinners(const sf::String& names);
 
@@ -74,6 +79,7 @@ public:
 
 private:
     void buildVictoryPanel();
+    unsigned long currentLook() const;
     static void applyTextStyle(sf::Text& text);
 
     PanelLoader panels{"screen"};
@@ -87,6 +93,9 @@ private:
     sf::Vector2f screenCenter;
     FinalStandings standings;
     NoticeBanner noticeBanner;
+    // Counts whatever the screen itself changes on its picture (an entry, the texts moved).
+    unsigned long changes = 0;
+    Quarnel::DrawnLook drawnLook;
 };
 
 } // namespace Birdivane

@@ -247,3 +247,67 @@ TEST(PlayGame, ReturnsZeroWhenTheWindowIsClosedAndHasInstalledTheDefaults)
 }
 
 } // namespace
+
+// A still screen is drawn once and then left on the display; its steps go on, and an
+// event or a change it reports makes the very next frame draw again.
+TEST_F(FrameLoop, AStillScreenDrawsOnlyWhenSomethingCame)
+{
+    const auto draws = [this] { return std::count(log.begin(), log.end(), std::string("A.draw")); };
+    const auto updates = [this] { return std::count(log.begin(), log.end(), std::string("A.update")); };
+    a->still = true;
+    const unsigned long drawnBefore = game.getDrawnFrames();
+
+    for (int frame = 0; frame < 5; ++frame)
+        game.runFrame();
+    EXPECT_EQ(draws(), 1) << "the first frame puts the picture on the display";
+    EXPECT_EQ(updates(), 5) << "the steps run on while nothing is drawn";
+    EXPECT_EQ(game.getDrawnFrames() - drawnBefore, 1u);
+
+    sf::Event key;
+    key.type = sf::Event::KeyPressed;
+    key.key = {sf::Keyboard::Down, false, false, false, false};
+    game.pushEvent(key);
+    game.runFrame();
+    EXPECT_EQ(draws(), 2) << "input draws at once";
+    game.runFrame();
+    EXPECT_EQ(draws(), 2);
+
+    a->still = false;
+    game.runFrame();
+    EXPECT_EQ(draws(), 3) << "a screen that moves again draws at once";
+
+    // A screen entered is drawn in its first frame, still or not.
+    b->still = true;
+    a->onUpdate = [] { GameStateManager::getInstance().setState("B"); };
+    game.runFrame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("B.draw")), 1);
+    a->onUpdate = nullptr;
+}
+
+// With vertical sync off (and a driver ignoring it alike) frames that take no time end a
+// refresh period apart; a test's frame timer replaces the waiting, so tests never sleep.
+TEST_F(FrameLoop, FramesAreCappedAtTheRefreshRateUnlessATestTimesThem)
+{
+    double now = 0.0;
+    std::vector<double> sleeps;
+    game.setPacing([&now] { return now; },
+                   [&](double seconds) {
+                       sleeps.push_back(seconds);
+                       now += seconds;
+                   });
+    game.setVerticalSync(false);
+    const double cap = game.getFrameRateCap();
+    ASSERT_GE(cap, 1.0);
+
+    for (int frame = 0; frame < 5; ++frame)
+        game.runFrame();
+    EXPECT_TRUE(sleeps.empty()) << "frames of a test timer do not wait";
+
+    game.setFrameTimer({});
+    for (int frame = 0; frame < 11; ++frame)
+        game.runFrame();
+    game.setPacing({}, {});
+    game.setVerticalSync(true);
+    ASSERT_EQ(sleeps.size(), 10u) << "every frame after the first waits out its period";
+    EXPECT_NEAR(now, 10.0 / cap, 1e-9);
+}

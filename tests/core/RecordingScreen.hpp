@@ -34,9 +34,13 @@ public:
 
     void exit() override { log.push_back(name + ".exit"); }
 
+    bool isStill() const override { return still; }
+
     std::function<void()> onInit;
     std::function<void()> onUpdate;
     std::vector<float> deltaTimes;
+    // What the screen answers when the loop asks whether it is still.
+    bool still = false;
 
 private:
     std::string name;

@@ -70,12 +70,12 @@ struct Values
     }
 };
 
-// The game as it starts: full screen, no vertical sync, volumes 40/100/100/100, default
+// The game as it starts: full screen, vertical sync, volumes 40/100/100/100, default
 // keys and pad controls.
 void putDefaultsBack()
 {
     Game::getInstance().setFullscreen(true);
-    Game::getInstance().setVerticalSync(false);
+    Game::getInstance().setVerticalSync(true);
     SoundManager& sounds = SoundManager::getInstance();
     sounds.setMasterVolume(40.f);
     sounds.setMusicVolume(100.f);
@@ -145,7 +145,7 @@ TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
     EXPECT_FALSE(fs::exists(settingsPath())) << "nothing is written before something changes";
 
     Game::getInstance().setFullscreen(false);
-    Game::getInstance().setVerticalSync(true);
+    Game::getInstance().setVerticalSync(false);
     SoundManager& sounds = SoundManager::getInstance();
     sounds.setMasterVolume(12.5f);
     sounds.setMusicVolume(0.f);
@@ -187,6 +187,22 @@ TEST_F(Settings, EverySettingSurvivesASaveAndAFreshStart)
     EXPECT_NE(text.find("volume.master = 12.5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("player3.pad.shoot = Button4\n"), std::string::npos) << text;
     EXPECT_NE(text.find("player1.pad.turn_left = PovX-\n"), std::string::npos) << text;
+}
+
+TEST_F(Settings, VerticalSyncStaysOnUnlessTheFileTurnsItOff)
+{
+    struct Row
+    {
+        const char* text;
+        bool synced;
+    };
+    for (const Row& row : {Row{"", true}, Row{"fullscreen = false\n", true}, Row{"vertical_sync = true\n", true},
+                           Row{"vertical_sync = false\n", false}})
+    {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(loadText(row.text), "");
+        EXPECT_EQ(Game::getInstance().hasVerticalSync(), row.synced);
+    }
 }
 
 TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)

@@ -115,14 +115,15 @@ TEST(WindowMode, TheOptionsPanelSwitchesFullScreenAndVerticalSync)
     Quarnel::Game& game = Quarnel::Game::getInstance();
     driver.click("optionsButton");
     EXPECT_EQ(buttonText("fullscreenButton"), "Full screen: On");
-    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: Off");
+    // Sync is on from the start; the switch still turns it off.
+    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: On");
 
     driver.click("fullscreenButton");
     EXPECT_FALSE(game.isFullscreen());
     EXPECT_EQ(buttonText("fullscreenButton"), "Full screen: Off");
     driver.click("vsyncButton");
-    EXPECT_TRUE(game.hasVerticalSync());
-    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: On");
+    EXPECT_FALSE(game.hasVerticalSync());
+    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: Off");
 
     // F11 outside the panel's own switch shows on the switch too.
     pressF11(driver);
@@ -131,7 +132,7 @@ TEST(WindowMode, TheOptionsPanelSwitchesFullScreenAndVerticalSync)
 
     // The widgets took the new windows: the clicks still land on the buttons.
     driver.click("vsyncButton");
-    EXPECT_FALSE(game.hasVerticalSync());
+    EXPECT_TRUE(game.hasVerticalSync());
     driver.click("returnButton");
     auto start = game.gui.get("startButton");
     ASSERT_TRUE(start);
