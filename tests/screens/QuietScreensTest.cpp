@@ -59,6 +59,13 @@ const QuietCase cases[] = {
          Quarnel::GameStateManager::getInstance().setState("VictoryState");
      },
      true},
+    {"the victory screen after a match played out",
+     [](ScreenDriver& driver) {
+         startMatch(driver);
+         driver.play(200.f);
+         ASSERT_TRUE(driver.isCurrent("VictoryState"));
+     },
+     true},
     {"a running match", [](ScreenDriver& driver) { startMatch(driver); }, false},
 };
 
