@@ -206,21 +206,6 @@ void MenuState::showPlayerSelect()
     openPanel(playPanel.getGroup(), PlayPanel::widgetFile, PlayerSelect);
 }
 
-void MenuState::showOptions()
-{
-    openPanel(options.getGroup(), OptionsPanel::widgetFile, Options);
-}
-
-void MenuState::showControls()
-{
-    openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls);
-}
-
-void MenuState::showCredits()
-{
-    openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits);
-}
-
 void MenuState::closeWindow()
 {
     Quarnel::Game::getInstance().window.close();

@@ -87,9 +87,9 @@ public:
     // Button handlers (connected on every entry; public so they can be driven directly).
     void playClickSound();
     void showPlayerSelect();
-    void showOptions();
-    void showControls();
-    void showCredits();
+    void showOptions() { openPanel(options.getGroup(), OptionsPanel::widgetFile, Options); }
+    void showControls() { openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls); }
+    void showCredits() { openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits); }
     void closeWindow();
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
