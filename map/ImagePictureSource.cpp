@@ -1,7 +1,6 @@
 #include "map/ImagePictureSource.hpp"
 
 #include "map/DecoderMessage.hpp"
-#include "map/PictureFormat.hpp"
 #include "map/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -17,9 +16,7 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
         return false;
     // A picture the game cannot read, or too large for it, is refused by its first bytes,
     // never decoded.
-    std::string fault = unreadablePictureFormat(path);
-    if (fault.empty())
-        fault = PictureHeader::fileFault(path);
+    const std::string fault = PictureHeader::fileFault(path);
     if (!fault.empty())
     {
         failures[path] = fault;

@@ -1,5 +1,7 @@
 #include "map/PictureHeader.hpp"
 
+#include "map/PictureFormat.hpp"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -107,6 +109,8 @@ std::string PictureHeader::sizeFault(sf::Vector2u size)
 
 std::string PictureHeader::fileFault(const std::string& path)
 {
+    if (std::string format = unreadablePictureFormat(path); !format.empty())
+        return format;
     sf::Vector2u size;
     return readSize(path, size) ? sizeFault(size) : "";
 }

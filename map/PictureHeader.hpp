@@ -25,8 +25,9 @@ public:
     // Why a picture of this size is refused, with both sizes named; "" when it is taken.
     static std::string sizeFault(sf::Vector2u size);
 
-    // Why the picture file at `path` must not be decoded, by the size its header
-    // declares; "" when it may be (also when the header says nothing: the decoder judges).
+    // Why the picture file at `path` must not be decoded: a format the game cannot read
+    // (told by its content), or a size its header declares past the bound; "" when it may
+    // be (also when the header says nothing: the decoder judges).
     static std::string fileFault(const std::string& path);
 };
 
