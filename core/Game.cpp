@@ -147,10 +147,9 @@ bool Game::pollEvent(sf::Event& event)
 void Game::runFrame()
 {
     sf::Event event;
-    bool anyEvent = false;
+    const unsigned long eventsBefore = eventCount;
     while (pollEvent(event))
     {
-        anyEvent = true;
         ++eventCount;
         if (event.type == sf::Event::MouseMoved)
             ++pointerMoves;
@@ -180,7 +179,7 @@ void Game::runFrame()
     // the display is left there; any event may have changed it (a pointer over a button)
     // or the window (a resize), so a frame with events always draws.
     GameState* state = GameStateManager::getInstance().getCurrentState();
-    if (anyEvent || !state || state != drawnScreen || !state->isStill())
+    if (eventCount != eventsBefore || !state || state != drawnScreen || !state->isStill())
     {
         window.clear(sf::Color(0, 0, 0, 255));
         if (state)
