@@ -3,6 +3,7 @@
 #include "core/GameStateManager.hpp"
 #include "core/RefreshRate.hpp"
 #include "core/ScreenFit.hpp"
+#include "core/WindowOwner.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/Window/Context.hpp>
@@ -40,6 +41,7 @@ void Game::openWindow()
         window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
                             (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2});
     }
+    WindowOwner::mark(window.getSystemHandle());
     // Textures live in SFML's shared context, so they survive the window being made anew;
     // the view, vertical sync and the widget root's binding do not.
     windowSynced = false;

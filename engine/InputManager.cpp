@@ -1,5 +1,7 @@
 #include "engine/InputManager.hpp"
 
+#include "core/KeyboardSnapshot.hpp"
+
 #include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
@@ -12,9 +14,10 @@ namespace Quarnel
 namespace
 {
 
+// The keyboard as the latest latch read it: one question to the display per latch.
 bool pollRealKeyboard(int keyCode)
 {
-    return sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyCode));
+    return KeyboardSnapshot::getInstance().isHeld(keyCode);
 }
 
 // Whether a latch's states hold a key or an action (absent counts as up).
@@ -161,6 +164,8 @@ bool InputManager::isKeyHeld(int keyCode) const
 void InputManager::update()
 {
     previousKeyStates = currentKeyStates;
+    if (realKeyboard)
+        KeyboardSnapshot::getInstance().refresh();
     takeKeyEvents();
     for (int code = 0; code < KeyCount; ++code)
     {
@@ -276,6 +281,7 @@ void InputManager::releaseEventKeys()
 
 void InputManager::setKeyPoll(KeyPoll poll)
 {
+    realKeyboard = !poll;
     keyPoll = poll ? std::move(poll) : KeyPoll(pollRealKeyboard);
 }
 

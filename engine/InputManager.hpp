@@ -38,7 +38,8 @@ using PlayerBindings = std::map<std::string, int>;
 class InputManager
 {
 public:
-    // How the keyboard is asked whether a key is held; tests replace it.
+    // How the keyboard is asked whether a key is held; tests replace it. The real
+    // keyboard is read once per latch, and answers as it was then.
     using KeyPoll = std::function<bool(int keyCode)>;
 
     // Something besides the keyboard that can hold a player's action (a gamepad, a
@@ -150,6 +151,7 @@ private:
     std::map<int, bool> previousKeyStates;
     std::vector<PlayerBindings> bindings;
     KeyPoll keyPoll;
+    bool realKeyboard = true; // the poll reads the keyboard snapshot, refreshed at each latch
     std::deque<KeyEvent> pendingKeyEvents;
     std::set<int> eventHeldKeys; // held according to the key events taken so far
     // The window sends a key's events at the next frame, while the poll reads the key as

@@ -10,14 +10,12 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -187,11 +185,12 @@ namespace
 {
 
 // The game window's size on the display, from xdotool; 0 x 0 when it cannot be told.
-std::pair<int, int> windowSize()
+// The size of the window the search finds; 0 by 0 when there is none.
+std::pair<int, int> windowSize(const std::string& search)
 {
     int width = 0;
     int height = 0;
-    if (FILE* pipe = ::popen("xdotool search --name '^Birdivane$' getwindowgeometry --shell 2>/dev/null", "r"))
+    if (FILE* pipe = ::popen((search + " getwindowgeometry --shell 2>/dev/null").c_str(), "r"))
     {
         char line[128];
         while (std::fgets(line, sizeof line, pipe))
@@ -234,7 +233,7 @@ TEST(CommandLine, AWindowModeHoldsForThisStartAndTheSavedSettingStays)
         {
             RealGame running(game, testFolder, errors.string(), c.arguments);
             ASSERT_TRUE(running.waitForWindow());
-            const auto [width, height] = windowSize();
+            const auto [width, height] = windowSize(running.windowSearch());
             if (c.fullScreen)
             {
                 EXPECT_EQ(width, 1920);
@@ -246,11 +245,6 @@ TEST(CommandLine, AWindowModeHoldsForThisStartAndTheSavedSettingStays)
                 EXPECT_LT(width, 1920);
             }
         }
-        // The killed game's window goes when the display server gets to it; the next case
-        // must not take it for its own.
-        for (int i = 0; i < 50 && windowSize().first > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_EQ(windowSize().first, 0) << "the game's window outlived the game";
         EXPECT_NE(readFile(settings).find(std::string("fullscreen = ") + c.saved + "\n"), std::string::npos)
             << readFile(settings);
         EXPECT_EQ(readFile(errors).find("birdivane:"), std::string::npos) << readFile(errors);

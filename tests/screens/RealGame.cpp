@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 RealGame::RealGame(const std::string& executable, const std::string& workingFolder, const std::string& errorFile,
                    const std::vector<std::string>& arguments)
+    : errors(errorFile)
 {
     // Made before the fork: the child only calls what is safe there.
     std::vector<char*> argv{const_cast<char*>(executable.c_str())};
@@ -48,16 +50,37 @@ RealGame::~RealGame()
     }
 }
 
+std::string RealGame::windowSearch() const
+{
+    return "xdotool search --all --pid " + std::to_string(game) + " --name '^Birdivane$'";
+}
+
 bool RealGame::waitForWindow()
 {
-    const auto windowIsUp = [] { return std::system("xdotool search --name '^Birdivane$' > /dev/null 2>&1") == 0; };
+    const std::string search = windowSearch() + " > /dev/null 2>&1";
+    const auto windowIsUp = [&search] { return std::system(search.c_str()) == 0; };
     for (int i = 0; i < 100 && !windowIsUp(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    if (!windowIsUp())
-        return false;
     // The menu is built right after the window opens.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    return true;
+    if (windowIsUp())
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (windowIsUp())
+        return true;
+    std::string said;
+    if (!errors.empty())
+        if (FILE* file = std::fopen(errors.c_str(), "r"))
+        {
+            char buffer[4096];
+            said.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+            std::fclose(file);
+        }
+    const pid_t ended = game > 0 ? ::waitpid(game, nullptr, WNOHANG) : -1;
+    const bool running = ended == 0;
+    if (ended == game)
+        game = -1;
+    ADD_FAILURE() << "the game's window is not on the display; the game is " << (running ? "running" : "gone")
+                  << "; its error stream: " << said;
+    return false;
 }
 
 void RealGame::run(const std::string& command)

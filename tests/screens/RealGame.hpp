@@ -22,8 +22,13 @@ public:
     RealGame(const RealGame&) = delete;
     RealGame& operator=(const RealGame&) = delete;
 
-    // Waits until the game's window is on the display; false when it never comes.
+    // Waits until the game's window is on the display and still there once the menu
+    // is built; false (with what the game wrote on its error stream) when it is not.
     bool waitForWindow();
+
+    // The xdotool words that find this game's own window: by its title and the process
+    // that marked it as its own, never a window another test's game left on the display.
+    std::string windowSearch() const;
 
     // Moves the mouse to a screen point, presses and lets go, and gives the game time.
     static void clickAt(sf::Vector2i point);
@@ -42,4 +47,5 @@ public:
 
 private:
     pid_t game = -1;
+    std::string errors; // the file the game's error stream goes to, if any
 };
