@@ -22,6 +22,7 @@
 #include "gui/Slider.hpp"
 #include "physics/PhysicsManager.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <functional>
 #include <iterator>
@@ -112,15 +113,24 @@ TEST(ScreenFlow, MenuToPlayerSelectionToATwoPlayerMatch)
 TEST(ScreenFlow, EscapeLeavesTheMatchAndRestartsTheMenuMusic)
 {
     ScreenDriver driver;
+    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
+    // The menu's music plays a while first, so carrying on where it stopped would show.
+    const sf::Clock sinceStart;
+    while (sounds.getMusic("menuMusic").getPlayingOffset() < sf::seconds(1.f) &&
+           sinceStart.getElapsedTime() < sf::seconds(10.f))
+        driver.frame();
+    ASSERT_GE(sounds.getMusic("menuMusic").getPlayingOffset(), sf::seconds(1.f)) << "the menu's music does not play";
     startMatch(driver, 3);
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    const sf::Clock sinceEscape;
     driver.tapKey(sf::Keyboard::Escape);
     ASSERT_TRUE(driver.isCurrent("MenuState"));
 
-    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     EXPECT_EQ(sounds.getMusic("gamePlayMusic").getStatus(), sf::Sound::Stopped);
     EXPECT_EQ(sounds.getMusic("menuMusic").getStatus(), sf::Sound::Playing);
-    EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset().asSeconds(), 0.5f);
+    // Started again from its beginning: it has played no longer than the time since Escape
+    // (however long this machine's frames took), and a little for the audio's own clock.
+    EXPECT_LT(sounds.getMusic("menuMusic").getPlayingOffset(), sinceEscape.getElapsedTime() + sf::seconds(0.1f));
     // The player sees the main menu again, not the player selection the match started from.
     EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
     EXPECT_TRUE(driver.isOnScreen("startButton"));
