@@ -45,7 +45,7 @@ struct MatchRecord
         std::uint32_t step = 0;
         Kind kind = Kind::Actions;
         std::uint8_t seat = 0;    // the seat whose actions changed (Actions only)
-        std::uint8_t actions = 0; // what the seat holds from this step on (Actions only)
+        std::uint8_t actions = 0; // the seat's bits from this step on (Actions only)
 
         bool operator==(const Event& o) const
         {
@@ -63,11 +63,14 @@ struct MatchRecord
         bool operator==(const Check& o) const { return step == o.step && sum == o.sum; }
     };
 
-    // The held-action bits of an Actions event.
+    // The bits of an Actions event: what the seat holds, and whether it let go of shoot at
+    // this step (the let-go fires the shot; it is kept as read, since a person's keys and a
+    // computer's hands reach the latch at different moments of a step).
     static constexpr std::uint8_t turnLeft = 1;
     static constexpr std::uint8_t turnRight = 2;
     static constexpr std::uint8_t shoot = 4;
-    static constexpr std::uint8_t allActions = turnLeft | turnRight | shoot;
+    static constexpr std::uint8_t shootLetGo = 8;
+    static constexpr std::uint8_t allActions = turnLeft | turnRight | shoot | shootLetGo;
 
     // At most four seats, as on the sofa.
     static constexpr std::size_t maxSeats = 4;

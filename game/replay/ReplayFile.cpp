@@ -19,7 +19,7 @@ namespace
 // The first bytes of every replay file.
 const char magic[8] = {'B', 'D', 'V', 'R', 'P', 'L', 'Y', '\n'};
 
-// An event's head byte: seat in bits 0-1, kind in bits 2-3, held actions in bits 4-6.
+// An event's head byte: seat in bits 0-1, kind in bits 2-3, the seat's action bits in 4-7.
 std::uint8_t head(const MatchRecord::Event& event)
 {
     return static_cast<std::uint8_t>((event.seat & 3) | (static_cast<unsigned>(event.kind) << 2) |
@@ -93,7 +93,7 @@ void readEvents(ByteCursor& in, MatchRecord& record)
         event.seat = bits & 3;
         event.actions = (bits >> 4) & 0x0f;
         const unsigned kind = (bits >> 2) & 3;
-        if (kind > static_cast<unsigned>(MatchRecord::Event::Kind::Resume) || (event.actions & ~MatchRecord::allActions))
+        if (kind > static_cast<unsigned>(MatchRecord::Event::Kind::Resume))
             throw ByteCursor::Fault(in.position() - 1, "an event of an unknown kind");
         event.kind = static_cast<MatchRecord::Event::Kind>(kind);
         if (event.kind == MatchRecord::Event::Kind::Actions && event.seat >= record.seats.size())

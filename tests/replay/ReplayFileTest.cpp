@@ -47,7 +47,7 @@ MatchRecord busyMatch()
             continue;
         for (std::uint8_t seat = 0; seat < 4; ++seat)
             record.events.push_back({step, MatchRecord::Event::Kind::Actions, seat,
-                                     static_cast<std::uint8_t>((step / 30 + seat) % 8)});
+                                     static_cast<std::uint8_t>((step / 30 + seat) % 16)});
     }
     for (std::uint32_t step = 120; step <= record.steps; step += 120)
         record.checks.push_back({step, step * 0x9e3779b97f4a7c15ull});
@@ -244,10 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                         out.byte(0);
                     }),
                     "comes after the match's"},
-        HostileCase{"an unknown action", withEvents([](ByteSink& out) {
+        HostileCase{"an event of an unknown kind", withEvents([](ByteSink& out) {
                         out.varint(1);
                         out.varint(0);
-                        out.byte(0x80);
+                        out.byte(3 << 2);
                     }),
                     "unknown kind"},
         HostileCase{"a pause of a paused match", withEvents([](ByteSink& out) {
