@@ -1,4 +1,5 @@
 #include "core/SettingsFolder.hpp"
+#include "core/UserDataFolder.hpp"
 
 #include <cstdlib>
 
@@ -27,6 +28,17 @@ std::filesystem::path SettingsFolder::find()
         return config / "birdivane";
     if (const std::filesystem::path home = absoluteVariable("HOME"); !home.empty())
         return home / ".config" / "birdivane";
+    return {};
+}
+
+std::filesystem::path UserDataFolder::find()
+{
+    if (const std::filesystem::path chosen = absoluteVariable(overrideVariable); !chosen.empty())
+        return chosen;
+    if (const std::filesystem::path data = absoluteVariable("XDG_DATA_HOME"); !data.empty())
+        return data / "birdivane";
+    if (const std::filesystem::path home = absoluteVariable("HOME"); !home.empty())
+        return home / ".local" / "share" / "birdivane";
     return {};
 }
 

@@ -21,7 +21,7 @@ settings="$(mktemp -d /tmp/birdivane-idle-bench-XXXXXX)"
 printf 'seat1 = person\nseat2 = off\nseat3 = off\nseat4 = off\ncourse = Random\n' > "$settings/settings.txt"
 
 cd "$root/build"
-BIRDIVANE_SETTINGS_DIR="$settings" ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 "./$binary" \
+BIRDIVANE_SETTINGS_DIR="$settings" BIRDIVANE_DATA_DIR="$settings/data" ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 "./$binary" \
     > "$settings/game.log" 2>&1 &
 pid=$!
 finish() {

@@ -1,7 +1,9 @@
-// Linked into every test program: before any test runs, the settings folder is pointed
-// at a fresh temporary folder of this process, so no test (nor a game it starts) ever
-// reads or writes the user's own settings. The folder is removed at the end.
+// Linked into every test program: before any test runs, the settings folder and the data
+// folder (kept replays) are pointed into a fresh temporary folder of this process, so no
+// test (nor a game it starts) ever reads or writes the user's own. The folder is removed
+// at the end.
 #include "core/SettingsFolder.hpp"
+#include "core/UserDataFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@ public:
             // No temporary folder: point at a path that cannot be made rather than at home.
             pattern = "/proc/birdivane-settings";
         ::setenv(Quarnel::SettingsFolder::overrideVariable, pattern.c_str(), 1);
+        ::setenv(Quarnel::UserDataFolder::overrideVariable, (pattern + "/data").c_str(), 1);
     }
 
     ~PrivateSettingsFolder()
