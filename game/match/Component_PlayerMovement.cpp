@@ -1,7 +1,7 @@
 #include "game/match/Component_PlayerMovement.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/InputManager.hpp"
+#include "game/match/SeatControls.hpp"
 #include "physics/Component_RigidBody.hpp"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 
 namespace Birdivane
 {
-
-using Quarnel::InputManager;
 
 Component_PlayerMovement::Component_PlayerMovement(Quarnel::GameObject* owner, int playerIndex, float startRotation)
     : Component(owner), playerIndex(playerIndex), angle(startRotation)
@@ -30,23 +28,23 @@ void Component_PlayerMovement::update(float deltaTime)
 
     // A negative index has no bindings, like any index past the last player.
     const unsigned player = playerIndex < 0 ? ~0u : static_cast<unsigned>(playerIndex);
-    const InputManager& input = InputManager::getInstance();
-    turn(input, player, deltaTime);
+    const SeatControls& controls = SeatControls::getInstance();
+    turn(controls, player, deltaTime);
 
-    if (input.isActionDown("shoot", player))
+    if (controls.isHeld("shoot", player))
     {
         power = chargedPower(power, deltaTime, maxPower);
         return;
     }
-    if (input.wasActionReleased("shoot", player))
+    if (controls.letGoOfShoot(player))
         fire();
 }
 
-void Component_PlayerMovement::turn(const InputManager& input, unsigned player, float deltaTime)
+void Component_PlayerMovement::turn(const SeatControls& controls, unsigned player, float deltaTime)
 {
-    if (input.isActionDown("turn_left", player))
+    if (controls.isHeld("turn_left", player))
         angle = turnedAngle(angle, deltaTime, Turn::Left);
-    else if (input.isActionDown("turn_right", player))
+    else if (controls.isHeld("turn_right", player))
         angle = turnedAngle(angle, deltaTime, Turn::Right);
 }
 

@@ -7,13 +7,10 @@
 
 #include <functional>
 
-namespace Quarnel
-{
-class InputManager;
-}
-
 namespace Birdivane
 {
+
+class SeatControls;
 
 // A player's control of their ball: while the ball rests the player turns the aim
 // and charges a shot by holding "shoot"; letting go fires the charge as an impulse
@@ -34,7 +31,7 @@ public:
     // aiming at `startRotation` degrees (clockwise from +x) at first.
     Component_PlayerMovement(Quarnel::GameObject* owner, int playerIndex, float startRotation);
 
-    // Reads the ball's speed and the player's keys: turn, charge or fire.
+    // Reads the ball's speed and the seat's controls: turn, charge or fire.
     void update(float deltaTime) override;
 
     // Aiming angle in degrees, clockwise on screen from +x.
@@ -74,7 +71,7 @@ public:
     void setOnFire(std::function<void(float chargeRatio)> handler) { onFire = std::move(handler); }
 
 private:
-    void turn(const Quarnel::InputManager& input, unsigned player, float deltaTime);
+    void turn(const SeatControls& controls, unsigned player, float deltaTime);
     void fire();
 
     int playerIndex;

@@ -2,7 +2,9 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "core/UserDataFolder.hpp"
 #include "engine/AssetManager.hpp"
+#include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/Component_Drawable.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
@@ -16,9 +18,14 @@
 #include "game/match/Component_Timer.hpp"
 #include "game/match/FieldStep.hpp"
 #include "game/match/MatchBuilder.hpp"
+#include "game/match/MatchChecksum.hpp"
 #include "game/match/Player.hpp"
+#include "game/match/SeatControls.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/MatchOverlay.hpp"
+#include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayShelf.hpp"
+#include "game/setup/RecordedSeats.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
@@ -29,6 +36,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <random>
 
 namespace Birdivane
@@ -42,6 +50,7 @@ void GameplayState::init()
     drawnLook.reset();
     failure.clear();
     phases.restart();
+    pauseHold.clear();
     pausePanel.start();
     pointer.start();
     if (buildMatch())
@@ -52,13 +61,61 @@ void GameplayState::init()
 bool GameplayState::buildMatch()
 {
     const NextMatch& next = NextMatch::getInstance();
+    playback.reset();
+    replayMismatch = -1;
+    runningSteps = 0;
+    if (const auto record = next.getReplay())
+        return buildReplay(record);
+    replayed.reset();
+    // Every random number of the match comes from this one seed, kept in its record.
+    const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
+    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(matchSeed);
     const std::string refusal = MatchBuilder::build(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), field);
     if (!refusal.empty())
     {
         refuse(refusal);
         return false;
     }
-    startComputers();
+    MatchRecord header;
+    header.gameVersion = BIRDIVANE_VERSION;
+    header.course = next.getCourseFile();
+    ContentHash::ofFile(next.getCourseFolder() + next.getCourseFile(), header.courseHash);
+    header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
+    header.seed = matchSeed;
+    header.seats = RecordedSeats::of(next.getSeats());
+    recorder.start(header);
+    startComputers(matchSeed);
+    startSounds();
+    return true;
+}
+
+bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record)
+{
+    replayed = record;
+    const std::string folder = NextMatch::assetFolder;
+    std::uint64_t hash = 0;
+    if (!ContentHash::ofFile(folder + record->course, hash))
+    {
+        refuse("replay: its course " + record->course + " is not in the course folder");
+        return false;
+    }
+    if (hash != record->courseHash)
+    {
+        refuse("replay: its course " + record->course + " has changed since the match was played");
+        return false;
+    }
+    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(static_cast<unsigned>(record->seed));
+    const std::string refusal = MatchBuilder::build(folder, record->course, RecordedSeats::choices(record->seats), field);
+    if (!refusal.empty())
+    {
+        refuse(refusal);
+        return false;
+    }
+    playback = std::make_unique<RecordCursor>(*replayed);
+    // Only the record moves the balls: no key, pad or computer reaches them.
+    RecordCursor* cursor = playback.get();
+    SeatControls::getInstance().play([cursor](unsigned seat) { return cursor->seatBits(seat); });
+    recorder.start(MatchRecord{});
     startSounds();
     return true;
 }
@@ -74,9 +131,8 @@ std::unique_ptr<FieldCopy> GameplayState::copyField() const
     return std::make_unique<FieldCopy>(source, Quarnel::Game::getInstance().getStepSettings().length);
 }
 
-void GameplayState::startComputers()
+void GameplayState::startComputers(unsigned matchSeed)
 {
-    const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
     computers.start(field.players, handsMaker, [this] { return copyField(); },
                     Quarnel::Game::getInstance().getStepSettings().length, matchSeed);
 }
@@ -120,13 +176,23 @@ void GameplayState::update(float deltaTime)
     // they are the players'.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     pointer.step(deltaTime, phases.isPaused());
-    const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
-    if (outcome == NavigationOutcome::Pressed)
-        return;
-    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
-    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
-        Quarnel::PadBindings::getInstance().wasStartPressed(input))
-        requestPause();
+    if (playback)
+    {
+        // The recorded match pauses and resumes where it did; no key pauses it.
+        playback->step();
+        if (playback->isPaused() != phases.isPaused())
+            pauseMatch(playback->isPaused());
+    }
+    else
+    {
+        const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
+        if (outcome == NavigationOutcome::Pressed)
+            return;
+        // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
+        if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
+            Quarnel::PadBindings::getInstance().wasStartPressed(input))
+            requestPause();
+    }
 
     // Outside of play the match stands still: no time passes for the goal zone's points,
     // and only the displays are refreshed.
@@ -136,10 +202,13 @@ void GameplayState::update(float deltaTime)
     if (phases.isRunning())
         runMatch(deltaTime);
     else
+    {
+        recordStep();
         for (const auto& object : field.objects)
             for (const auto& component : object->getComponents())
                 if (std::dynamic_pointer_cast<Quarnel::Component_Drawable>(component))
                     component->update(0.f);
+    }
 
     if (input.wasKeyReleased(sf::Keyboard::Escape))
         states.setState("MenuState");
@@ -150,8 +219,9 @@ void GameplayState::runMatch(float deltaTime)
     Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     field.frameTime = deltaTime;
     // The computers move their hands before the seats' controls read them.
-    if (computersAwake)
+    if (computersAwake && !playback)
         computers.tick(field.players, Quarnel::GameObjectManager::getInstance().getObject("goalZone").get());
+    recordStep();
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
     stepField(
         [&] {
@@ -169,8 +239,20 @@ void GameplayState::runMatch(float deltaTime)
         },
         [] {});
 
+    // The state is checked once a second of play: kept while recording, compared while
+    // a replay plays.
+    if (++runningSteps % 120 == 0 && !playback)
+        recorder.check(MatchChecksum::of(field));
+    if (playback && playback->hasCheck() && replayMismatch < 0 &&
+        !playback->checkMatches(MatchChecksum::of(field)))
+    {
+        replayMismatch = static_cast<long>(playback->getStep());
+        sf::err() << "replay: the match went another way than recorded at step " << replayMismatch << std::endl;
+    }
+
     if (field.timer && field.timer->getRemainingTime() == 0)
     {
+        keepRecord();
         if (auto victory = std::dynamic_pointer_cast<VictoryState>(states.getState("VictoryState")))
         {
             victory->setWinners(winnerNames());
@@ -180,14 +262,56 @@ void GameplayState::runMatch(float deltaTime)
     }
 }
 
+void GameplayState::recordStep()
+{
+    if (playback)
+        return;
+    std::array<std::uint8_t, MatchRecord::maxSeats> bits{};
+    for (unsigned seat = 0; seat < bits.size(); ++seat)
+        bits[seat] = SeatControls::getInstance().bits(seat);
+    recorder.step(bits, phases.isPaused());
+}
+
+void GameplayState::keepRecord()
+{
+    if (playback)
+        return;
+    auto record = std::make_shared<MatchRecord>(recorder.getRecord());
+    for (const auto& player : field.players)
+        if (player->movement)
+        {
+            const auto seat = static_cast<std::size_t>(player->movement->getPlayerIndex());
+            if (seat < record->seats.size() && player->score)
+                record->seats[seat].finalScore = static_cast<int>(player->score->getValue());
+        }
+    NextMatch::getInstance().setLastRecord(record);
+    if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
+    {
+        std::string fault;
+        if (!ReplayShelf(data / "replays").put(*record, fault))
+            sf::err() << "birdivane: the match's replay was not kept: " << fault << std::endl;
+    }
+}
+
 void GameplayState::requestPause()
 {
     if (!failure.empty() || field.objects.empty())
         return;
+    pauseMatch(!phases.isPaused());
+    pausePanel.show(phases.isPaused());
+}
+
+void GameplayState::pauseMatch(bool paused)
+{
+    if (paused == phases.isPaused())
+        return;
     phases.togglePause();
     ++pauseChanges;
-    pausePanel.show(phases.isPaused(), field.objects);
-    matchSounds.pause(phases.isPaused());
+    if (paused)
+        pauseHold.hold(field.objects);
+    else
+        pauseHold.release();
+    matchSounds.pause(paused);
 }
 
 void GameplayState::restartMatch()
@@ -253,6 +377,13 @@ void GameplayState::exit()
     pointer.stop();
     // The computers let go of their seats before the objects they copied go.
     computers.clear();
+    pauseHold.clear();
+    if (playback)
+    {
+        SeatControls::getInstance().stopPlaying();
+        NextMatch::getInstance().setReplay(nullptr);
+        playback.reset();
+    }
     pausePanel.clear();
     Quarnel::Game::getInstance().gui.removeAllWidgets();
     if (field.timer)

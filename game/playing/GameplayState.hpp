@@ -6,8 +6,11 @@
 #include "game/match/MatchField.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/MatchSounds.hpp"
+#include "game/match/PauseHold.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
+#include "game/replay/MatchRecorder.hpp"
+#include "game/replay/RecordCursor.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/victory/FinalStandings.hpp"
 
@@ -134,10 +137,28 @@ public:
     // Every player's score ranked, as the victory screen lists them.
     FinalStandings finalStandings() const;
 
+    // The record of the match being played, so far (empty while a replay plays).
+    const MatchRecord& getRecord() const { return recorder.getRecord(); }
+
+    // Whether the screen plays a recorded match back rather than a new one.
+    bool isReplaying() const { return static_cast<bool>(playback); }
+
+    // The first step at which a replay's state differed from the recorded one; -1 when
+    // every check so far agreed (or no replay plays).
+    long getReplayMismatch() const { return replayMismatch; }
+
 private:
     // Builds the match; false when the course is refused.
     bool buildMatch();
-    void startComputers();
+    // Builds the recorded match, every seat's controls answered by the record.
+    bool buildReplay(const std::shared_ptr<const MatchRecord>& record);
+    // One step told to the recorder, or checked against the replay.
+    void recordStep();
+    // The finished match kept for watching again and on the shelf of replays.
+    void keepRecord();
+    void startComputers(unsigned seed);
+    // Pauses or resumes the match itself: its clock, its bodies and its sounds.
+    void pauseMatch(bool paused);
     void startSounds();
     void refuse(const std::string& message);
     void runMatch(float deltaTime);
@@ -156,6 +177,12 @@ private:
     MatchPointer pointer;
     // Counts the pauses and resumes; with the input counts it makes the paused look.
     unsigned long pauseChanges = 0;
+    PauseHold pauseHold;
+    MatchRecorder recorder;
+    unsigned runningSteps = 0; // steps of play, for a state check each second
+    std::shared_ptr<const MatchRecord> replayed;
+    std::unique_ptr<RecordCursor> playback;
+    long replayMismatch = -1;
     Quarnel::DrawnLook drawnLook;
 };
 

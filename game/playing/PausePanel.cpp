@@ -1,8 +1,6 @@
 #include "game/playing/PausePanel.hpp"
 
-#include "engine/GameObject.hpp"
 #include "gui/Group.hpp"
-#include "physics/Component_RigidBody.hpp"
 
 #include <string>
 
@@ -25,7 +23,6 @@ void PausePanel::build(const Actions& actions)
 void PausePanel::start()
 {
     navigation.start();
-    heldVelocities.clear();
 }
 
 NavigationOutcome PausePanel::step(float deltaTime, bool shown)
@@ -33,30 +30,15 @@ NavigationOutcome PausePanel::step(float deltaTime, bool shown)
     return navigation.step(deltaTime, shown ? MenuListening::Everything : MenuListening::Nothing);
 }
 
-void PausePanel::show(bool shown, const std::vector<std::shared_ptr<Quarnel::GameObject>>& objects)
+void PausePanel::show(bool shown)
 {
     if (group)
         group->setVisible(shown);
-    if (shown)
-    {
-        heldVelocities.clear();
-        for (const auto& object : objects)
-            if (const auto body = object->getRigidBody())
-            {
-                heldVelocities.emplace_back(body.get(), body->getVelocity());
-                body->setVelocity(sf::Vector2f(0.f, 0.f));
-            }
-        return;
-    }
-    for (const auto& [body, velocity] : heldVelocities)
-        body->setVelocity(velocity);
-    heldVelocities.clear();
 }
 
 void PausePanel::clear()
 {
     group.reset();
-    heldVelocities.clear();
 }
 
 } // namespace Birdivane

@@ -48,16 +48,14 @@ public:
     // nothing in play, where the keys are the players'.
     NavigationOutcome step(float deltaTime, bool shown);
 
-    // Shows or hides the panel and holds or frees the bodies of `objects`: the physics
-    // step runs every frame whatever the screen does, so a paused match keeps its balls
-    // and car where they are by taking their speed away until it resumes.
-    void show(bool shown, const std::vector<std::shared_ptr<Quarnel::GameObject>>& objects);
+    // Shows or hides the panel.
+    void show(bool shown);
 
     // How many moves and presses the panel's keys and pads have made (a held direction
     // repeats without a new key).
     unsigned long getCommandCount() const { return navigation.getCommandCount(); }
 
-    // Forgets the panel and any held speeds (the match is over).
+    // Forgets the panel (the match is over).
     void clear();
 
 private:
@@ -70,8 +68,6 @@ private:
         settings.escapeGoesBack = false;
         return settings;
     }()};
-    // The bodies' velocities while the match is paused, given back on resume.
-    std::vector<std::pair<Quarnel::Component_RigidBody*, sf::Vector2f>> heldVelocities;
 };
 
 } // namespace Birdivane

@@ -19,7 +19,8 @@ struct MatchRecord
         enum class Kind : std::uint8_t
         {
             Person = 0,
-            Computer = 1
+            Computer = 1,
+            Off = 2 // nobody plays the seat: its ball is not on the course
         };
         Kind kind = Kind::Person;
         std::uint8_t strength = 0; // a computer's: 0 easy, 1 normal, 2 hard; a person's is 0
@@ -72,7 +73,8 @@ struct MatchRecord
     static constexpr std::uint8_t shootLetGo = 8;
     static constexpr std::uint8_t allActions = turnLeft | turnRight | shoot | shootLetGo;
 
-    // At most four seats, as on the sofa.
+    // At most four seats, as on the sofa; a match records all four, off ones too, so a
+    // seat's number is its ball's.
     static constexpr std::size_t maxSeats = 4;
 
     std::string gameVersion;

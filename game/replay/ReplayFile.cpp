@@ -56,7 +56,7 @@ void readSeats(ByteCursor& in, MatchRecord& record)
     {
         MatchRecord::Seat seat;
         const std::uint8_t kind = in.byte("a seat's kind");
-        if (kind > static_cast<std::uint8_t>(MatchRecord::Seat::Kind::Computer))
+        if (kind > static_cast<std::uint8_t>(MatchRecord::Seat::Kind::Off))
             throw ByteCursor::Fault(in.position() - 1, "seat " + std::to_string(i + 1) + " is of an unknown kind " +
                                                            std::to_string(kind));
         seat.kind = static_cast<MatchRecord::Seat::Kind>(kind);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/replay/MatchRecord.hpp"
 #include "game/setup/SeatChoice.hpp"
 
+#include <memory>
 #include <string>
 
 namespace Birdivane
@@ -62,8 +64,19 @@ public:
     void setCourseChoice(const std::string& choice) { courseChoice = choice; }
     const std::string& getCourseChoice() const { return courseChoice; }
 
+    // A recorded match for the playing screen to play back instead of a new match (from
+    // the victory screen's "Watch again"); none by default.
+    void setReplay(std::shared_ptr<const MatchRecord> record) { replay = std::move(record); }
+    const std::shared_ptr<const MatchRecord>& getReplay() const { return replay; }
+
+    // The record of the last match played to its end, for watching it again.
+    void setLastRecord(std::shared_ptr<const MatchRecord> record) { lastRecord = std::move(record); }
+    const std::shared_ptr<const MatchRecord>& getLastRecord() const { return lastRecord; }
+
 private:
     SeatChoices seats = peopleSeats(4);
+    std::shared_ptr<const MatchRecord> replay;
+    std::shared_ptr<const MatchRecord> lastRecord;
     std::string courseFile = "grassmap.tmx";
     std::string courseChoice = "grassmap.tmx";
     std::string courseFolder = assetFolder;

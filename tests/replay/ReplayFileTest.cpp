@@ -152,6 +152,12 @@ struct HostileCase
     const char* fault; // a part of the refusal
 };
 
+// Named by what it is in the test's listing, not by its bytes.
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class HostileReplay : public ::testing::TestWithParam<HostileCase>
 {
 };

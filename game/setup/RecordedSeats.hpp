@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/replay/MatchRecord.hpp"
+#include "game/setup/SeatChoice.hpp"
+
+namespace Birdivane
+{
+
+// The four seats as a replay keeps them, and back.
+class RecordedSeats
+{
+public:
+    // The record's seats for these choices (all four, off ones too).
+    static std::vector<MatchRecord::Seat> of(const SeatChoices& seats);
+
+    // The choices a record's seats stand for; seats the record lacks are off.
+    static SeatChoices choices(const std::vector<MatchRecord::Seat>& seats);
+};
+
+} // namespace Birdivane

@@ -1,0 +1,156 @@
+// Matches recorded as they are played and played back from their record: people's keys,
+// computers' hands and a pause all come back at their steps, and every state check of
+// the record agrees; nothing the players press during a replay reaches the balls.
+#include "ScreenDriver.hpp"
+
+#include "core/GameStateManager.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Player.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/replay/ReplayFile.hpp"
+#include "game/replay/ReplayShelf.hpp"
+#include "game/setup/NextMatch.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace Birdivane;
+
+namespace
+{
+
+// Starts the next match (or the replay set on NextMatch) on grassmap.
+void startMatch(ScreenDriver& driver)
+{
+    NextMatch::getInstance().setCourseFile("grassmap.tmx");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    driver.frame();
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+}
+
+// Holds a key for some seconds of play, then lets go.
+void holdFor(ScreenDriver& driver, sf::Keyboard::Key key, float seconds)
+{
+    driver.holdKey(key);
+    driver.play(seconds);
+    driver.releaseKey(key);
+    driver.step(1.f / 60.f);
+}
+
+// The scores of the running match's players, seat order.
+std::vector<float> scores()
+{
+    std::vector<float> values;
+    for (const auto& player : gameplay()->getPlayers())
+        values.push_back(player->score->getValue());
+    return values;
+}
+
+// Plays the replay set on NextMatch to its end and gives the first step it went another
+// way, or -1; the players' own keys are held meanwhile and must change nothing.
+long watch(ScreenDriver& driver, std::vector<float>* finalScores = nullptr)
+{
+    startMatch(driver);
+    EXPECT_TRUE(gameplay()->isReplaying());
+    driver.play(20.f);
+    holdFor(driver, sf::Keyboard::W, 1.f);
+    holdFor(driver, sf::Keyboard::Left, 0.5f);
+    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
+    {
+        if (finalScores)
+            *finalScores = scores();
+        driver.step(0.25f);
+    }
+    EXPECT_TRUE(driver.isCurrent("VictoryState"));
+    return gameplay()->getReplayMismatch();
+}
+
+} // namespace
+
+TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
+{
+    ScreenDriver driver;
+    NextMatch::getInstance().setSeats(
+        {SeatChoice::Person, SeatChoice::ComputerHard, SeatChoice::Off, SeatChoice::ComputerEasy});
+    startMatch(driver);
+    EXPECT_FALSE(gameplay()->isReplaying());
+    // Player 1 (A, D, W) turns, charges and fires twice; P pauses the match for a while.
+    driver.play(6.f);
+    holdFor(driver, sf::Keyboard::D, 0.4f);
+    holdFor(driver, sf::Keyboard::W, 0.8f);
+    driver.play(10.f);
+    driver.tapKey(sf::Keyboard::P);
+    ASSERT_TRUE(gameplay()->getPhases().isPaused());
+    driver.play(3.f);
+    driver.tapKey(sf::Keyboard::P);
+    ASSERT_FALSE(gameplay()->getPhases().isPaused());
+    holdFor(driver, sf::Keyboard::A, 0.3f);
+    holdFor(driver, sf::Keyboard::W, 1.5f);
+    std::vector<float> played;
+    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
+    {
+        played = scores();
+        driver.step(0.25f);
+    }
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+
+    const auto record = NextMatch::getInstance().getLastRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->seats.size(), 4u);
+    EXPECT_EQ(record->seats[2].kind, MatchRecord::Seat::Kind::Off);
+    EXPECT_GE(record->checks.size(), 150u) << "a check each second of play";
+    const std::vector<unsigned char> bytes = ReplayFile::encode(*record);
+    std::printf("a 150 s match of a person and two computers: %zu bytes, %zu events\n", bytes.size(),
+                record->events.size());
+    // Kept on the shelf in the data folder the test support chose.
+    const ReplayShelf shelf(std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays");
+    ASSERT_FALSE(shelf.latest().empty());
+    MatchRecord fromFile;
+    std::string refusal;
+    ASSERT_TRUE(ReplayFile::load(shelf.latest().front().string(), fromFile, refusal)) << refusal;
+    EXPECT_TRUE(fromFile == *record);
+
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(fromFile));
+    std::vector<float> replayed;
+    EXPECT_EQ(watch(driver, &replayed), -1);
+    EXPECT_EQ(replayed, played);
+    EXPECT_FALSE(NextMatch::getInstance().getReplay()) << "a replay plays once";
+
+    // A record changed by one held key is caught by the state checks.
+    auto changed = std::make_shared<MatchRecord>(fromFile);
+    for (MatchRecord::Event& event : changed->events)
+        if (event.kind == MatchRecord::Event::Kind::Actions && event.seat == 0 && event.actions != 0)
+        {
+            event.actions ^= MatchRecord::turnLeft | MatchRecord::turnRight;
+            break;
+        }
+    NextMatch::getInstance().setReplay(changed);
+    EXPECT_GE(watch(driver), 0);
+}
+
+TEST(Replay, ARecordOfAChangedOrMissingCourseIsRefusedWithAWord)
+{
+    ScreenDriver driver;
+    MatchRecord record;
+    record.course = "grassmap.tmx";
+    record.courseHash = 1; // not the course's
+    record.seats.resize(4);
+    const struct
+    {
+        const char* course;
+        const char* fault;
+    } cases[] = {{"grassmap.tmx", "has changed since the match was played"},
+                 {"courses/nowhere.tmx", "is not in the course folder"}};
+    for (const auto& c : cases)
+    {
+        record.course = c.course;
+        NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        EXPECT_NE(gameplay()->getFailure().find(c.fault), std::string::npos) << gameplay()->getFailure();
+        driver.frame();
+        EXPECT_TRUE(driver.isCurrent("MenuState")) << "the menu tells it";
+    }
+}
