@@ -58,12 +58,13 @@ const std::string& builtInVictoryButtons()
 {
     static const std::string text = plainLook + R"(
 Panel.builtInVictoryBar {
-    Position = (50% - 470, 100% - 230);
-    Size = (940, 150);
+    Position = (50% - 690, 100% - 230);
+    Size = (1380, 150);
     Renderer = &backing;
 
-    Button.rematchButton { Position = (50% - 430, 50% - 45); Size = (410, 90); Text = "Rematch";   TextSize = 44; Renderer = &plain; }
-    Button.menuButton    { Position = (50% + 20, 50% - 45);  Size = (410, 90); Text = "Main menu"; TextSize = 44; Renderer = &plain; }
+    Button.rematchButton { Position = (50% - 650, 50% - 45); Size = (410, 90); Text = "Rematch";     TextSize = 44; Renderer = &plain; }
+    Button.watchButton   { Position = (50% - 205, 50% - 45); Size = (410, 90); Text = "Watch again"; TextSize = 44; Renderer = &plain; }
+    Button.menuButton    { Position = (50% + 240, 50% - 45); Size = (410, 90); Text = "Main menu";   TextSize = 44; Renderer = &plain; }
 }
 )";
     return text;

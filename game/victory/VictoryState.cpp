@@ -9,6 +9,7 @@
 #include "game/panels/BuiltInPanels.hpp"
 #include "game/match/MatchSounds.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Group.hpp"
 
 
@@ -93,6 +94,10 @@ void VictoryState::buildVictoryPanel()
         noticeBanner.setMessage(fault);
     panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
     panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
+    panels.connectButton(victoryFile, "watchButton", [this] { watchAgain(); });
+    // Only a match played to its end here has a record to watch.
+    if (auto watch = Quarnel::Game::getInstance().gui.get("watchButton"))
+        watch->setVisible(static_cast<bool>(NextMatch::getInstance().getLastRecord()));
 }
 
 sf::FloatRect VictoryState::getTextArea() const
@@ -214,6 +219,15 @@ void VictoryState::playClickSound()
 void VictoryState::startRematch()
 {
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+void VictoryState::watchAgain()
+{
+    if (const auto record = NextMatch::getInstance().getLastRecord())
+    {
+        NextMatch::getInstance().setReplay(record);
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    }
 }
 
 void VictoryState::returnToMenu()

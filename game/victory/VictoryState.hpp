@@ -75,6 +75,8 @@ public:
     // Button handlers.
     void playClickSound();
     void startRematch();
+    // Plays the match just finished again from its record.
+    void watchAgain();
     void returnToMenu();
 
 private:

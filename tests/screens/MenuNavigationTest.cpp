@@ -177,8 +177,10 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(MenuHands::focused(), "rematchButton");
     perform(hands, "R");
+    EXPECT_EQ(MenuHands::focused(), "watchButton");
+    perform(hands, "R");
     EXPECT_EQ(MenuHands::focused(), "menuButton");
-    perform(hands, "RL");
+    perform(hands, "RLL");
     EXPECT_EQ(MenuHands::focused(), "rematchButton") << "the focus stops at the last button, and comes back";
     hands.press();
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "a rematch";
@@ -187,6 +189,11 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     driver.play(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState")) << "the match watched again";
+    EXPECT_TRUE(gameplayScreen()->isReplaying());
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    perform(hands, "RRP");
     EXPECT_TRUE(driver.isCurrent("MenuState"));
 }
 

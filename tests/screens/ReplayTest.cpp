@@ -22,7 +22,7 @@ using namespace Birdivane;
 namespace
 {
 
-// Starts the next match (or the replay set on NextMatch) on grassmap.
+// Starts the next match on grassmap.
 void startMatch(ScreenDriver& driver)
 {
     NextMatch::getInstance().setCourseFile("grassmap.tmx");
@@ -53,7 +53,8 @@ std::vector<float> scores()
 // way, or -1; the players' own keys are held meanwhile and must change nothing.
 long watch(ScreenDriver& driver, std::vector<float>* finalScores = nullptr)
 {
-    startMatch(driver);
+    if (!driver.isCurrent("GameplayState"))
+        startMatch(driver);
     EXPECT_TRUE(gameplay()->isReplaying());
     driver.play(20.f);
     holdFor(driver, sf::Keyboard::W, 1.f);
@@ -113,7 +114,10 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     ASSERT_TRUE(ReplayFile::load(shelf.latest().front().string(), fromFile, refusal)) << refusal;
     EXPECT_TRUE(fromFile == *record);
 
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(fromFile));
+    // The victory screen's "Watch again" plays it.
+    driver.frame();
+    ASSERT_TRUE(driver.isOnScreen("watchButton"));
+    driver.click("watchButton");
     std::vector<float> replayed;
     EXPECT_EQ(watch(driver, &replayed), -1);
     EXPECT_EQ(replayed, played);
@@ -129,6 +133,15 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
         }
     NextMatch::getInstance().setReplay(changed);
     EXPECT_GE(watch(driver), 0);
+}
+
+TEST(Replay, AVictoryScreenWithNoMatchBehindItOffersNothingToWatch)
+{
+    ScreenDriver driver;
+    Quarnel::GameStateManager::getInstance().setState("VictoryState");
+    driver.frame();
+    EXPECT_TRUE(driver.isOnScreen("rematchButton"));
+    EXPECT_FALSE(driver.isOnScreen("watchButton"));
 }
 
 TEST(Replay, ARecordOfAChangedOrMissingCourseIsRefusedWithAWord)
