@@ -32,6 +32,9 @@ void describe(CLI::App& app, StartOptions& options)
                    "Play the map FILE at once with the saved seats, and play it again each time it is saved "
                    "(for map makers)")
         ->type_name("FILE");
+    app.add_option("--replay", options.replay, "Watch the match recorded in the replay FILE at once")
+        ->type_name("FILE")
+        ->excludes("--course");
 }
 
 } // namespace

@@ -18,6 +18,8 @@ struct StartOptions
     WindowMode windowMode = WindowMode::Saved;
     // A map to play at once and watch for new saves (--course), as given; "" for none.
     std::string course;
+    // A replay file to watch at once (--replay), as given; "" for none.
+    std::string replay;
 };
 
 // The game's command line. Reading it needs no display, so --help, --version and a wrong

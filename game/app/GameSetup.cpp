@@ -18,6 +18,7 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/panels/NoticeBoard.hpp"
+#include "game/replay/ReplayFile.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
@@ -54,7 +55,8 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         states.registerState("GameplayState", std::make_shared<GameplayState>());
         states.registerState("MenuState", menu);
         // A map maker's quick play opens on the match; leaving it reaches the menu as usual.
-        states.setState(NextMatch::getInstance().isQuickPlay() ? "GameplayState" : "MenuState");
+        const NextMatch& next = NextMatch::getInstance();
+        states.setState(next.isQuickPlay() || next.getReplay() ? "GameplayState" : "MenuState");
     });
     watchQuickPlay(game);
     // The menus are worked by keys and pads as well as the mouse, so the focus shows.
@@ -117,6 +119,21 @@ bool takeQuickPlay(const std::string& course)
     return true;
 }
 
+// Reads the --replay file before any window: a refused file is told on the error stream
+// and ends the start; a good one is the first thing the game shows.
+bool takeReplay(const std::string& file)
+{
+    MatchRecord record;
+    std::string refusal;
+    if (!ReplayFile::load(file, record, refusal))
+    {
+        std::cerr << "birdivane: cannot play this replay: " << refusal << std::endl;
+        return false;
+    }
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(std::move(record)));
+    return true;
+}
+
 // The window mode the command line asks for, held for this start only: the settings file
 // keeps the player's own choice.
 void holdWindowMode(StartOptions::WindowMode mode, Quarnel::SettingsFile& settings)
@@ -139,6 +156,8 @@ int playGame(int argc, const char* const* argv)
     const StartOptions& options = commandLine.getOptions();
     // Read before the data folder becomes the working folder: the path is the player's.
     if (!options.course.empty() && !takeQuickPlay(options.course))
+        return 1;
+    if (!options.replay.empty() && !takeReplay(options.replay))
         return 1;
     const std::string title = "Birdivane";
     // Before anything opens a window or a context: without a display SFML would abort.

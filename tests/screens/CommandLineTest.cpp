@@ -105,7 +105,7 @@ TEST(CommandLine, HelpListsEveryOptionAndEndsWithStatusZero)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Usage: birdivane"), std::string::npos) << run.out;
-    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--course FILE"})
+    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--course FILE", "--replay FILE"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " is missing from\n" << run.out;
 }
 
@@ -130,6 +130,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"a word that is no option", "grassmap.tmx", "grassmap.tmx"},
         {"--course without its file", "--course", "--course"},
         {"both window modes", "--windowed --fullscreen", "excludes"},
+        {"a replay and a course at once", "--replay a.replay --course b.tmx", "excludes"},
     };
     for (const auto& c : cases)
     {
@@ -178,6 +179,30 @@ TEST(CommandLine, ARefusedCourseIsToldInTheMapCheckersWordsWithoutAWindow)
             const std::string line = checker.out.substr(error + 7, checker.out.find('\n', error) - error - 7);
             EXPECT_NE(run.err.find(line), std::string::npos) << "the checker says " << line << "\nthe game says " << run.err;
         }
+    }
+}
+
+// A replay the game cannot play is refused before any window, in the reader's words.
+TEST(CommandLine, ARefusedReplayIsToldWithoutAWindow)
+{
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / "map.replay") << "<map width=\"3\"/>";
+    std::string cut = readFile(std::string(BIRDIVANE_SOURCE_DIR) + "/tests/replay/data/short-match.replay");
+    cut.resize(cut.size() / 2);
+    std::ofstream(folder.path / "cut.replay", std::ios::binary) << cut;
+    const Case cases[] = {
+        {"no such file", (folder.path / "missing.replay").string(), "missing.replay: cannot be opened"},
+        {"not a replay", (folder.path / "map.replay").string(), "map.replay: byte 0: is not a Birdivane replay"},
+        {"cut short", (folder.path / "cut.replay").string(), "cut.replay: byte "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.description);
+        const Finished run = runWithoutDisplay(game, "--replay '" + c.input + "'");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err.rfind("birdivane: cannot play this replay: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("display"), std::string::npos) << "it went on to open a window:\n" << run.err;
     }
 }
 
