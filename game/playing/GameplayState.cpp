@@ -92,6 +92,13 @@ bool GameplayState::buildMatch()
 bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record)
 {
     replayed = record;
+    // Another version may play the same inputs another way.
+    if (record->gameVersion != BIRDIVANE_VERSION)
+    {
+        refuse("replay: it was recorded by Birdivane " + record->gameVersion + "; this is Birdivane " +
+               BIRDIVANE_VERSION);
+        return false;
+    }
     const std::string folder = NextMatch::assetFolder;
     std::uint64_t hash = 0;
     if (!ContentHash::ofFile(folder + record->course, hash))
@@ -274,16 +281,19 @@ void GameplayState::recordStep()
 
 void GameplayState::keepRecord()
 {
+    finalScores.assign(MatchRecord::maxSeats, 0);
+    for (const auto& player : field.players)
+        if (player->movement && player->score)
+        {
+            const auto seat = static_cast<std::size_t>(player->movement->getPlayerIndex());
+            if (seat < finalScores.size())
+                finalScores[seat] = static_cast<int>(player->score->getValue());
+        }
     if (playback)
         return;
     auto record = std::make_shared<MatchRecord>(recorder.getRecord());
-    for (const auto& player : field.players)
-        if (player->movement)
-        {
-            const auto seat = static_cast<std::size_t>(player->movement->getPlayerIndex());
-            if (seat < record->seats.size() && player->score)
-                record->seats[seat].finalScore = static_cast<int>(player->score->getValue());
-        }
+    for (std::size_t seat = 0; seat < record->seats.size() && seat < finalScores.size(); ++seat)
+        record->seats[seat].finalScore = finalScores[seat];
     NextMatch::getInstance().setLastRecord(record);
     if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
     {

@@ -143,6 +143,10 @@ public:
     // Whether the screen plays a recorded match back rather than a new one.
     bool isReplaying() const { return static_cast<bool>(playback); }
 
+    // Each seat's points when the last match (or replay) ended, seat 1 first (0 for a seat
+    // nobody played); empty before the first end.
+    const std::vector<int>& getFinalScores() const { return finalScores; }
+
     // The first step at which a replay's state differed from the recorded one; -1 when
     // every check so far agreed (or no replay plays).
     long getReplayMismatch() const { return replayMismatch; }
@@ -183,6 +187,7 @@ private:
     std::shared_ptr<const MatchRecord> replayed;
     std::unique_ptr<RecordCursor> playback;
     long replayMismatch = -1;
+    std::vector<int> finalScores;
     Quarnel::DrawnLook drawnLook;
 };
 

@@ -4,8 +4,6 @@
 #include "ScreenDriver.hpp"
 
 #include "core/GameStateManager.hpp"
-#include "game/match/Component_Score.hpp"
-#include "game/match/Player.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
@@ -40,18 +38,9 @@ void holdFor(ScreenDriver& driver, sf::Keyboard::Key key, float seconds)
     driver.step(1.f / 60.f);
 }
 
-// The scores of the running match's players, seat order.
-std::vector<float> scores()
-{
-    std::vector<float> values;
-    for (const auto& player : gameplay()->getPlayers())
-        values.push_back(player->score->getValue());
-    return values;
-}
-
 // Plays the replay set on NextMatch to its end and gives the first step it went another
 // way, or -1; the players' own keys are held meanwhile and must change nothing.
-long watch(ScreenDriver& driver, std::vector<float>* finalScores = nullptr)
+long watch(ScreenDriver& driver)
 {
     if (!driver.isCurrent("GameplayState"))
         startMatch(driver);
@@ -60,11 +49,7 @@ long watch(ScreenDriver& driver, std::vector<float>* finalScores = nullptr)
     holdFor(driver, sf::Keyboard::W, 1.f);
     holdFor(driver, sf::Keyboard::Left, 0.5f);
     for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
-    {
-        if (finalScores)
-            *finalScores = scores();
         driver.step(0.25f);
-    }
     EXPECT_TRUE(driver.isCurrent("VictoryState"));
     return gameplay()->getReplayMismatch();
 }
@@ -90,13 +75,10 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     ASSERT_FALSE(gameplay()->getPhases().isPaused());
     holdFor(driver, sf::Keyboard::A, 0.3f);
     holdFor(driver, sf::Keyboard::W, 1.5f);
-    std::vector<float> played;
     for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
-    {
-        played = scores();
         driver.step(0.25f);
-    }
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    const std::vector<int> played = gameplay()->getFinalScores();
 
     const auto record = NextMatch::getInstance().getLastRecord();
     ASSERT_TRUE(record);
@@ -118,9 +100,9 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     driver.frame();
     ASSERT_TRUE(driver.isOnScreen("watchButton"));
     driver.click("watchButton");
-    std::vector<float> replayed;
-    EXPECT_EQ(watch(driver, &replayed), -1);
-    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(watch(driver), -1);
+    EXPECT_EQ(gameplay()->getFinalScores(), played);
+    EXPECT_EQ(played[0], fromFile.seats[0].finalScore);
     EXPECT_FALSE(NextMatch::getInstance().getReplay()) << "a replay plays once";
 
     // A record changed by one held key is caught by the state checks.
@@ -144,21 +126,25 @@ TEST(Replay, AVictoryScreenWithNoMatchBehindItOffersNothingToWatch)
     EXPECT_FALSE(driver.isOnScreen("watchButton"));
 }
 
-TEST(Replay, ARecordOfAChangedOrMissingCourseIsRefusedWithAWord)
+TEST(Replay, ARecordOfAnotherVersionOrAChangedOrMissingCourseIsRefusedWithAWord)
 {
     ScreenDriver driver;
     MatchRecord record;
+    record.gameVersion = "0.1.0";
     record.course = "grassmap.tmx";
     record.courseHash = 1; // not the course's
     record.seats.resize(4);
     const struct
     {
+        const char* version;
         const char* course;
         const char* fault;
-    } cases[] = {{"grassmap.tmx", "has changed since the match was played"},
-                 {"courses/nowhere.tmx", "is not in the course folder"}};
+    } cases[] = {{"0.1.0", "grassmap.tmx", "recorded by Birdivane 0.1.0; this is Birdivane 0.9.0"},
+                 {"0.9.0", "grassmap.tmx", "has changed since the match was played"},
+                 {"0.9.0", "courses/nowhere.tmx", "is not in the course folder"}};
     for (const auto& c : cases)
     {
+        record.gameVersion = c.version;
         record.course = c.course;
         NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
@@ -166,4 +152,36 @@ TEST(Replay, ARecordOfAChangedOrMissingCourseIsRefusedWithAWord)
         driver.frame();
         EXPECT_TRUE(driver.isCurrent("MenuState")) << "the menu tells it";
     }
+}
+
+// A match of four computers recorded at one commit and kept in the tests: every later
+// build must play it back to the same state at every check. A change that alters how a
+// recorded match comes out is noticed here; when it is meant, the file is renewed on
+// purpose (BIRDIVANE_RENEW_GOLDEN=1 runs this test to write it) and the commit says why.
+TEST(Replay, TheKeptRecordingOfFourComputersStillPlaysTheSame)
+{
+    const std::string golden = std::string(BIRDIVANE_SOURCE_DIR) + "/tests/replay/data/golden-four-computers.replay";
+    ScreenDriver driver;
+    if (std::getenv("BIRDIVANE_RENEW_GOLDEN"))
+    {
+        NextMatch::getInstance().setSeats(
+            {SeatChoice::ComputerHard, SeatChoice::ComputerNormal, SeatChoice::ComputerEasy, SeatChoice::ComputerHard});
+        gameplay()->setComputerSeed(20261216);
+        startMatch(driver);
+        for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
+            driver.step(0.25f);
+        ASSERT_TRUE(driver.isCurrent("VictoryState"));
+        std::string fault;
+        ASSERT_TRUE(ReplayFile::save(golden, *NextMatch::getInstance().getLastRecord(), fault)) << fault;
+        GTEST_SKIP() << "renewed " << golden;
+    }
+    MatchRecord record;
+    std::string refusal;
+    ASSERT_TRUE(ReplayFile::load(golden, record, refusal)) << refusal;
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    EXPECT_EQ(watch(driver), -1) << "the recorded match now goes another way";
+    std::vector<int> recorded;
+    for (const MatchRecord::Seat& seat : record.seats)
+        recorded.push_back(seat.finalScore);
+    EXPECT_EQ(gameplay()->getFinalScores(), recorded);
 }
