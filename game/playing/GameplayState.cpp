@@ -23,6 +23,7 @@
 #include "game/match/SeatControls.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/MatchOverlay.hpp"
+#include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/RecordedSeats.hpp"
@@ -363,6 +364,9 @@ void GameplayState::draw()
     Quarnel::Game& game = Quarnel::Game::getInstance();
     MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, field.players,
                        Quarnel::AssetManager::getInstance().getFont("Luckiest"));
+    if (playback)
+        ReplayCaption::draw(Quarnel::RenderManager::getInstance().getTarget(),
+                            Quarnel::AssetManager::getInstance().getFont("Luckiest"));
     game.gui.draw();
 }
 
