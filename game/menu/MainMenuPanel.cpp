@@ -15,6 +15,7 @@ void MainMenuPanel::build(PanelLoader& panels, const Handlers& handlers, std::st
     panels.connectButton(widgetFile, "startButton", handlers.play);
     panels.connectButton(widgetFile, "optionsButton", handlers.options);
     panels.connectButton(widgetFile, "controlsButton", handlers.controls);
+    panels.connectButton(widgetFile, "replaysButton", handlers.replays);
     panels.connectButton(widgetFile, "creditsButton", handlers.credits);
     panels.connectButton(widgetFile, "exitButton", handlers.exit);
 }

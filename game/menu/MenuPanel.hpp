@@ -10,7 +10,8 @@ enum MenuPanel : int
     Options = 1,
     Credits = 2,
     PlayerSelect = 3,
-    Controls = 4
+    Controls = 4,
+    Replays = 5
 };
 
 } // namespace Birdivane

@@ -2,12 +2,14 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "core/UserDataFolder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/menu/MenuBackdrop.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeBoard.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "game/settings/KeyNames.hpp"
 #include "gui/Group.hpp"
 
@@ -43,11 +45,14 @@ void MenuState::init()
     ++changes;
     mainMenu.build(panels,
                    {[this] { showPlayerSelect(); }, [this] { showOptions(); }, [this] { showControls(); },
-                    [this] { showCredits(); }, [this] { closeWindow(); }},
+                    [this] { showReplays(); }, [this] { showCredits(); }, [this] { closeWindow(); }},
                    menuFault);
     showNotices();
     options.build(panels, {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }});
     credits.build(panels, [this] { returnToMainMenu(); });
+    replays.build(panels, {[](std::shared_ptr<const MatchRecord> record) { watchReplay(std::move(record)); },
+                           [this](const std::string& message) { setNotice(message); },
+                           [this] { returnToMainMenu(); }});
     playPanel.build(panels, courses, {[this](const std::string& message) { setNotice(message); },
                                       [this] { returnToMainMenu(); }});
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
@@ -125,9 +130,10 @@ void MenuState::draw()
     Quarnel::RenderManager::getInstance().draw();
     game.gui.draw();
 
-    // The banner says why the last match did not start; it shows with the main menu and
-    // the play panel.
-    if ((mainMenu.getGroup() && mainMenu.getGroup()->isVisible()) || activePanel == PlayerSelect)
+    // The banner says why the last match or replay did not start; it shows with the main
+    // menu, the play panel and the replays.
+    if ((mainMenu.getGroup() && mainMenu.getGroup()->isVisible()) || activePanel == PlayerSelect ||
+        activePanel == Replays)
         noticeBanner.draw(game.window);
     stillFrame.drawn(look, game.window);
 }
@@ -181,7 +187,7 @@ void MenuState::setAllPanelsHidden()
 {
     ++changes;
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
-                                                    &credits.getGroup(), &playPanel.getGroup()};
+                                                    &credits.getGroup(), &playPanel.getGroup(), &replays.getGroup()};
     for (const auto* group : groups)
         if (*group)
             (*group)->setVisible(false);
@@ -204,6 +210,19 @@ void MenuState::showPlayerSelect()
 {
     playPanel.showSeats();
     openPanel(playPanel.getGroup(), PlayPanel::widgetFile, PlayerSelect);
+}
+
+void MenuState::showReplays()
+{
+    if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
+        replays.refresh(data / "replays");
+    openPanel(replays.getGroup(), ReplaysPanel::widgetFile, Replays);
+}
+
+void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record)
+{
+    NextMatch::getInstance().setReplay(std::move(record));
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
 void MenuState::closeWindow()

@@ -4,6 +4,7 @@
 #include "core/GameState.hpp"
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
+#include "game/menu/ReplaysPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/panels/MenuNavigation.hpp"
@@ -90,6 +91,10 @@ public:
     void showOptions() { openPanel(options.getGroup(), OptionsPanel::widgetFile, Options); }
     void showControls() { openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls); }
     void showCredits() { openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits); }
+    // Lists the kept replays, read anew from the data folder.
+    void showReplays();
+    // Plays a recorded match on the playing screen.
+    static void watchReplay(std::shared_ptr<const MatchRecord> record);
     void closeWindow();
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
@@ -100,6 +105,8 @@ public:
 
     // The courses found in the course folder (read from the first entry on).
     CourseCatalog& getCourses() { return courses; }
+    // The replays panel.
+    const ReplaysPanel& getReplays() const { return replays; }
     // The controls and options panels' (see ControlsPanel, OptionsPanel).
     void beginRebind(int slot) { controls.beginRebind(slot); }
     void applyRebind(int key) { controls.applyRebind(key); }
@@ -117,6 +124,7 @@ private:
     CourseCatalog courses;
     MainMenuPanel mainMenu;
     CreditsPanel credits;
+    ReplaysPanel replays;
     PlayPanel playPanel;
     ControlsPanel controls;
     OptionsPanel options;

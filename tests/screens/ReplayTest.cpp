@@ -4,6 +4,7 @@
 #include "ScreenDriver.hpp"
 
 #include "core/GameStateManager.hpp"
+#include "game/menu/MenuState.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace Birdivane;
 
@@ -184,4 +186,73 @@ TEST(Replay, TheKeptRecordingOfFourComputersStillPlaysTheSame)
     for (const MatchRecord::Seat& seat : record.seats)
         recorded.push_back(seat.finalScore);
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+}
+
+namespace
+{
+
+// The shelf's folder in the data folder the test support chose, emptied.
+std::filesystem::path emptyShelf()
+{
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays";
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+} // namespace
+
+// The main menu's Replays lists the shelf newest first, six to a page, keeps one for
+// good, tells a broken file, and plays a row.
+TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const std::filesystem::path folder = emptyShelf();
+    MatchRecord golden;
+    std::string refusal;
+    ASSERT_TRUE(ReplayFile::load(std::string(BIRDIVANE_SOURCE_DIR) + "/tests/replay/data/golden-four-computers.replay",
+                                 golden, refusal))
+        << refusal;
+    const ReplayShelf shelf(folder);
+    std::string fault;
+    for (int match = 0; match < 7; ++match)
+    {
+        MatchRecord record = golden;
+        record.playedAt = 1797400000 + match * 3600;
+        ASSERT_TRUE(shelf.put(record, fault)) << fault;
+    }
+    std::ofstream(folder / "20300101-000000-broken.replay") << "not a replay";
+
+    ScreenDriver driver;
+    driver.click("replaysButton");
+    ASSERT_TRUE(driver.isOnScreen("replayRow0"));
+    std::vector<std::string> rows = menu()->getReplays().shownRows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "20300101-000000-broken.replay: cannot be played");
+    EXPECT_EQ(rows[1], "Dec 16 11:46   grassmap    CPU 1 " + std::to_string(golden.seats[0].finalScore) + "  CPU 2 " +
+                           std::to_string(golden.seats[1].finalScore) + "  CPU 3 " +
+                           std::to_string(golden.seats[2].finalScore) + "  CPU 4 " +
+                           std::to_string(golden.seats[3].finalScore));
+    EXPECT_FALSE(driver.isOnScreen("keepRow0")) << "a broken file cannot be kept";
+    EXPECT_FALSE(driver.isOnScreen("laterButton"));
+
+    // A broken file says why when pressed.
+    driver.click("replayRow0");
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+
+    // The oldest two are on the next page; keeping one marks it and moves it for good.
+    driver.click("earlierButton");
+    rows = menu()->getReplays().shownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].rfind("Dec 16 05:46", 0), 0u) << rows[1];
+    driver.click("keepRow1");
+    EXPECT_EQ(menu()->getReplays().shownRows()[1].rfind("Kept  Dec 16 05:46", 0), 0u);
+    EXPECT_FALSE(driver.isOnScreen("keepRow1"));
+    EXPECT_EQ(shelf.kept().size(), 1u);
+    EXPECT_EQ(shelf.latest().size(), 7u) << "six matches and the broken file are left";
+
+    // A row plays its match.
+    driver.click("replayRow1");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_TRUE(gameplay()->isReplaying());
 }

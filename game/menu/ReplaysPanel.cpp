@@ -1,0 +1,164 @@
+#include "game/menu/ReplaysPanel.hpp"
+
+#include "core/Game.hpp"
+#include "game/panels/PanelLoader.hpp"
+#include "game/replay/ReplayFile.hpp"
+#include "game/replay/ReplayShelf.hpp"
+#include "gui/Button.hpp"
+#include "gui/Group.hpp"
+
+#include <ctime>
+
+namespace Birdivane
+{
+
+const std::string ReplaysPanel::widgetFile = "../assets/GUIs/Replays.txt";
+
+namespace
+{
+
+std::string rowName(std::size_t row)
+{
+    return "replayRow" + std::to_string(row);
+}
+
+std::string keepName(std::size_t row)
+{
+    return "keepRow" + std::to_string(row);
+}
+
+std::shared_ptr<bgui::Widget> widget(const std::string& name)
+{
+    return Quarnel::Game::getInstance().gui.get(name);
+}
+
+} // namespace
+
+void ReplaysPanel::build(PanelLoader& panels, Handlers newHandlers)
+{
+    handlers = std::move(newHandlers);
+    group = panels.load(widgetFile, PanelStart::Hidden);
+    for (std::size_t row = 0; row < rowsPerPage; ++row)
+    {
+        panels.connectButton(widgetFile, rowName(row), [this, row] { pressRow(row); });
+        panels.connectButton(widgetFile, keepName(row), [this, row] { keepRow(row); });
+    }
+    panels.connectButton(widgetFile, "earlierButton", [this] { turnPage(1); });
+    panels.connectButton(widgetFile, "laterButton", [this] { turnPage(-1); });
+    panels.connectButton(widgetFile, "returnButton3", handlers.back);
+}
+
+std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
+{
+    const std::time_t when = static_cast<std::time_t>(record.playedAt);
+    std::tm local{};
+    char date[32] = "";
+    if (::localtime_r(&when, &local))
+        std::strftime(date, sizeof date, "%b %d %H:%M", &local);
+    std::string text = std::string(kept ? "Kept  " : "") + date + "   " +
+                       std::filesystem::path(record.course).stem().string() + "  ";
+    for (const MatchRecord::Seat& seat : record.seats)
+        if (seat.kind != MatchRecord::Seat::Kind::Off)
+            text += "  " + seat.name + " " + std::to_string(seat.finalScore);
+    return text;
+}
+
+void ReplaysPanel::refresh(const std::filesystem::path& shelfFolder)
+{
+    folder = shelfFolder;
+    entries.clear();
+    page = 0;
+    const ReplayShelf shelf(folder);
+    for (const bool kept : {false, true})
+        for (const std::filesystem::path& file : kept ? shelf.kept() : shelf.latest())
+        {
+            Entry entry;
+            entry.file = file;
+            entry.kept = kept;
+            MatchRecord record;
+            if (ReplayFile::load(file.string(), record, entry.refusal))
+                entry.record = std::make_shared<MatchRecord>(std::move(record));
+            entries.push_back(std::move(entry));
+        }
+    // Newest first, kept or not: their names begin with the time they were played.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.file.filename() > b.file.filename(); });
+    showPage();
+}
+
+void ReplaysPanel::showPage()
+{
+    for (std::size_t row = 0; row < rowsPerPage; ++row)
+    {
+        const std::size_t index = page * rowsPerPage + row;
+        const bool shown = index < entries.size();
+        if (auto button = std::dynamic_pointer_cast<bgui::Button>(widget(rowName(row))))
+        {
+            button->setVisible(shown);
+            if (shown)
+            {
+                const Entry& entry = entries[index];
+                button->setText(entry.record ? rowText(*entry.record, entry.kept)
+                                             : entry.file.filename().string() + ": cannot be played");
+            }
+        }
+        if (auto keep = widget(keepName(row)))
+            keep->setVisible(shown && !entries[index].kept && entries[index].record);
+    }
+    if (auto empty = widget("replaysEmpty"))
+        empty->setVisible(entries.empty());
+    if (auto earlier = widget("earlierButton"))
+        earlier->setVisible((page + 1) * rowsPerPage < entries.size());
+    if (auto later = widget("laterButton"))
+        later->setVisible(page > 0);
+}
+
+void ReplaysPanel::pressRow(std::size_t row)
+{
+    const std::size_t index = page * rowsPerPage + row;
+    if (index >= entries.size())
+        return;
+    if (entries[index].record)
+        handlers.watch(entries[index].record);
+    else if (handlers.notice)
+        handlers.notice(entries[index].refusal);
+}
+
+void ReplaysPanel::keepRow(std::size_t row)
+{
+    const std::size_t index = page * rowsPerPage + row;
+    if (index >= entries.size() || entries[index].kept)
+        return;
+    std::string fault;
+    if (!ReplayShelf(folder).keep(entries[index].file, fault))
+    {
+        if (handlers.notice)
+            handlers.notice(fault);
+        return;
+    }
+    entries[index].kept = true;
+    entries[index].file = folder / "kept" / entries[index].file.filename();
+    showPage();
+}
+
+void ReplaysPanel::turnPage(int by)
+{
+    const std::size_t pages = (entries.size() + rowsPerPage - 1) / rowsPerPage;
+    if (by > 0 && page + 1 < pages)
+        ++page;
+    else if (by < 0 && page > 0)
+        --page;
+    showPage();
+}
+
+std::vector<std::string> ReplaysPanel::shownRows() const
+{
+    std::vector<std::string> rows;
+    for (std::size_t row = 0; row < rowsPerPage; ++row)
+        if (auto button = std::dynamic_pointer_cast<bgui::Button>(widget(rowName(row))))
+            if (button->isVisible())
+                rows.push_back(button->getText().toAnsiString());
+    return rows;
+}
+
+} // namespace Birdivane
