@@ -77,7 +77,9 @@ const PanelWalk panelWalks[] = {
     {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDD", "returnButtonPS"},
     {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDR", "returnButton"},
     {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
-    {"creditsButton", Birdivane::Credits, "DDDP", "returnButton2", "", "returnButton2"},
+    // No match has been played here, so the replays panel holds only its way back.
+    {"replaysButton", Birdivane::Replays, "DDDP", "returnButton3", "", "returnButton3"},
+    {"creditsButton", Birdivane::Credits, "DDDDP", "returnButton2", "", "returnButton2"},
 };
 
 TEST_P(MenusWithout, EveryPanelOpensOnItsFirstWidgetAndIsLeftByGoingBackOrByItsBackButton)

@@ -67,6 +67,7 @@ std::vector<PanelWidget> panelWidgets()
         {"Options.txt", "optionsButton", Birdivane::Options,
          {"returnButton", "resetButton", "Slider1", "Slider2", "Slider3", "Slider4"}},
         {"Credits.txt", "creditsButton", Birdivane::Credits, {"returnButton2"}},
+        {"Replays.txt", "replaysButton", Birdivane::Replays, {"returnButton3"}},
         {"PlayerSelect.txt", "startButton", Birdivane::PlayerSelect,
          {"button1", "button2", "button3", "button4", "returnButtonPS"}},
         {"Controls.txt", "controlsButton", Birdivane::Controls,

@@ -117,6 +117,7 @@ TEST_P(Screens, ShowEveryWidgetAndTheWholeCourseAndTakeClicksWhereTheyShow)
     const std::pair<const char*, const char*> panels[] = {{"startButton", "returnButtonPS"},
                                                           {"optionsButton", "returnButton"},
                                                           {"controlsButton", "return"},
+                                                          {"replaysButton", "returnButton3"},
                                                           {"creditsButton", "returnButton2"}};
     for (const auto& [open, close] : panels)
     {

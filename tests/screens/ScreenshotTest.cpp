@@ -20,6 +20,7 @@ TEST(Screenshots, EveryScreenAndPanel)
     const std::pair<const char*, const char*> panels[] = {{"startButton", "returnButtonPS"},
                                                           {"optionsButton", "returnButton"},
                                                           {"controlsButton", "return"},
+                                                          {"replaysButton", "returnButton3"},
                                                           {"creditsButton", "returnButton2"}};
     for (const auto& [open, close] : panels)
     {
