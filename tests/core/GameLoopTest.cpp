@@ -255,6 +255,10 @@ TEST_F(FrameLoop, AStillScreenDrawsOnlyWhenSomethingCame)
     const auto draws = [this] { return std::count(log.begin(), log.end(), std::string("A.draw")); };
     const auto updates = [this] { return std::count(log.begin(), log.end(), std::string("A.update")); };
     a->still = true;
+    // The window's own events (its focus, its first size) come when the display server
+    // sends them, on a busy machine during the frames counted here; only the test's
+    // events count.
+    game.setWindowEventFilter([](const sf::Event&) { return false; });
     const unsigned long drawnBefore = game.getDrawnFrames();
 
     for (int frame = 0; frame < 5; ++frame)
@@ -282,6 +286,7 @@ TEST_F(FrameLoop, AStillScreenDrawsOnlyWhenSomethingCame)
     game.runFrame();
     EXPECT_EQ(std::count(log.begin(), log.end(), std::string("B.draw")), 1);
     a->onUpdate = nullptr;
+    game.setWindowEventFilter(nullptr);
 }
 
 // With vertical sync off (and a driver ignoring it alike) frames that take no time end a
