@@ -9,15 +9,16 @@ namespace Quarnel
 {
 
 Component_CarMovement::Component_CarMovement(GameObject* owner, bool horizontal, bool forward, int distance,
-                                             float startCoordinate)
-    : Component(owner), horizontal(horizontal), forward(forward), distance(distance), startCoordinate(startCoordinate)
+                                             float startCoordinate, float speedFactor)
+    : Component(owner), horizontal(horizontal), forward(forward), distance(distance), startCoordinate(startCoordinate),
+      speedFactor(std::isfinite(speedFactor) && speedFactor > 0.f ? speedFactor : 1.f)
 {
 }
 
 float Component_CarMovement::speedAt(float progress) const
 {
     const float length = static_cast<float>(distance);
-    return (length * progress - progress * progress) / length + 1.f;
+    return ((length * progress - progress * progress) / length + 1.f) * speedFactor;
 }
 
 void Component_CarMovement::update(float deltaTime)

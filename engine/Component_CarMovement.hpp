@@ -13,7 +13,9 @@ class Component_CarMovement : public Component
 public:
     // A track of `distance` pixels starting at `startCoordinate` on the x axis
     // (horizontal) or the y axis; `forward` heads away from the start first.
-    Component_CarMovement(GameObject* owner, bool horizontal, bool forward, int distance, float startCoordinate);
+    // `speedFactor` scales the whole speed profile (a calm car 0.5, a wild one 2).
+    Component_CarMovement(GameObject* owner, bool horizontal, bool forward, int distance, float startCoordinate,
+                          float speedFactor = 1.f);
 
     // Moves the car by its speed at the current place, turning at the track's ends.
     void update(float deltaTime) override;
@@ -29,6 +31,7 @@ public:
     bool isHorizontal() const { return horizontal; }
     int getDistance() const { return distance; }
     float getStartCoordinate() const { return startCoordinate; }
+    float getSpeedFactor() const { return speedFactor; }
 
     // The car's speed in pixels per second at `progress` pixels along the track.
     float speedAt(float progress) const;
@@ -38,6 +41,7 @@ private:
     bool forward;
     int distance;
     float startCoordinate;
+    float speedFactor;
 };
 
 } // namespace Quarnel

@@ -16,8 +16,9 @@ std::mt19937& Component_GoalAreaMovement::sharedEngine()
 
 Component_GoalAreaMovement::Component_GoalAreaMovement(GameObject* owner,
                                                        std::shared_ptr<const std::vector<sf::Vector2f>> locations,
-                                                       float interval)
-    : Component(owner), locations(std::move(locations)), interval(interval), engine(&sharedEngine())
+                                                       float interval, float glideFactor)
+    : Component(owner), locations(std::move(locations)), interval(interval),
+      glideFactor(std::isfinite(glideFactor) && glideFactor > 0.f ? glideFactor : 1.f), engine(&sharedEngine())
 {
 }
 
@@ -46,7 +47,7 @@ void Component_GoalAreaMovement::update(float deltaTime)
         {
             // A frame of a second or more would carry the zone past its target (and
             // ever further out); it arrives instead.
-            gameObject->setPosition(position + remaining * std::min(deltaTime, 1.f));
+            gameObject->setPosition(position + remaining * std::min(deltaTime * glideFactor, 1.f));
         }
     }
 

@@ -20,8 +20,10 @@ class Component_GoalAreaMovement : public Component
 {
 public:
     // The zone rests `interval` seconds at a time; `locations` are shared, read-only.
+    // `glideFactor` speeds the glide up or slows it down (each frame covers that many
+    // times dt of the way left).
     Component_GoalAreaMovement(GameObject* owner, std::shared_ptr<const std::vector<sf::Vector2f>> locations,
-                               float interval = 15.f);
+                               float interval = 15.f, float glideFactor = 1.f);
 
     // Glides towards the target, or counts the rest and picks the next target.
     void update(float deltaTime) override;
@@ -36,6 +38,9 @@ public:
     // Index in the locations of the current (or last) target.
     int getTargetIndex() const { return targetIndex; }
 
+    // The share of the way left that a second's glide covers, as a factor of the normal.
+    float getGlideFactor() const { return glideFactor; }
+
     // Seconds rested at the current place so far.
     float getElapsed() const { return elapsed; }
 
@@ -48,6 +53,7 @@ private:
     std::shared_ptr<const std::vector<sf::Vector2f>> locations;
     bool moving = false;
     float interval;
+    float glideFactor;
     float elapsed = 0.f;
     int targetIndex = 0;
     std::mt19937* engine;

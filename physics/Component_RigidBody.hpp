@@ -48,6 +48,13 @@ public:
     // Overwrites the velocity (contacts and the water do).
     void setVelocity(sf::Vector2f newVelocity);
 
+    // Bodies that share a pass-through group other than 0 never touch each other (the
+    // balls of a match played with collisions off); they still meet everything else.
+    // Set before the body's shapes are first stepped: a world works out once which
+    // pairs can ever touch.
+    void setPassGroup(int group) { passGroup = group; }
+    int getPassGroup() const { return passGroup; }
+
     // The observers, in the order they were added.
     const std::vector<std::shared_ptr<CollisionObserver>>& getObservers() const { return observers; }
 
@@ -57,6 +64,7 @@ private:
     float bounciness;
     float drag;
     float extraDrag = 0.f;
+    int passGroup = 0;
     std::vector<sf::Vector2f> forces;
     std::vector<sf::Vector2f> impulses;
     sf::Vector2f velocity;

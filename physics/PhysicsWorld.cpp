@@ -15,12 +15,15 @@ namespace
 {
 
 // Whether two shapes' bodies can ever touch: two bodies, not the same one, not both
-// immovable. None of that changes while the shapes are listed.
+// immovable, not of one pass-through group. None of that changes while the shapes are
+// listed.
 bool mayEverTouch(const Component_Hitable* p, const Component_Hitable* q)
 {
     const Component_RigidBody* a = p->getBody();
     const Component_RigidBody* b = q->getBody();
     if (!a || !b || a == b)
+        return false;
+    if (a->getPassGroup() != 0 && a->getPassGroup() == b->getPassGroup())
         return false;
     return !(a->getMass() == 0.f && b->getMass() == 0.f);
 }

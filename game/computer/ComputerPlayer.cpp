@@ -100,6 +100,7 @@ void ComputerPlayer::startThinking(const SeatView& view)
     situation.arrowAngle = view.arrowAngle;
     situation.charge = view.charge;
     situation.scores = view.scores;
+    situation.shotScale = view.shotScale;
     situation.stepsToDecision = stepsLeft;
     search.begin(situation);
     state = State::Thinking;

@@ -24,6 +24,8 @@ struct SeatView
     float charge = 0.f;
     std::vector<float> scores;
     sf::Vector2f goalZone;
+    // How hard its seat's handicap makes a charge push the ball (1 for a full 100 %).
+    float shotScale = 1.f;
 };
 
 // A computer player on one seat. Once its ball rests it takes a moment to look (its

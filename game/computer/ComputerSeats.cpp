@@ -47,6 +47,7 @@ void ComputerSeats::tick(const std::vector<std::shared_ptr<Player>>& players, co
         view.charge = player.movement->getPower();
         view.scores = scores;
         view.goalZone = goalZone ? goalZone->getPosition() : sf::Vector2f();
+        view.shotScale = player.movement->getShotScale();
         computers[i]->tick(view);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/computer/FieldCopy.hpp"
 
 #include "engine/Component_CarMovement.hpp"
+#include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "game/match/BallRules.hpp"
@@ -41,14 +42,22 @@ std::shared_ptr<Quarnel::Component_CarMovement> carLike(Quarnel::GameObject* own
                                                         const Quarnel::Component_CarMovement& live, bool forward)
 {
     return std::make_shared<Quarnel::Component_CarMovement>(owner, live.isHorizontal(), forward, live.getDistance(),
-                                                            live.getStartCoordinate());
+                                                            live.getStartCoordinate(), live.getSpeedFactor());
 }
 
 // Where a gliding zone comes to rest: it covers the step's share of the way left each
-// step, so the way left is the last step's move over that share, less the move itself.
-sf::Vector2f settlingPlace(sf::Vector2f position, sf::Vector2f drift, float stepLength)
+// step (the step's length times its glide factor), so the way left is the last step's
+// move over that share, less the move itself.
+sf::Vector2f settlingPlace(sf::Vector2f position, sf::Vector2f drift, float share)
 {
-    return position + drift * (1.f / stepLength - 1.f);
+    return position + drift * (1.f / share - 1.f);
+}
+
+// The share of the way left that the live zone's glide covers in one step.
+float glideShare(const Quarnel::GameObject& zone, float stepLength)
+{
+    const auto mover = zone.getComponent<Quarnel::Component_GoalAreaMovement>();
+    return std::min(stepLength * (mover ? mover->getGlideFactor() : 1.f), 1.f);
 }
 
 } // namespace
@@ -68,6 +77,7 @@ FieldCopy::FieldCopy(const Source& source, float stepLength) : stepLength(stepLe
         {
             auto copyBody = std::make_shared<Quarnel::Component_RigidBody>(copy.get(), body->getMass(),
                                                                            body->getBounciness(), body->getDrag());
+            copyBody->setPassGroup(body->getPassGroup());
             copy->setRigidBody(copyBody);
             copy->addComponent(copyBody);
         }
@@ -186,7 +196,7 @@ void FieldCopy::capture(sf::Vector2f zoneDrift)
             entry->car->setForward(entry->liveCar->isForward());
     if (goalZone >= 0 && liveGoalZone)
         copies[static_cast<std::size_t>(goalZone)]->setPosition(
-            settlingPlace(liveGoalZone->getPosition(), zoneDrift, stepLength));
+            settlingPlace(liveGoalZone->getPosition(), zoneDrift, glideShare(*liveGoalZone, stepLength)));
 }
 
 FieldCopy::Snapshot FieldCopy::save() const

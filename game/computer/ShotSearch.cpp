@@ -128,9 +128,10 @@ void ShotSearch::addDirect(sf::Vector2f target)
 float ShotSearch::powerFor(float distance) const
 {
     // A ball of drag k rolls v/k pixels from a speed v (its body moves it twice a step), and
-    // a charge P starts it at P x inverse mass / 100.
+    // a charge P starts it at P x its seat's handicap x inverse mass / 100.
     const int me = situation.me;
-    const float perPixel = field.ballDrag(me) * 100.f / std::max(field.ballInverseMass(me), 1e-6f);
+    const float perPixel = field.ballDrag(me) * 100.f /
+                           std::max(field.ballInverseMass(me) * situation.shotScale, 1e-6f);
     return std::clamp(distance * perPixel, 1.f, Movement::MaxPower);
 }
 
@@ -161,7 +162,8 @@ int ShotSearch::work(int budget)
         // Trying a shot: the firing step first, then its roll.
         const bool firing = tryStep == 0;
         field.step(firing ? situation.me : -1,
-                   firing ? Movement::shotImpulse(currentPlan.angle, currentPlan.power) : sf::Vector2f());
+                   firing ? Movement::shotImpulse(currentPlan.angle, currentPlan.power * situation.shotScale)
+                          : sf::Vector2f());
         ++tryStep;
         ++used;
         bool allSettled = tryStep > 1;

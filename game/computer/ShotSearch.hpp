@@ -18,6 +18,7 @@ struct SearchSituation
     float charge = 0.f;        // what is charged already
     std::vector<float> scores; // every player's score, in players' order
     int stepsToDecision = 1;   // steps of the game until it acts on its choice
+    float shotScale = 1.f;     // its seat's handicap: a charge pushes this many times as hard
 };
 
 // A computer player's search for its next shot, one budget of simulated steps at a time:

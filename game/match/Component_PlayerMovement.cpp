@@ -81,7 +81,7 @@ sf::Vector2f Component_PlayerMovement::shotImpulse(float angle, float power)
 
 void Component_PlayerMovement::fire()
 {
-    gameObject->getRigidBody()->addImpulse(shotImpulse(angle, power));
+    gameObject->getRigidBody()->addImpulse(shotImpulse(angle, power * shotScale));
     if (onFire && power > 0.f)
         onFire(power / maxPower);
     power = 0.f;

@@ -66,6 +66,11 @@ public:
     // The impulse a shot of that aim and charge gives the ball.
     static sf::Vector2f shotImpulse(float angle, float power);
 
+    // The seat's handicap: a fired charge pushes the ball this many times as hard (0.8 to
+    // 1.2). The charge itself, its time and its gauge stay the same for everyone.
+    void setShotScale(float scale) { shotScale = scale; }
+    float getShotScale() const { return shotScale; }
+
     // Called with the charge's share of the full charge (0 to 1) each time a shot is
     // fired; the playing screen plays the shot's sound with it.
     void setOnFire(std::function<void(float chargeRatio)> handler) { onFire = std::move(handler); }
@@ -79,6 +84,7 @@ private:
     float angle;
     float power = 0.f;
     bool moving = false;
+    float shotScale = 1.f;
     std::function<void(float)> onFire;
 };
 

@@ -18,6 +18,7 @@
 #include "game/match/ZoneRules.hpp"
 #include "map/MapError.hpp"
 #include "map/MapLoader.hpp"
+#include "physics/Component_RigidBody.hpp"
 
 namespace Birdivane
 {
@@ -30,7 +31,8 @@ const sf::Vector2f mapOffset(-64.f, -36.f);
 // The clock's top edge and text size.
 constexpr float timerTop = 35.f;
 constexpr unsigned timerCharacterSize = 50;
-// How long the goal zone stays in one place.
+// How long the goal zone stays in one place at normal speed; a calm zone stays twice as
+// long and glides at half speed, a wild one half as long at double speed.
 constexpr float goalRestSeconds = 15.f;
 // The length of the car's track in pixels.
 constexpr int carDistance = 400;
@@ -64,11 +66,11 @@ void loadMatchAssets()
         tags.registerTag(rule.tag);
 }
 
-void startTimer(const std::string& courseFile, MatchField& field)
+void startTimer(const std::string& courseFile, int seconds, MatchField& field)
 {
     auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(courseFile);
     const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
-    field.timer = std::make_shared<Component_Timer>(mapObject.get(), MatchBuilder::matchSeconds, RenderLayers::hud,
+    field.timer = std::make_shared<Component_Timer>(mapObject.get(), seconds, RenderLayers::hud,
                                                     sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
                                                     timerCharacterSize);
     // The clock starts when the countdown ends.
@@ -81,7 +83,7 @@ void startTimer(const std::string& courseFile, MatchField& field)
     field.objects.push_back(mapObject);
 }
 
-void seatPlayers(const SeatChoices& seats, MatchField& field)
+void seatPlayers(const SeatChoices& seats, const MatchOptions& options, MatchField& field)
 {
     for (int i = 0; i < maxPlayers; ++i)
     {
@@ -95,7 +97,12 @@ void seatPlayers(const SeatChoices& seats, MatchField& field)
         if (player->score)
             player->score->setGrowsUpward(playerSetups[i].scoreOnBottomWall);
         if (player->movement)
+        {
             player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
+            player->movement->setShotScale(options.powerFactor(i));
+        }
+        if (!options.ballsCollide && player->gameObject && player->gameObject->getRigidBody())
+            player->gameObject->getRigidBody()->setPassGroup(MatchBuilder::ballPassGroup);
         field.players.push_back(player);
         field.objects.push_back(player->gameObject);
     }
@@ -109,7 +116,7 @@ void attachZoneRules(MatchField& field)
             attachZoneRule(*zone, rule, &field.frameTime); // only optional zones can be absent: the rest were checked
 }
 
-void startGoalZone(MatchField& field)
+void startGoalZone(float speed, MatchField& field)
 {
     Quarnel::GameObjectManager& registry = Quarnel::GameObjectManager::getInstance();
     auto locations = std::make_shared<std::vector<sf::Vector2f>>();
@@ -122,11 +129,11 @@ void startGoalZone(MatchField& field)
     }
     auto goalZone = registry.getObject("goalZone");
     goalZone->addComponent(
-        std::make_shared<Quarnel::Component_GoalAreaMovement>(goalZone.get(), locations, goalRestSeconds));
+        std::make_shared<Quarnel::Component_GoalAreaMovement>(goalZone.get(), locations, goalRestSeconds / speed, speed));
     field.objects.push_back(goalZone);
 }
 
-void startCar(MatchField& field)
+void startCar(float speed, MatchField& field)
 {
     auto car = Quarnel::GameObjectManager::getInstance().getObject("car");
     // The car drives up and down a track that starts where it stands, away from the
@@ -134,14 +141,14 @@ void startCar(MatchField& field)
     constexpr bool horizontal = false;
     constexpr bool forward = true;
     car->addComponent(std::make_shared<Quarnel::Component_CarMovement>(car.get(), horizontal, forward, carDistance,
-                                                                       car->getPosition().y));
+                                                                       car->getPosition().y, speed));
     field.objects.push_back(car);
 }
 
 } // namespace
 
 std::string MatchBuilder::build(const std::string& courseFolder, const std::string& courseFile,
-                                const SeatChoices& seats, MatchField& field)
+                                const SeatChoices& seats, const MatchOptions& options, MatchField& field)
 {
     loadMatchAssets();
     // The course's file is measured before it is read, as the menu and the checker do.
@@ -156,11 +163,11 @@ std::string MatchBuilder::build(const std::string& courseFolder, const std::stri
     {
         return error.what();
     }
-    startTimer(courseFile, field);
-    seatPlayers(seats, field);
+    startTimer(courseFile, options.lengthSeconds, field);
+    seatPlayers(seats, options, field);
     attachZoneRules(field);
-    startGoalZone(field);
-    startCar(field);
+    startGoalZone(options.hazardFactor(), field);
+    startCar(options.hazardFactor(), field);
     return "";
 }
 

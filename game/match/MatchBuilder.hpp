@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/match/MatchField.hpp"
+#include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
 
 #include <string>
@@ -10,18 +11,19 @@ namespace Birdivane
 
 // Builds a match's field from a course, step by step: its pictures and tags, the course
 // (checked, refused with the reason), the clock, a ball and a score per seat that is on,
-// the zones' rules, the roaming goal zone and the car. Nothing is drawn or heard here.
+// the zones' rules, the roaming goal zone and the car, all by the chosen match options.
+// Nothing is drawn or heard here.
 class MatchBuilder
 {
 public:
     // Builds the match on `courseFile` (relative to `courseFolder`, which ends in a slash)
-    // for `seats` into `field`; "" when it stands, else why the course was refused (the
-    // field is then left without players).
+    // for `seats` by `options` into `field`; "" when it stands, else why the course was
+    // refused (the field is then left without players).
     static std::string build(const std::string& courseFolder, const std::string& courseFile, const SeatChoices& seats,
-                             MatchField& field);
+                             const MatchOptions& options, MatchField& field);
 
-    // The length of a match in seconds.
-    static constexpr int matchSeconds = 150;
+    // The pass-through group the balls share when they do not knock each other.
+    static constexpr int ballPassGroup = 1;
 };
 
 } // namespace Birdivane

@@ -26,6 +26,7 @@
 #include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "game/setup/RecordedSeats.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "gui/Gui.hpp"
@@ -71,7 +72,8 @@ bool GameplayState::buildMatch()
     // Every random number of the match comes from this one seed, kept in its record.
     const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
     Quarnel::Component_GoalAreaMovement::sharedEngine().seed(matchSeed);
-    const std::string refusal = MatchBuilder::build(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), field);
+    const std::string refusal = MatchBuilder::build(next.getCourseFolder(), next.getCourseFile(), next.getSeats(),
+                                                    next.getOptions(), field);
     if (!refusal.empty())
     {
         refuse(refusal);
@@ -84,6 +86,7 @@ bool GameplayState::buildMatch()
     header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
     header.seed = matchSeed;
     header.seats = RecordedSeats::of(next.getSeats());
+    header.options = RecordedOptions::of(next.getOptions());
     recorder.start(header);
     startComputers(matchSeed);
     startSounds();
@@ -112,8 +115,16 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
         refuse("replay: its course " + record->course + " has changed since the match was played");
         return false;
     }
+    MatchOptions options;
+    std::string optionFault;
+    if (!RecordedOptions::read(record->options, options, optionFault))
+    {
+        refuse("replay: " + optionFault);
+        return false;
+    }
     Quarnel::Component_GoalAreaMovement::sharedEngine().seed(static_cast<unsigned>(record->seed));
-    const std::string refusal = MatchBuilder::build(folder, record->course, RecordedSeats::choices(record->seats), field);
+    const std::string refusal =
+        MatchBuilder::build(folder, record->course, RecordedSeats::choices(record->seats), options, field);
     if (!refusal.empty())
     {
         refuse(refusal);

@@ -5,6 +5,7 @@
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/settings/KeyCodeNames.hpp"
+#include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
 #include "game/setup/NextMatch.hpp"
 
@@ -244,6 +245,8 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(courseSetting());
     for (std::size_t seat = 0; seat < SeatChoices().size(); ++seat)
         settings.push_back(seatSetting(seat));
+    for (Quarnel::Setting& option : MatchOptionSettings::table())
+        settings.push_back(std::move(option));
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/replay/MatchRecord.hpp"
+#include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
 
 #include <memory>
@@ -9,7 +10,7 @@
 namespace Birdivane
 {
 
-// What the next match is: who plays each seat and on which course. The play panel and
+// What the next match is: who plays each seat, on which course and by which rules. The play panel and
 // the saved settings change it, the playing screen builds its match from it, and it
 // outlives every screen, so a value read from the settings file before the screens exist
 // is the one the menu shows and the match plays. A rematch plays it again.
@@ -21,6 +22,11 @@ public:
     // The course choice that picks a playable course at random for each match started
     // from the menu.
     static inline const std::string randomCourse = "Random";
+
+    // The rules the group chose (length, tour, collisions, speeds, handicaps); the match
+    // is built from them.
+    void setOptions(const MatchOptions& chosen) { options = chosen; }
+    const MatchOptions& getOptions() const { return options; }
 
     // Who plays each seat; four people at first.
     void setSeats(const SeatChoices& choices) { seats = choices; }
@@ -77,6 +83,7 @@ private:
     SeatChoices seats = peopleSeats(4);
     std::shared_ptr<const MatchRecord> replay;
     std::shared_ptr<const MatchRecord> lastRecord;
+    MatchOptions options;
     std::string courseFile = "grassmap.tmx";
     std::string courseChoice = "grassmap.tmx";
     std::string courseFolder = assetFolder;

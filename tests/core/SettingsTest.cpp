@@ -11,6 +11,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/settings/SavedSettings.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "tests/support/ErrorCapture.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -83,6 +84,7 @@ void putDefaultsBack()
     sounds.setExtraVolume(100.f);
     Quarnel::setDefaultBindings();
     Quarnel::PadBindings::getInstance().setDefaults();
+    Birdivane::NextMatch::getInstance().setOptions(Birdivane::MatchOptions());
 }
 
 std::string readFile(const fs::path& file)
@@ -223,6 +225,33 @@ TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
     }
 }
 
+TEST_F(Settings, TheMatchOptionsSurviveASaveAndAFreshStart)
+{
+    Birdivane::NextMatch& next = Birdivane::NextMatch::getInstance();
+    SettingsFile first = file();
+    first.load();
+    Birdivane::MatchOptions chosen;
+    chosen.lengthSeconds = 60;
+    chosen.tourCourses = 5;
+    chosen.tourOrder = Birdivane::TourOrder::Random;
+    chosen.ballsCollide = false;
+    chosen.hazardSpeed = Birdivane::HazardSpeed::Calm;
+    chosen.powerPercent = {80, 120, 90, 110};
+    next.setOptions(chosen);
+    first.saveIfChanged();
+
+    putDefaultsBack();
+    ErrorCapture errors;
+    SettingsFile again = file();
+    again.load();
+    EXPECT_TRUE(next.getOptions() == chosen) << readFile(settingsPath());
+    EXPECT_EQ(errors.text(), "");
+    const std::string text = readFile(settingsPath());
+    for (const char* line : {"match.length = 60\n", "match.tour = 5\n", "match.tour_order = random\n",
+                             "match.balls = pass\n", "match.hazards = calm\n", "seat2.power = 120\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+}
+
 TEST_F(Settings, WellFormedVariantsAreReadWithoutComplaint)
 {
     struct Case
@@ -306,6 +335,18 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          masterIs(10.f)},
         {"a course outside the asset folder", "volume.master = 20\ncourse = ../../home/course.tmx\n",
          "course must be Random or a .tmx file under the asset folder", 2, masterIs(20.f)},
+        {"a match length the panel does not offer", "match.length = 45\nvolume.master = 20\n",
+         "match.length must be 60, 90, 150 or 300, not \"45\"", 1,
+         [] { return Birdivane::NextMatch::getInstance().getOptions().lengthSeconds == 150; }},
+        {"a handicap with a sign", "volume.master = 20\nseat3.power = +110\n",
+         "seat3.power must be 80, 90, 100, 110 or 120", 2,
+         [] { return Birdivane::NextMatch::getInstance().getOptions().powerPercent[2] == 100; }},
+        {"a tour of a length not offered", "match.tour = 2\n", "match.tour must be 1, 3 or 5", 1,
+         [] { return Birdivane::NextMatch::getInstance().getOptions().tourCourses == 1; }},
+        {"speeds not named", "match.hazards = fast\n", "match.hazards must be normal, calm or wild", 1,
+         [] { return Birdivane::NextMatch::getInstance().getOptions().hazardSpeed == Birdivane::HazardSpeed::Normal; }},
+        {"balls neither knocking nor passing", "match.balls = true\n", "match.balls must be knock or pass", 1,
+         [] { return Birdivane::NextMatch::getInstance().getOptions().ballsCollide; }},
         {"a hostile line far too long", "volume.master = 20\n" + std::string(60000, 'x') + "\n",
          "expected \"name = value\", found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"", 2, masterIs(20.f)},
     };

@@ -91,10 +91,9 @@ CourseMatch::Roll CourseMatch::shoot(float degrees, const std::vector<float>& fr
                                      const FrameWatch& watch)
 {
     // The same arithmetic as the player's controls: single precision, the game's pi.
-    const float a = degrees * 3.1415927f / 180.f;
-    pendingShot = sf::Vector2f(std::cos(a) * Birdivane::Component_PlayerMovement::MaxPower,
-                               std::sin(a) * Birdivane::Component_PlayerMovement::MaxPower);
     const auto movement = ball().getComponent<Birdivane::Component_PlayerMovement>();
+    pendingShot = Birdivane::Component_PlayerMovement::shotImpulse(
+        degrees, Birdivane::Component_PlayerMovement::MaxPower * movement->getShotScale());
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
     const int maxSteps = static_cast<int>(std::ceil(maxSeconds / stepLength()));
 

@@ -75,7 +75,9 @@ public:
     // Puts the test ball's centre at a point, at rest and solid.
     void placeBall(sf::Vector2f centre);
 
-    // Fires a full-power shot (impulse 10000) along the angle (degrees, clockwise from +x)
+    // The playing screen.
+    Birdivane::GameplayState& screen() { return state; }
+    // Fires a full-power shot (impulse 10000 times its seat's handicap) along the angle (degrees, clockwise from +x)
     // and runs frames until the ball rests or `maxSeconds` have passed; the roll is
     // followed step by step, so it reads the same at any frame rate.
     Roll shoot(float degrees, float deltaTime, float maxSeconds, const FrameWatch& watch = {});

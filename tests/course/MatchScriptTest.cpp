@@ -6,8 +6,8 @@
 
 #include "FrameRateTable.hpp"
 
+#include "tests/support/EmptyScreen.hpp"
 #include "core/Game.hpp"
-#include "core/GameState.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObject.hpp"
@@ -35,16 +35,6 @@ namespace
 {
 
 using Key = sf::Keyboard;
-
-// A screen that does nothing: stands in for the menu and the victory screen.
-class EmptyScreen : public Quarnel::GameState
-{
-public:
-    void init() override {}
-    void update(float) override {}
-    void draw() override {}
-    void exit() override {}
-};
 
 // A key held from one whole second of the match to another.
 struct Hold
