@@ -11,7 +11,9 @@ enum MenuPanel : int
     Credits = 2,
     PlayerSelect = 3,
     Controls = 4,
-    Replays = 5
+    Replays = 5,
+    // The match options, opened from the play panel (and going back to it).
+    MatchRules = 6
 };
 
 } // namespace Birdivane

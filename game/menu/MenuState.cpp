@@ -53,8 +53,10 @@ void MenuState::init()
     replays.build(panels, {[](std::shared_ptr<const MatchRecord> record) { watchReplay(std::move(record)); },
                            [this](const std::string& message) { setNotice(message); },
                            [this] { returnToMainMenu(); }});
-    playPanel.build(panels, courses, {[this](const std::string& message) { setNotice(message); },
-                                      [this] { returnToMainMenu(); }});
+    playPanel.build(panels, courses,
+                    {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
+                     [this] { showMatchOptions(); }});
+    matchOptions.build(panels, [this] { showPlayerSelect(); });
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
                             [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
                             [this] { returnToMainMenu(); }});
@@ -88,6 +90,12 @@ void MenuState::update(float deltaTime)
     }
     if (outcome == NavigationOutcome::Pressed)
         return;
+    // The match options go back to the play panel they were opened from.
+    if (outcome == NavigationOutcome::Back && activePanel == MatchRules)
+    {
+        showPlayerSelect();
+        return;
+    }
     if (outcome == NavigationOutcome::Back && activePanel != MainMenu)
     {
         returnToMainMenu();
@@ -187,7 +195,8 @@ void MenuState::setAllPanelsHidden()
 {
     ++changes;
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
-                                                    &credits.getGroup(), &playPanel.getGroup(), &replays.getGroup()};
+                                                    &credits.getGroup(), &playPanel.getGroup(),
+                                                    &matchOptions.getGroup(), &replays.getGroup()};
     for (const auto* group : groups)
         if (*group)
             (*group)->setVisible(false);
@@ -223,6 +232,12 @@ void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record)
 {
     NextMatch::getInstance().setReplay(std::move(record));
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+void MenuState::showMatchOptions()
+{
+    matchOptions.showOptions();
+    openPanel(matchOptions.getGroup(), MatchOptionsPanel::widgetFile, MatchRules);
 }
 
 void MenuState::closeWindow()

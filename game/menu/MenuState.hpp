@@ -6,6 +6,7 @@
 #include "game/menu/CreditsPanel.hpp"
 #include "game/menu/ReplaysPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
+#include "game/menu/MatchOptionsPanel.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/menu/MenuPanel.hpp"
@@ -32,8 +33,9 @@ class GameObject;
 namespace Birdivane
 {
 
-// The screen the game starts in: background, logo, menu music and five panels (main
-// menu, player selection, controls, options, credits) of which one shows at a time.
+// The screen the game starts in: background, logo, menu music and six panels (main
+// menu, player selection, match options, controls, options, credits) of which one shows
+// at a time.
 // The screen builds the three simple panels and navigates between all five; the
 // controls panel, the options panel and the notice banner do their own work.
 class MenuState : public Quarnel::GameState
@@ -95,6 +97,7 @@ public:
     void showReplays();
     // Plays a recorded match on the playing screen.
     static void watchReplay(std::shared_ptr<const MatchRecord> record);
+    void showMatchOptions();
     void closeWindow();
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
@@ -126,6 +129,7 @@ private:
     CreditsPanel credits;
     ReplaysPanel replays;
     PlayPanel playPanel;
+    MatchOptionsPanel matchOptions;
     ControlsPanel controls;
     OptionsPanel options;
     NoticeBanner noticeBanner;

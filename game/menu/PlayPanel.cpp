@@ -33,6 +33,7 @@ void PlayPanel::build(PanelLoader& panels, CourseCatalog& catalog, Handlers give
     for (int seat = 0; seat < maxPlayers; ++seat)
         panels.connectButton(widgetFile, "seat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
     panels.connectButton(widgetFile, "playButton", [this] { startWithSeats(); });
+    panels.connectButton(widgetFile, "matchOptionsButton", [this] { handlers.openMatchOptions(); });
     showSeats();
     picker.build(catalog, NextMatch::getInstance().getCourseChoice(),
                  [this](const std::string& choice) { chooseCourse(choice); });
@@ -98,11 +99,15 @@ void PlayPanel::cycleSeat(int seat)
 void PlayPanel::showSeats()
 {
     const SeatChoices& seats = NextMatch::getInstance().getSeats();
+    const MatchOptions& options = NextMatch::getInstance().getOptions();
     for (int seat = 0; seat < maxPlayers; ++seat)
     {
         const SeatChoice choice = seats[static_cast<std::size_t>(seat)];
         const std::string name = "seat" + std::to_string(seat + 1);
-        setButtonText(name, "Seat " + std::to_string(seat + 1) + "\n" + seatChoiceLabel(choice));
+        // A handicap shows beside the seat's name; a plain 100 % says nothing.
+        const int power = options.powerPercent[static_cast<std::size_t>(seat)];
+        const std::string handicap = power == 100 ? "" : "  " + std::to_string(power) + " %";
+        setButtonText(name, "Seat " + std::to_string(seat + 1) + handicap + "\n" + seatChoiceLabel(choice));
         // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
         // seats share their look in the widget file, so each gets its own copy first.
         if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))

@@ -19,8 +19,8 @@ class CourseCatalog;
 class PanelLoader;
 
 // The play panel: the big 1 to 4 buttons, the four seats (each steps through Off, Person
-// and the computer at three strengths, wearing its ball's colour), the course picker and
-// Play. Its choices go to NextMatch, where the saved settings and the playing screen find
+// and the computer at three strengths, wearing its ball's colour, with its shot power
+// when a handicap is set), the course picker, the way to the match options and Play. Its choices go to NextMatch, where the saved settings and the playing screen find
 // them; starting a match turns the course choice into a course file.
 class PlayPanel
 {
@@ -28,12 +28,13 @@ public:
     // The panel's widget file.
     static const std::string widgetFile;
 
-    // What the panel asks of its screen: a word on the banner ("" takes it away), and
-    // the way back to the main menu.
+    // What the panel asks of its screen: a word on the banner ("" takes it away), the
+    // way back to the main menu and the way to the match options.
     struct Handlers
     {
         std::function<void(const std::string&)> notify;
         std::function<void()> back;
+        std::function<void()> openMatchOptions;
     };
 
     // Loads the panel hidden, connects its buttons and fills the course picker from

@@ -28,6 +28,7 @@
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/RecordedOptions.hpp"
 #include "game/setup/RecordedSeats.hpp"
+#include "game/setup/MatchOptionNames.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
@@ -88,6 +89,7 @@ bool GameplayState::buildMatch()
     header.seats = RecordedSeats::of(next.getSeats());
     header.options = RecordedOptions::of(next.getOptions());
     recorder.start(header);
+    rules = rulesLine(next.getOptions());
     startComputers(matchSeed);
     startSounds();
     return true;
@@ -373,7 +375,7 @@ void GameplayState::draw()
     if (!failure.empty())
         return;
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, field.players,
+    MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, field.players, rules,
                        Quarnel::AssetManager::getInstance().getFont("Luckiest"));
     if (playback)
         ReplayCaption::draw(Quarnel::RenderManager::getInstance().getTarget(),

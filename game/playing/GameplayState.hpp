@@ -175,6 +175,8 @@ private:
     ComputerSeats computers;
     MatchField field;
     std::string failure;
+    // The start card's line of rules for this match.
+    std::string rules;
     MatchPhases phases;
     MatchSounds matchSounds;
     PausePanel pausePanel;

@@ -12,6 +12,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace Birdivane
@@ -22,7 +23,9 @@ namespace
 
 // The start card's look: a dark green board with a cream rim, one row per player.
 constexpr float cardWidth = 980.f;
-constexpr float cardTitleRoom = 130.f;
+// A column more for the shot power when a seat plays with a handicap.
+constexpr float handicapColumn = 250.f;
+constexpr float cardTitleRoom = 180.f;
 constexpr float cardRowHeight = 84.f;
 constexpr float cardBottomRoom = 40.f;
 constexpr float cardRowIndent = 70.f;
@@ -65,6 +68,12 @@ std::string skillWord(SeatChoice seat)
     return "easy";
 }
 
+// A player's shot power in percent, as the match options set it.
+int powerPercent(const Player& player)
+{
+    return player.movement ? static_cast<int>(std::lround(player.movement->getShotScale() * 100.f)) : 100;
+}
+
 } // namespace
 
 std::string MatchOverlay::shootKeys(int playerIndex)
@@ -82,7 +91,8 @@ std::string MatchOverlay::turnKeys(int playerIndex)
 }
 
 void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
-                        const std::vector<std::shared_ptr<Player>>& players, const sf::Font& font)
+                        const std::vector<std::shared_ptr<Player>>& players, const std::string& rules,
+                        const sf::Font& font)
 {
     if (phases.isPaused())
     {
@@ -90,7 +100,7 @@ void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
         return;
     }
     if (phases.getPhase() == MatchPhases::StartCard)
-        drawStartCard(target, players, font);
+        drawStartCard(target, players, rules, font);
     else if (phases.getPhase() == MatchPhases::Countdown)
         drawBigWord(target, std::to_string(phases.countdownNumber()), font);
     else if (phases.showsGo())
@@ -98,14 +108,18 @@ void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
 }
 
 void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std::shared_ptr<Player>>& players,
-                                 const sf::Font& font)
+                                 const std::string& rules, const sf::Font& font)
 {
     dim(target);
     const sf::Vector2f centre = viewCentre(target);
     const float height = cardTitleRoom + cardRowHeight * static_cast<float>(players.size()) + cardBottomRoom;
-    const sf::Vector2f corner(centre.x - cardWidth * 0.5f, centre.y - height * 0.5f);
+    bool handicapped = false;
+    for (const auto& player : players)
+        handicapped = handicapped || powerPercent(*player) != 100;
+    const float width = cardWidth + (handicapped ? handicapColumn : 0.f);
+    const sf::Vector2f corner(centre.x - width * 0.5f, centre.y - height * 0.5f);
 
-    sf::RectangleShape card(sf::Vector2f(cardWidth, height));
+    sf::RectangleShape card(sf::Vector2f(width, height));
     card.setPosition(corner);
     card.setFillColor(cardColour);
     card.setOutlineColor(cream);
@@ -116,6 +130,10 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     const sf::FloatRect titleBounds = title.getLocalBounds();
     title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f);
     target.draw(title);
+    sf::Text rulesText = makeText(rules, font, 34, cream, 2.f);
+    const sf::FloatRect rulesBounds = rulesText.getLocalBounds();
+    rulesText.setPosition(centre.x - rulesBounds.left - rulesBounds.width * 0.5f, corner.y + 112.f);
+    target.draw(rulesText);
 
     float rowTop = corner.y + cardTitleRoom;
     for (const auto& player : players)
@@ -135,6 +153,12 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         sf::Text name = makeText(player->shownName(), font, 44, colour, 3.f);
         name.setPosition(corner.x + cardRowIndent + 50.f, middle - 30.f);
         target.draw(name);
+        if (handicapped)
+        {
+            sf::Text power = makeText(std::to_string(powerPercent(*player)) + " % power", font, 34, cream, 2.f);
+            power.setPosition(corner.x + cardWidth, middle - 22.f);
+            target.draw(power);
+        }
 
         // A computer's seat has no keys to learn: it says how strong it plays instead.
         if (computer)

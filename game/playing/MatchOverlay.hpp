@@ -17,14 +17,17 @@ class MatchPhases;
 class Player;
 
 // What the playing screen draws over the course outside of play: the "who is who" start
-// card (each player's ball colour, name and keys), the big 3-2-1 and "Go!", and the dimmed
-// field behind the pause panel.
+// card (the match's rules in a line, each player's ball colour, name, keys and any
+// handicap), the big 3-2-1 and "Go!", and the dimmed field behind the pause panel.
 class MatchOverlay
 {
 public:
     // Draws what the phase calls for on the target, in the target's view coordinates.
+    // `rules` is the start card's line under its title (the length, options that differ
+    // from a plain match, the course of a tour).
     static void draw(sf::RenderTarget& target, const MatchPhases& phases,
-                     const std::vector<std::shared_ptr<Player>>& players, const sf::Font& font);
+                     const std::vector<std::shared_ptr<Player>>& players, const std::string& rules,
+                     const sf::Font& font);
 
     // One player's keys as the start card shows them: "shoot T" and "turn F / H".
     static std::string shootKeys(int playerIndex);
@@ -32,7 +35,7 @@ public:
 
 private:
     static void drawStartCard(sf::RenderTarget& target, const std::vector<std::shared_ptr<Player>>& players,
-                              const sf::Font& font);
+                              const std::string& rules, const sf::Font& font);
     static void drawBigWord(sf::RenderTarget& target, const std::string& word, const sf::Font& font);
     static void dim(sf::RenderTarget& target);
 };

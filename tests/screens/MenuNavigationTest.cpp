@@ -8,6 +8,11 @@
 #include "engine/SoundManager.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Timer.hpp"
+#include "game/match/Player.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "gui/Button.hpp"
 #include "gui/Slider.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -208,6 +213,55 @@ TEST_P(MenusWithout, GoingBackLeavesTheVictoryScreenForTheMenu)
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     hands.back();
     EXPECT_TRUE(driver.isCurrent("MenuState"));
+}
+
+// The match options from the play panel: each press steps one option once, going back
+// returns to the play panel (whose seat shows its handicap), and the match played next
+// follows the choices.
+TEST_P(MenusWithout, MatchOptionsAreChosenFromThePlayPanelAndTheNextMatchFollowsThem)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    auto menu = menuScreen();
+    Birdivane::NextMatch& next = Birdivane::NextMatch::getInstance();
+    next.setOptions(Birdivane::MatchOptions());
+    perform(hands, "PDDD");
+    EXPECT_EQ(MenuHands::focused(), "returnButtonPS");
+    perform(hands, "R");
+    EXPECT_EQ(MenuHands::focused(), "matchOptionsButton");
+    perform(hands, "P");
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::MatchRules);
+    EXPECT_EQ(MenuHands::focused(), "lengthButton");
+
+    perform(hands, "PP");
+    EXPECT_EQ(next.getOptions().lengthSeconds, 60) << "150, then 300, then round to 60";
+    perform(hands, "RP");
+    EXPECT_EQ(MenuHands::focused(), "ballsButton");
+    EXPECT_FALSE(next.getOptions().ballsCollide);
+    perform(hands, "DDP");
+    EXPECT_EQ(MenuHands::focused(), "hazardsButton");
+    EXPECT_EQ(next.getOptions().hazardSpeed, Birdivane::HazardSpeed::Calm);
+    perform(hands, "D");
+    const std::string powerButton = MenuHands::focused();
+    ASSERT_EQ(powerButton.rfind("power", 0), 0u) << powerButton;
+    const int seat = powerButton[5] - '1';
+    perform(hands, "PPPP");
+    EXPECT_EQ(next.getOptions().powerPercent[static_cast<std::size_t>(seat)], 90) << "100, 110, 120, 80, 90";
+
+    hands.back();
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::PlayerSelect) << "back to the play panel";
+    auto seatButton = Quarnel::Game::getInstance().gui.get<bgui::Button>("seat" + std::to_string(seat + 1));
+    ASSERT_TRUE(seatButton);
+    EXPECT_NE(seatButton->getText().toAnsiString().find("90 %"), std::string::npos)
+        << seatButton->getText().toAnsiString();
+
+    perform(hands, "RRRP");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    auto gameplay = gameplayScreen();
+    ASSERT_EQ(gameplay->getPlayers().size(), 4u);
+    EXPECT_EQ(gameplay->getTimer()->getRemainingTime(), 60);
+    EXPECT_FLOAT_EQ(gameplay->getPlayers()[static_cast<std::size_t>(seat)]->movement->getShotScale(), 0.9f);
+    next.setOptions(Birdivane::MatchOptions());
 }
 
 TEST_P(MenusWithout, AVolumeSliderMovesByAStepAndTheLevelFollowsAtOnce)
