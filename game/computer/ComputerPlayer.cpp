@@ -116,6 +116,7 @@ void ComputerPlayer::decide(const SeatView& view)
     }
     // The hands are not as steady as the thought.
     const ShotPlan& meant = search.choice();
+    foreseen = search.choiceEnd();
     std::normal_distribution<float> aim(0.f, skill.aimSpread);
     std::normal_distribution<float> charge(0.f, skill.chargeSpread);
     const float power =

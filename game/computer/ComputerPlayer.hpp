@@ -58,6 +58,8 @@ public:
 
     // Shots it has let go of.
     int shotsTaken() const { return shots; }
+    // Where it foresaw its last chosen shot to leave its ball.
+    sf::Vector2f foreseenEnd() const { return foreseen; }
 
     // The hands, for whoever wants to see what it holds.
     const SeatHands& getHands() const { return *hands; }
@@ -94,6 +96,7 @@ private:
     int lastThought = 0;
     long totalThought = 0;
     int shots = 0;
+    sf::Vector2f foreseen;
 };
 
 } // namespace Birdivane

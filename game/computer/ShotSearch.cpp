@@ -233,7 +233,7 @@ void ShotSearch::finishTry()
         currentWater = field.waterOnTheWay(end, rest, field.ballRadius(me));
         end = rest;
     }
-    Result result{current, currentPlan, judge(end, currentWater), 0.f, 0, currentWater};
+    Result result{current, currentPlan, judge(end, currentWater), 0.f, 0, currentWater, end};
     if (current.kind == Kind::Shaky)
     {
         Result& checked = results[static_cast<std::size_t>(current.parent)];
@@ -371,6 +371,11 @@ const ShotPlan& ShotSearch::choice() const
 bool ShotSearch::worthFiring() const
 {
     return hasChoice() && choiceValue() > -distanceToBox(start, field.goalArea()) / worth.pixelsPerPointAway;
+}
+
+sf::Vector2f ShotSearch::choiceEnd() const
+{
+    return results[static_cast<std::size_t>(bestIndex)].end;
 }
 
 float ShotSearch::choiceValue() const

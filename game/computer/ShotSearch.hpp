@@ -53,6 +53,8 @@ public:
 
     // What the chosen shot was foreseen to be worth.
     float choiceValue() const;
+    // Where the chosen shot was foreseen to leave the ball.
+    sf::Vector2f choiceEnd() const;
 
 private:
     enum class Phase
@@ -85,6 +87,7 @@ private:
         float shakyTotal = 0.f;
         int shakyCount = 0;
         bool water = false;
+        sf::Vector2f end; // where the ball was foreseen to rest
     };
 
     void prepareShots();

@@ -11,7 +11,10 @@
 #include "game/computer/FieldCopy.hpp"
 #include "game/computer/InputHands.hpp"
 #include "game/match/Player.hpp"
+#include "game/setup/MatchOptionNames.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "game/computer/ShotPlan.hpp"
+#include "game/computer/ShotSearch.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_RigidBody.hpp"
 
@@ -62,46 +65,60 @@ private:
 } // namespace
 
 // The copy of the field, stepped with the same shot, goes exactly where the real match
-// goes: the shot (fired by holding the seat's controls) knocks the other ball, both roll
-// on, and every step of both balls matches to the last bit.
+// goes: the shot (fired by holding the seat's controls) knocks the other ball, or passes
+// through it when balls do not knock, and every step of both balls matches to the last bit.
 TEST(FieldCopyTest, ForeseesTheRealMatchStepForStep)
 {
-    ComputerMatch match({SeatChoice::Person, SeatChoice::Person, SeatChoice::Off, SeatChoice::Off}, 3);
-    const auto& players = match.screen().getPlayers();
-    ASSERT_EQ(players.size(), 2u);
-    const sf::Vector2f mine = players[0]->hitCircle->getWorldCentre();
-    const sf::Vector2f target = mine + sf::Vector2f(260.f, 90.f);
-    placeBall(*players[1], target);
-
-    InputHands hands(0);
-    auto copy = match.screen().copyField();
-    copy->capture({});
-    const float angle = std::atan2(target.y - mine.y, target.x - mine.x) * 57.2957795f;
-    const auto& movement = *players[0]->movement;
-    const ShotPlan plan = ShotPlan::toward(movement.getAngle(), movement.getPower(), angle, 7000.f, match.stepLength());
-    const char* turn = plan.turn == Component_PlayerMovement::Turn::Left ? "turn_left" : "turn_right";
-    const int fire = plan.fireDelay();
-
-    bool struck = false;
-    for (int step = 0; step < fire + 900; ++step)
+    // The plain match, then balls passing through each other with a wild car and goal zone
+    // and the shooter at 120 %: the copy follows the match's options as the match does.
+    MatchOptions passing;
+    passing.ballsCollide = false;
+    passing.hazardSpeed = HazardSpeed::Wild;
+    passing.powerPercent[0] = 120;
+    for (const MatchOptions& options : {MatchOptions(), passing})
     {
-        hands.hold(turn, step < plan.turnSteps);
-        hands.hold("shoot", step >= plan.turnSteps && step < plan.turnSteps + plan.chargeSteps);
-        match.step();
-        copy->step(step == fire ? 0 : -1,
-                   step == fire ? Component_PlayerMovement::shotImpulse(plan.angle, plan.power) : sf::Vector2f());
-        const bool rolling = players[0]->gameObject->getRigidBody()->getVelocity() != sf::Vector2f();
-        ASSERT_EQ(rolling, step >= fire) << "the shot is fired in the step foreseen, step " << step;
-        for (int ball = 0; ball < 2; ++ball)
+        SCOPED_TRACE(rulesLine(options));
+        NextMatch::getInstance().setOptions(options);
+        ComputerMatch match({SeatChoice::Person, SeatChoice::Person, SeatChoice::Off, SeatChoice::Off}, 3);
+        const auto& players = match.screen().getPlayers();
+        ASSERT_EQ(players.size(), 2u);
+        const sf::Vector2f mine = players[0]->hitCircle->getWorldCentre();
+        const sf::Vector2f target = mine + sf::Vector2f(260.f, 90.f);
+        placeBall(*players[1], target);
+
+        InputHands hands(0);
+        auto copy = match.screen().copyField();
+        copy->capture({});
+        const float angle = std::atan2(target.y - mine.y, target.x - mine.x) * 57.2957795f;
+        const auto& movement = *players[0]->movement;
+        const ShotPlan plan =
+            ShotPlan::toward(movement.getAngle(), movement.getPower(), angle, 7000.f, match.stepLength());
+        const char* turn = plan.turn == Component_PlayerMovement::Turn::Left ? "turn_left" : "turn_right";
+        const int fire = plan.fireDelay();
+
+        bool struck = false;
+        for (int step = 0; step < fire + 900; ++step)
         {
-            const sf::Vector2f live = players[static_cast<std::size_t>(ball)]->hitCircle->getWorldCentre();
-            ASSERT_EQ(live.x, copy->ballCentre(ball).x) << "ball " << ball << ", step " << step;
-            ASSERT_EQ(live.y, copy->ballCentre(ball).y) << "ball " << ball << ", step " << step;
+            hands.hold(turn, step < plan.turnSteps);
+            hands.hold("shoot", step >= plan.turnSteps && step < plan.turnSteps + plan.chargeSteps);
+            match.step();
+            const float push = plan.power * movement.getShotScale();
+            copy->step(step == fire ? 0 : -1,
+                       step == fire ? Component_PlayerMovement::shotImpulse(plan.angle, push) : sf::Vector2f());
+            const bool rolling = players[0]->gameObject->getRigidBody()->getVelocity() != sf::Vector2f();
+            ASSERT_EQ(rolling, step >= fire) << "the shot is fired in the step foreseen, step " << step;
+            for (int ball = 0; ball < 2; ++ball)
+            {
+                const sf::Vector2f live = players[static_cast<std::size_t>(ball)]->hitCircle->getWorldCentre();
+                ASSERT_EQ(live.x, copy->ballCentre(ball).x) << "ball " << ball << ", step " << step;
+                ASSERT_EQ(live.y, copy->ballCentre(ball).y) << "ball " << ball << ", step " << step;
+            }
+            struck = struck || players[1]->gameObject->getRigidBody()->getVelocity() != sf::Vector2f();
         }
-        struck = struck || players[1]->gameObject->getRigidBody()->getVelocity() != sf::Vector2f();
+        EXPECT_EQ(struck, options.ballsCollide) << "the shot reached the other ball, which moves only if balls knock";
+        EXPECT_NEAR(movement.getAngle(), plan.angle, 1e-6f) << "the arrow points where the plan said";
     }
-    EXPECT_TRUE(struck) << "the shot reached the other ball";
-    EXPECT_NEAR(movement.getAngle(), plan.angle, 1e-6f) << "the arrow points where the plan said";
+    NextMatch::getInstance().setOptions(MatchOptions());
 }
 
 // A computer works out where its arrow and its charge will end from the controls' own
@@ -170,6 +187,49 @@ TEST(ComputerHandsTest, EveryShotComesThroughTheSeatsControls)
     EXPECT_EQ(fired, computer.shotsTaken());
     EXPECT_LE(fired, letGo) << "no shot without a let-go of its hands";
     EXPECT_GE(fired, letGo - 1) << "every let-go at rest fired";
+}
+
+// A strong computer foresees its shots with its seat's handicap: on the same field, a
+// seat at 90, 100 or 110 % asks its hands for the charge that gives the same push, so the
+// shot it chooses ends in the same place, in the goal zone. (One that foresaw at full
+// power would charge alike and end a tenth short or long.)
+TEST(ComputerOptionsTest, AStrongComputerChoosesTheSamePushWhateverItsHandicap)
+{
+    ComputerMatch match({SeatChoice::Person, SeatChoice::Person, SeatChoice::Off, SeatChoice::Off}, 21);
+    const Player& player = *match.screen().getPlayers().front();
+    const auto& movement = *player.movement;
+    // A short way to the goal zone over open grass, so the shot it wants is not a full one.
+    const sf::FloatRect goal = match.screen().copyField()->goalArea();
+    placeBall(player, {goal.left - 260.f, goal.top + goal.height * 0.5f});
+    std::vector<float> pushes;
+    std::vector<sf::Vector2f> ends;
+    for (const float scale : {0.9f, 1.f, 1.1f})
+    {
+        auto copy = match.screen().copyField();
+        copy->capture({});
+        ShotSearch search(*copy, skillOf(SeatChoice::ComputerHard), match.stepLength());
+        SearchSituation situation;
+        situation.arrowAngle = movement.getAngle();
+        situation.scores = {0.f, 0.f};
+        situation.shotScale = scale;
+        search.begin(situation);
+        while (search.work(100000) > 0)
+        {
+        }
+        ASSERT_TRUE(search.hasChoice());
+        pushes.push_back(search.choice().power * scale);
+        ends.push_back(search.choiceEnd());
+        std::printf("[  figure  ] shot power %.0f %%: charge %.0f, push %.0f, foreseen to rest at (%.0f, %.0f)\n",
+                    static_cast<double>(scale * 100.f), static_cast<double>(search.choice().power),
+                    static_cast<double>(pushes.back()), static_cast<double>(ends.back().x),
+                    static_cast<double>(ends.back().y));
+    }
+    for (std::size_t i = 1; i < pushes.size(); ++i)
+    {
+        EXPECT_NEAR(pushes[i] / pushes[0], 1.f, 0.03f);
+        EXPECT_LT(std::hypot(ends[i].x - ends[0].x, ends[i].y - ends[0].y), 10.f);
+        EXPECT_TRUE(goal.contains(ends[i]));
+    }
 }
 
 namespace
