@@ -21,6 +21,7 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/settings/SavedSettings.hpp"
+#include "game/victory/TourCardState.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -52,6 +53,7 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
                 NoticeBoard::getInstance().post(settings->getDamage());
         }
         states.registerState("VictoryState", std::make_shared<VictoryState>());
+        states.registerState("TourCardState", std::make_shared<TourCardState>());
         states.registerState("GameplayState", std::make_shared<GameplayState>());
         states.registerState("MenuState", menu);
         // A map maker's quick play opens on the match; leaving it reaches the menu as usual.

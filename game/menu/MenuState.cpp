@@ -11,6 +11,7 @@
 #include "game/panels/NoticeBoard.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/settings/KeyNames.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Group.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -38,6 +39,8 @@ void MenuState::init()
     if (!posted.empty())
         notice = posted;
 
+    // A tour ends when the menu comes back, played out or left; Play starts the next.
+    NextMatch::getInstance().getTour().clear();
     // Every entry starts on the main menu, whichever panel the last visit ended on.
     activePanel = MainMenu;
     stillFrame.reset();

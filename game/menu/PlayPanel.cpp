@@ -7,6 +7,7 @@
 #include "game/look/PlayerColours.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/TourPlan.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 
@@ -78,6 +79,30 @@ void PlayPanel::refreshCourses()
     picker.refresh(NextMatch::getInstance().getCourseChoice());
 }
 
+void PlayPanel::startTour(const std::string& first)
+{
+    NextMatch& next = NextMatch::getInstance();
+    const MatchOptions& options = next.getOptions();
+    if (options.tourCourses < 2 || !courses)
+    {
+        next.getTour().clear();
+        return;
+    }
+    std::vector<std::string> playable;
+    for (const CourseCatalog::Course& course : courses->getCourses())
+        if (course.read && course.report.refusal.empty())
+            playable.push_back(course.report.file);
+    const std::vector<std::string> files =
+        planTour(playable, first, options.tourCourses, options.tourOrder, randomNumbers);
+    std::vector<std::string> names;
+    for (const std::string& file : files)
+    {
+        const CourseCatalog::Course* known = courses->find(file);
+        names.push_back(known && !known->report.name.empty() ? known->report.name : file);
+    }
+    next.getTour().start(files, names);
+}
+
 void PlayPanel::startGame(int count)
 {
     NextMatch::getInstance().setPlayerCount(count);
@@ -133,6 +158,7 @@ void PlayPanel::startWithSeats()
     // told by the playing screen, which sends the player back here.
     if (next.playQuickPlay())
     {
+        next.getTour().clear();
         handlers.notify("");
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
@@ -156,6 +182,7 @@ void PlayPanel::startWithSeats()
     }
     next.setCourseFolder(NextMatch::assetFolder);
     next.setCourseFile(course);
+    startTour(course);
     handlers.notify("");
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }

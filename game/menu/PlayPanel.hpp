@@ -66,6 +66,9 @@ public:
 private:
     std::string refusalOf(const std::string& file) const;
     std::string whatPlayStarts() const;
+    // Plans the tour the match options ask for from the first course, or ends any tour
+    // when they ask for a single match.
+    void startTour(const std::string& first);
 
     CourseCatalog* courses = nullptr;
     Handlers handlers;

@@ -70,4 +70,19 @@ Panel.builtInVictoryBar {
     return text;
 }
 
+const std::string& builtInTourCardButtons()
+{
+    static const std::string text = plainLook + R"(
+Panel.builtInTourBar {
+    Position = (50% - 470, 100% - 200);
+    Size = (940, 150);
+    Renderer = &backing;
+
+    Button.nextCourseButton { Position = (50% - 430, 50% - 45); Size = (410, 90); Text = "Next course"; TextSize = 44; Renderer = &plain; }
+    Button.leaveTourButton  { Position = (50% + 20, 50% - 45);  Size = (410, 90); Text = "Leave tour";  TextSize = 44; Renderer = &plain; }
+}
+)";
+    return text;
+}
+
 } // namespace Birdivane

@@ -16,4 +16,8 @@ const std::string& builtInMainMenu();
 // ("menuButton").
 const std::string& builtInVictoryButtons();
 
+// The standings card's two ways on between a tour's courses: "Next course"
+// ("nextCourseButton") and "Leave tour" ("leaveTourButton").
+const std::string& builtInTourCardButtons();
+
 } // namespace Birdivane

@@ -22,6 +22,7 @@
 #include "game/match/Player.hpp"
 #include "game/match/SeatControls.hpp"
 #include "game/panels/NoticeBoard.hpp"
+#include "game/playing/MatchEnd.hpp"
 #include "game/playing/MatchOverlay.hpp"
 #include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
@@ -29,7 +30,6 @@
 #include "game/setup/RecordedOptions.hpp"
 #include "game/setup/RecordedSeats.hpp"
 #include "game/setup/MatchOptionNames.hpp"
-#include "game/victory/VictoryState.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -90,6 +90,10 @@ bool GameplayState::buildMatch()
     header.options = RecordedOptions::of(next.getOptions());
     recorder.start(header);
     rules = rulesLine(next.getOptions());
+    // A tour's course says which one it is.
+    const Tour& tour = next.getTour();
+    if (tour.isOn())
+        rules += "  -  course " + std::to_string(tour.courseNumber()) + " of " + std::to_string(tour.courseCount());
     startComputers(matchSeed);
     startSounds();
     return true;
@@ -237,7 +241,6 @@ void GameplayState::update(float deltaTime)
 
 void GameplayState::runMatch(float deltaTime)
 {
-    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     field.frameTime = deltaTime;
     // The computers move their hands before the seats' controls read them.
     if (computersAwake && !playback)
@@ -274,12 +277,11 @@ void GameplayState::runMatch(float deltaTime)
     if (field.timer && field.timer->getRemainingTime() == 0)
     {
         keepRecord();
-        if (auto victory = std::dynamic_pointer_cast<VictoryState>(states.getState("VictoryState")))
-        {
-            victory->setWinners(winnerNames());
-            victory->setStandings(finalStandings());
-        }
-        states.setState("VictoryState");
+        // A replay's end shows how that match ended; it is no course of a tour.
+        if (playback)
+            MatchEnd::finishReplay(field.players);
+        else
+            MatchEnd::finish(field.players);
     }
 }
 
@@ -342,30 +344,6 @@ void GameplayState::restartMatch()
 {
     exit();
     init();
-}
-
-std::string GameplayState::winnerNames() const
-{
-    float best = 0.f;
-    for (const auto& player : field.players)
-        best = std::max(best, player->score->getValue());
-
-    // Ties count in whole points; when nobody reached a point, everybody wins.
-    std::string text;
-    for (const auto& player : field.players)
-        if (static_cast<int>(player->score->getValue()) == static_cast<int>(best))
-            text += player->shownName() + "\n";
-    if (!text.empty())
-        text.pop_back();
-    return text;
-}
-
-FinalStandings GameplayState::finalStandings() const
-{
-    std::vector<FinalStandings::Score> scores;
-    for (const auto& player : field.players)
-        scores.push_back({player->shownName(), player->score->getValue()});
-    return FinalStandings(scores);
 }
 
 void GameplayState::draw()

@@ -12,7 +12,6 @@
 #include "game/replay/MatchRecorder.hpp"
 #include "game/replay/RecordCursor.hpp"
 #include "game/setup/NextMatch.hpp"
-#include "game/victory/FinalStandings.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -130,12 +129,6 @@ public:
 
     // Why the last entry could not build a match, or "" when it could.
     const std::string& getFailure() const { return failure; }
-
-    // The winners' names, one per line, as the victory screen shows them.
-    std::string winnerNames() const;
-
-    // Every player's score ranked, as the victory screen lists them.
-    FinalStandings finalStandings() const;
 
     // The record of the match being played, so far (empty while a replay plays).
     const MatchRecord& getRecord() const { return recorder.getRecord(); }

@@ -5,6 +5,7 @@
 #include "game/settings/KeyNames.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/Player.hpp"
+#include "game/look/CardLook.hpp"
 #include "game/look/PlayerColours.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -30,9 +31,7 @@ constexpr float cardRowHeight = 84.f;
 constexpr float cardBottomRoom = 40.f;
 constexpr float cardRowIndent = 70.f;
 constexpr float cardBallRadius = 22.f;
-const sf::Color cardColour(14, 52, 22, 225);
-const sf::Color cream(245, 236, 208);
-const sf::Color ink(30, 22, 14);
+using CardLook::cream;
 
 sf::Vector2f viewCentre(const sf::RenderTarget& target)
 {
@@ -41,12 +40,7 @@ sf::Vector2f viewCentre(const sf::RenderTarget& target)
 
 sf::Text makeText(const std::string& string, const sf::Font& font, unsigned size, sf::Color fill, float outline)
 {
-    sf::Text text(string, font, size);
-    text.setFillColor(fill);
-    text.setOutlineColor(ink);
-    text.setOutlineThickness(outline);
-    text.setStyle(sf::Text::Bold);
-    return text;
+    return CardLook::text(string, font, size, fill, outline);
 }
 
 // A key's name on one line (the keypad's names are two lines on the key caps).
@@ -121,7 +115,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
 
     sf::RectangleShape card(sf::Vector2f(width, height));
     card.setPosition(corner);
-    card.setFillColor(cardColour);
+    card.setFillColor(CardLook::board);
     card.setOutlineColor(cream);
     card.setOutlineThickness(5.f);
     target.draw(card);

@@ -16,6 +16,22 @@ void NextMatch::setPlayerCount(int count)
     seats = peopleSeats(count < 0 || count > maxPlayers ? maxPlayers : count);
 }
 
+void NextMatch::replayTour()
+{
+    if (!tour.isOn())
+        return;
+    tour.restart();
+    courseFile = tour.currentFile();
+}
+
+bool NextMatch::nextTourCourse()
+{
+    if (!tour.advance())
+        return false;
+    courseFile = tour.currentFile();
+    return true;
+}
+
 void NextMatch::setQuickPlay(const std::string& folder, const std::string& file)
 {
     if (!isQuickPlay())

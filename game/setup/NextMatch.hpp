@@ -3,6 +3,7 @@
 #include "game/replay/MatchRecord.hpp"
 #include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
+#include "game/setup/Tour.hpp"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,18 @@ public:
     // is built from them.
     void setOptions(const MatchOptions& chosen) { options = chosen; }
     const MatchOptions& getOptions() const { return options; }
+
+    // The tour being played, if any; the play panel starts it, the playing screen records
+    // each course in it.
+    Tour& getTour() { return tour; }
+    const Tour& getTour() const { return tour; }
+
+    // Starts the tour's first course again with no results (a rematch of the whole tour),
+    // or nothing when no tour is on.
+    void replayTour();
+
+    // Moves the tour on to its next course and makes it the next match's; false on the last.
+    bool nextTourCourse();
 
     // Who plays each seat; four people at first.
     void setSeats(const SeatChoices& choices) { seats = choices; }
@@ -84,6 +97,7 @@ private:
     std::shared_ptr<const MatchRecord> replay;
     std::shared_ptr<const MatchRecord> lastRecord;
     MatchOptions options;
+    Tour tour;
     std::string courseFile = "grassmap.tmx";
     std::string courseChoice = "grassmap.tmx";
     std::string courseFolder = assetFolder;

@@ -9,14 +9,6 @@ namespace Birdivane
 namespace
 {
 
-// Whole points of a score, cut towards zero; a broken value counts as none.
-long long wholePoints(float value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
-}
-
 std::string ordinal(int rank)
 {
     const int lastTwo = rank % 100;
@@ -28,6 +20,13 @@ std::string ordinal(int rank)
 }
 
 } // namespace
+
+long long FinalStandings::wholePoints(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
+}
 
 FinalStandings::FinalStandings(const std::vector<Score>& scores)
 {
@@ -66,6 +65,18 @@ std::string FinalStandings::subtitle() const
     if (isTie())
         return "A tie! You share the Birdivane!";
     return "You are the Birdivane!";
+}
+
+std::string FinalStandings::winnerNames() const
+{
+    // Equal points keep player order in the ranking, so the first place lists in it too.
+    std::string text;
+    for (const StandingEntry& entry : entries)
+        if (entry.rank == 1)
+            text += entry.name + "\n";
+    if (!text.empty())
+        text.pop_back();
+    return text;
 }
 
 std::string FinalStandings::table() const

@@ -31,6 +31,10 @@ public:
         float value;
     };
 
+    // Whole points of a score, cut towards zero as the score display does; a broken value
+    // counts as none.
+    static long long wholePoints(float value);
+
     // No players: nobody scored.
     FinalStandings() = default;
 
@@ -52,6 +56,10 @@ public:
     // The line below the winners: "You are the Birdivane!", a shared crown for a tie,
     // or an invitation to try again when nobody scored.
     std::string subtitle() const;
+
+    // The names of the players in first place, one per line in player order; everybody
+    // when nobody reached a whole point.
+    std::string winnerNames() const;
 
     // One line per player, best first: "1st   player2   42 points", ties marked "(tie)";
     // without ranks when nobody scored.

@@ -59,6 +59,10 @@ void VictoryState::init()
     applyTextStyle(standingsText);
     standingsText.setCharacterSize(standingsCharacterSize);
     standingsText.setOutlineThickness(3.f);
+    applyTextStyle(courseWinnersText);
+    courseWinnersText.setCharacterSize(standingsCharacterSize);
+    courseWinnersText.setOutlineThickness(3.f);
+    courseWinnersText.setFillColor(sf::Color(0xFF, 0xE0, 0x82));
     titleText.setString(standings.title());
     subtitleText.setString(standings.subtitle());
     standingsText.setString(standings.table());
@@ -127,6 +131,8 @@ void VictoryState::update(float deltaTime)
     lines.push_back(&subtitleText);
     if (!standingsText.getString().isEmpty())
         lines.push_back(&standingsText);
+    if (!courseWinnersText.getString().isEmpty())
+        lines.push_back(&courseWinnersText);
 
     float width = 0.f;
     float height = lineGap * static_cast<float>(lines.size() - 1);
@@ -167,6 +173,7 @@ void VictoryState::draw()
         game.window.draw(winnerText);
     game.window.draw(subtitleText);
     game.window.draw(standingsText);
+    game.window.draw(courseWinnersText);
     noticeBanner.draw(game.window);
 }
 
@@ -201,6 +208,11 @@ void VictoryState::setStandings(const FinalStandings& finalStandings)
     standings = finalStandings;
 }
 
+void VictoryState::setCourseWinners(const std::string& lines)
+{
+    courseWinnersText.setString(lines.empty() ? std::string() : "Course winners\n" + lines);
+}
+
 void VictoryState::applyTextStyle(sf::Text& text)
 {
     text.setFont(Quarnel::AssetManager::getInstance().getFont("Luckiest"));
@@ -218,6 +230,8 @@ void VictoryState::playClickSound()
 
 void VictoryState::startRematch()
 {
+    // A tour is played again from its first course.
+    NextMatch::getInstance().replayTour();
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 

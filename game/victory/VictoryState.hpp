@@ -56,12 +56,16 @@ public:
     // Sets the final standings (the playing screen does, before switching); they choose
     // the title and subtitle and fill the table under the winners.
     void setStandings(const FinalStandings& standings);
+    // Sets the line per course of a tour that names its winner ("" after a single match);
+    // it goes under the standings.
+    void setCourseWinners(const std::string& lines);
 
     // The four texts, top to bottom.
     const sf::Text& getTitleText() const { return titleText; }
     const sf::Text& getWinnerText() const { return winnerText; }
     const sf::Text& getSubtitleText() const { return subtitleText; }
     const sf::Text& getStandingsText() const { return standingsText; }
+    const sf::Text& getCourseWinnersText() const { return courseWinnersText; }
 
     // Whether the winners' line is drawn (not when nobody scored).
     bool showsWinners() const { return !standings.nobodyScored(); }
@@ -92,6 +96,7 @@ private:
     sf::Text winnerText;
     sf::Text subtitleText;
     sf::Text standingsText;
+    sf::Text courseWinnersText;
     sf::Vector2f screenCenter;
     FinalStandings standings;
     NoticeBanner noticeBanner;

@@ -86,6 +86,7 @@ bool inside(const sf::FloatRect& box, const sf::FloatRect& area)
 TEST_P(VictoryEndings, NameTheEndingAndFitInsideThePanel)
 {
     const EndingCase& c = GetParam();
+    EXPECT_EQ(FinalStandings(c.scores).winnerNames(), c.winners) << "the winners are the first place";
     ScreenDriver driver;
     auto victory = std::dynamic_pointer_cast<VictoryState>(
         Quarnel::GameStateManager::getInstance().getState("VictoryState"));

@@ -1,0 +1,178 @@
+// Tours through the real screens: three courses played by computers, the standings card
+// between them, the victory screen's total standings and course winners, and a rematch of
+// the whole tour; leaving a tour from its card or from a match.
+#include "ScreenDriver.hpp"
+
+#include "core/GameStateManager.hpp"
+#include "game/match/Component_Timer.hpp"
+#include "game/menu/MenuState.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/setup/TourPlan.hpp"
+#include "game/victory/TourStandingsCard.hpp"
+#include "game/victory/VictoryState.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace
+{
+
+using Birdivane::MatchOptions;
+using Birdivane::NextMatch;
+using Birdivane::SeatChoice;
+using Birdivane::TourOrder;
+
+// A tour of `courses` one-minute courses for three computers and a seat left empty, started
+// from the play panel on the first course of the picker.
+void startTour(ScreenDriver& driver, int courses, TourOrder order = TourOrder::PickerOrder)
+{
+    MatchOptions options;
+    options.lengthSeconds = 60;
+    options.tourCourses = courses;
+    options.tourOrder = order;
+    NextMatch& next = NextMatch::getInstance();
+    next.setOptions(options);
+    next.setSeats({SeatChoice::ComputerHard, SeatChoice::ComputerEasy, SeatChoice::Off, SeatChoice::ComputerNormal});
+    next.setCourseChoice("grassmap.tmx");
+    menu()->getCourses().waitForAll();
+    driver.frame();
+    driver.click("startButton");
+    driver.click("playButton");
+}
+
+std::shared_ptr<Birdivane::VictoryState> victory()
+{
+    return std::dynamic_pointer_cast<Birdivane::VictoryState>(
+        Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+}
+
+class Tours : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        NextMatch::getInstance().setOptions(MatchOptions());
+        NextMatch::getInstance().getTour().clear();
+    }
+};
+
+} // namespace
+
+TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAgain)
+{
+    ScreenDriver driver;
+    startTour(driver, 3);
+    const Birdivane::Tour& tour = NextMatch::getInstance().getTour();
+    ASSERT_TRUE(tour.isOn());
+    ASSERT_EQ(tour.courseCount(), 3);
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+
+    std::vector<std::string> played;
+    for (int course = 1; course <= 3; ++course)
+    {
+        SCOPED_TRACE("course " + std::to_string(course));
+        ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        EXPECT_EQ(tour.courseNumber(), course);
+        EXPECT_EQ(gameplay()->getCourseFile(), tour.currentFile());
+        EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 60);
+        played.push_back(gameplay()->getCourseFile());
+        driver.play(75.f);
+        ASSERT_EQ(static_cast<int>(tour.getResults().size()), course);
+        if (course == 3)
+            break;
+        ASSERT_TRUE(driver.isCurrent("TourCardState"));
+        EXPECT_TRUE(isOnScreen("nextCourseButton"));
+        EXPECT_TRUE(isOnScreen("leaveTourButton"));
+        // The card ranks by the running total and shows what this course added.
+        const auto rows = Birdivane::TourStandingsCard::rows(tour);
+        ASSERT_EQ(rows.size(), 3u);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE(rows[i - 1].total, rows[i].total);
+        long long added = 0;
+        for (const auto& row : rows)
+            added += row.course;
+        EXPECT_GT(added, 0) << "the computers scored on this course";
+        driver.click("nextCourseButton");
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx"}))
+        << "the picker's order from the chosen course";
+
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    // The podium: the total standings, and each course's winner.
+    const std::vector<Birdivane::Tour::Score> totals = tour.totals();
+    float best = 0.f;
+    std::string leader;
+    for (const auto& total : totals)
+        if (total.points > best)
+        {
+            best = total.points;
+            leader = total.name;
+        }
+    const std::string table = victory()->getStandingsText().getString().toAnsiString();
+    EXPECT_EQ(table.rfind("1st", 0), 0u) << table;
+    EXPECT_NE(table.find(leader + "   " + std::to_string(static_cast<long long>(best)) + " points"), std::string::npos)
+        << table;
+    const std::string winners = victory()->getCourseWinnersText().getString().toAnsiString();
+    for (const auto& result : tour.getResults())
+        EXPECT_NE(winners.find(result.course + ": "), std::string::npos) << winners;
+
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(tour.courseNumber(), 1) << "a rematch plays the whole tour again";
+    EXPECT_TRUE(tour.getResults().empty());
+    EXPECT_EQ(gameplay()->getCourseFile(), played.front());
+}
+
+TEST_F(Tours, LeavingFromTheCardOrFromAMatchEndsTheTourAndTheNextPlayIsASingleMatch)
+{
+    ScreenDriver driver;
+    startTour(driver, 3);
+    driver.play(75.f);
+    ASSERT_TRUE(driver.isCurrent("TourCardState"));
+    driver.click("leaveTourButton");
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_FALSE(NextMatch::getInstance().getTour().isOn());
+
+    startTour(driver, 5);
+    ASSERT_TRUE(NextMatch::getInstance().getTour().isOn());
+    driver.tapKeyBetweenFrames(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_FALSE(NextMatch::getInstance().getTour().isOn());
+
+    MatchOptions single;
+    single.lengthSeconds = 60;
+    NextMatch::getInstance().setOptions(single);
+    driver.click("startButton");
+    driver.click("playButton");
+    driver.play(75.f);
+    EXPECT_TRUE(driver.isCurrent("VictoryState")) << "a single match ends on the victory screen";
+    EXPECT_TRUE(victory()->getCourseWinnersText().getString().isEmpty());
+}
+
+// The plan of a tour's courses: picker order comes round from the chosen card; at random
+// every course comes once before any comes again, never twice in a row.
+TEST(TourPlan, PickerOrderComesRoundAndRandomRepeatsNothingTooSoon)
+{
+    const std::vector<std::string> playable = {"a", "b", "c", "d"};
+    std::mt19937 random(7);
+    EXPECT_EQ(Birdivane::planTour(playable, "c", 5, TourOrder::PickerOrder, random),
+              (std::vector<std::string>{"c", "d", "a", "b", "c"}));
+    EXPECT_EQ(Birdivane::planTour({"a"}, "a", 3, TourOrder::Random, random),
+              (std::vector<std::string>{"a", "a", "a"}))
+        << "one course is all there is";
+    EXPECT_EQ(Birdivane::planTour({"a", "b"}, "a", 5, TourOrder::PickerOrder, random),
+              (std::vector<std::string>{"a", "b", "a", "b", "a"}));
+    for (int draw = 0; draw < 50; ++draw)
+    {
+        const auto tour = Birdivane::planTour(playable, "b", 5, TourOrder::Random, random);
+        ASSERT_EQ(tour.size(), 5u);
+        EXPECT_EQ(tour.front(), "b");
+        EXPECT_EQ(std::set<std::string>(tour.begin(), tour.begin() + 4).size(), 4u) << "each once first";
+        for (std::size_t i = 1; i < tour.size(); ++i)
+            EXPECT_NE(tour[i], tour[i - 1]);
+    }
+}
