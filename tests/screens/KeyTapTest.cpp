@@ -1,6 +1,6 @@
 // Key presses shorter than a frame: a press and a let-go that both come between two
 // frames reach the game through the window's key events, and the tap still turns the
-// arrow, fires, leaves the match and rebinds, each exactly once. The driver's polled
+// arrow, fires, leaves the match, rebinds and steps a match option, each exactly once. The driver's polled
 // keyboard stays untouched throughout, so only the events can carry the tap.
 
 #include "ScreenDriver.hpp"
@@ -13,6 +13,7 @@
 #include "game/match/Component_Timer.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/match/Player.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
 #include "physics/Component_RigidBody.hpp"
 
@@ -114,6 +115,34 @@ TEST(KeyTapInTheMenu, ATapRebindsAKey)
     auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>("pl2LEFT");
     ASSERT_TRUE(button);
     EXPECT_EQ(button->getText().toAnsiString(), "Space");
+}
+
+// A match option steps once per click, once per tap of Enter between two frames, and once
+// for Enter held across frames of 300 ms.
+TEST(KeyTapInTheMenu, EachClickOrTapStepsAMatchOptionOnce)
+{
+    Birdivane::NextMatch& next = Birdivane::NextMatch::getInstance();
+    next.setOptions(Birdivane::MatchOptions());
+    ScreenDriver driver;
+    driver.click("startButton");
+    driver.click("matchOptionsButton");
+    driver.click("lengthButton");
+    EXPECT_EQ(next.getOptions().lengthSeconds, 300);
+
+    driver.tapKeyBetweenFrames(sf::Keyboard::Enter);
+    EXPECT_EQ(next.getOptions().lengthSeconds, 60);
+
+    driver.holdKey(sf::Keyboard::Enter);
+    for (int frame = 0; frame < 4; ++frame)
+        driver.step(0.3f);
+    driver.releaseKey(sf::Keyboard::Enter);
+    for (int frame = 0; frame < 4; ++frame)
+        driver.step(0.3f);
+    EXPECT_EQ(next.getOptions().lengthSeconds, 90);
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>("lengthButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getText().toAnsiString(), "Match length\n90 seconds");
+    next.setOptions(Birdivane::MatchOptions());
 }
 
 } // namespace
