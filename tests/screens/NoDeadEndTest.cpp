@@ -10,6 +10,8 @@
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/victory/TourCardState.hpp"
 #include "game/victory/VictoryState.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -172,6 +174,27 @@ class BrokenVictoryFile : public ::testing::TestWithParam<BrokenScreenFile>
 {
 };
 
+// Starts a tour of three courses from the play panel and lets its first course end on the
+// standings card.
+void reachTourCard(ScreenDriver& driver)
+{
+    Birdivane::MatchOptions options;
+    options.tourCourses = 3;
+    Birdivane::NextMatch::getInstance().setOptions(options);
+    driver.click("startButton");
+    driver.click("button1");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    Birdivane::NextMatch::getInstance().getTour().record({{0, "Player 1", 12.f}});
+    Quarnel::GameStateManager::getInstance().setState("TourCardState");
+    driver.frame();
+}
+
+class BrokenTourCardFile : public ::testing::TestWithParam<BrokenScreenFile>
+{
+protected:
+    void TearDown() override { Birdivane::NextMatch::getInstance().setOptions(Birdivane::MatchOptions()); }
+};
+
 } // namespace
 
 TEST_P(BrokenMainMenu, StillPlaysAndExitsWithTheReasonShown)
@@ -254,6 +277,62 @@ INSTANTIATE_TEST_SUITE_P(
                          "Victory.txt:2"},
         BrokenScreenFile{"missing file", [](Sandbox& s) { s.remove("GUIs/Victory.txt"); }, "Victory.txt"}),
     [](const ::testing::TestParamInfo<BrokenScreenFile>& info) { return caseName(info.param.what); });
+
+// ---- The standings card between a tour's courses ------------------------------------
+
+TEST_P(BrokenTourCardFile, StillLeadsToTheNextCourseAndOutOfTheTour)
+{
+    const BrokenScreenFile& c = GetParam();
+    Sandbox sandbox;
+    c.breakIt(sandbox);
+    ErrorCapture log;
+    ScreenDriver driver;
+
+    reachTourCard(driver);
+    auto card = screen<Birdivane::TourCardState>("TourCardState");
+    EXPECT_NE(card->getNotice().find(c.reason), std::string::npos) << card->getNotice();
+    EXPECT_NE(log.text().find(card->getNotice()), std::string::npos) << log.text();
+    driver.click("nextCourseButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getTour().courseNumber(), 2);
+    driver.tapKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+
+    reachTourCard(driver);
+    driver.tapKey(sf::Keyboard::Escape);
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+
+    reachTourCard(driver);
+    driver.click("leaveTourButton");
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_FALSE(Birdivane::NextMatch::getInstance().getTour().isOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoDeadEnd, BrokenTourCardFile,
+    ::testing::Values(BrokenScreenFile{"no next course button", renaming("TourCard.txt", "nextCourseButton"),
+                                       "TourCard.txt: no button named \"nextCourseButton\""},
+                      BrokenScreenFile{"malformed file", [](Sandbox& s) { s.write("GUIs/TourCard.txt", malformed); },
+                                       "TourCard.txt:2"},
+                      BrokenScreenFile{"missing file", [](Sandbox& s) { s.remove("GUIs/TourCard.txt"); },
+                                       "TourCard.txt"}),
+    [](const ::testing::TestParamInfo<BrokenScreenFile>& info) { return caseName(info.param.what); });
+
+// Without its widget file the match options panel does not open; the play panel says why
+// and still starts a match.
+TEST(NoDeadEnd, AMissingMatchOptionsFileKeepsThePlayPanelAndSaysWhy)
+{
+    Sandbox sandbox;
+    sandbox.remove("GUIs/MatchOptions.txt");
+    ErrorCapture log;
+    ScreenDriver driver;
+    driver.click("startButton");
+    driver.click("matchOptionsButton");
+    EXPECT_EQ(menu()->getActivePanel(), Birdivane::PlayerSelect);
+    EXPECT_NE(menu()->getNotice().find("MatchOptions.txt"), std::string::npos) << menu()->getNotice();
+    driver.click("button2");
+    EXPECT_TRUE(driver.isCurrent("GameplayState"));
+}
 
 TEST(NoDeadEnd, EscapeLeavesAnIntactVictoryScreenForTheMenu)
 {

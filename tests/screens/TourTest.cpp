@@ -9,6 +9,7 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/setup/TourPlan.hpp"
+#include "game/victory/TourPodium.hpp"
 #include "game/victory/TourStandingsCard.hpp"
 #include "game/victory/VictoryState.hpp"
 
@@ -175,4 +176,35 @@ TEST(TourPlan, PickerOrderComesRoundAndRandomRepeatsNothingTooSoon)
         for (std::size_t i = 1; i < tour.size(); ++i)
             EXPECT_NE(tour[i], tour[i - 1]);
     }
+}
+
+// The running total: a course played again after a restart replaces its first result,
+// totals add each seat's points over the courses, and the last course does not advance.
+TEST(TourRecord, ACourseCountsOnceAndTheTotalsAddUpBySeat)
+{
+    Birdivane::Tour tour;
+    tour.start({"a.tmx", "b.tmx", "c.tmx"}, {"Alpha", "", "Gamma"});
+    EXPECT_EQ(tour.nextName(), "b.tmx") << "a course without a name goes by its file";
+    tour.record({{0, "Player 1", 10.5f}, {2, "CPU 3", 3.f}});
+    tour.record({{0, "Player 1", 4.f}, {2, "CPU 3", 8.f}}); // restarted and played out again
+    ASSERT_EQ(tour.getResults().size(), 1u);
+    EXPECT_EQ(tour.getResults().front().course, "Alpha");
+    ASSERT_TRUE(tour.advance());
+    tour.record({{0, "Player 1", 20.f}, {2, "CPU 3", 1.f}});
+    ASSERT_TRUE(tour.advance());
+    EXPECT_TRUE(tour.isLastCourse());
+    EXPECT_FALSE(tour.advance());
+    tour.record({{0, "Player 1", 0.f}, {2, "CPU 3", 30.f}});
+    const auto totals = tour.totals();
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_FLOAT_EQ(totals[0].points, 24.f);
+    EXPECT_FLOAT_EQ(totals[1].points, 39.f);
+    const auto rows = Birdivane::TourStandingsCard::rows(tour);
+    EXPECT_EQ(rows.front().name, "CPU 3");
+    EXPECT_EQ(rows.front().course, 30);
+    EXPECT_EQ(rows.front().total, 39);
+    EXPECT_EQ(Birdivane::TourPodium::courseWinners(tour), "Alpha: CPU 3\nb.tmx: Player 1\nGamma: CPU 3");
+    tour.restart();
+    EXPECT_EQ(tour.courseNumber(), 1);
+    EXPECT_TRUE(tour.getResults().empty());
 }
