@@ -7,7 +7,9 @@ namespace Birdivane
 
 std::string TourPodium::courseWinners(const Tour& tour)
 {
+    const std::size_t perLine = tour.getResults().size() > 3 ? 2 : 1;
     std::string text;
+    std::size_t onLine = 0;
     for (const Tour::CourseResult& result : tour.getResults())
     {
         std::vector<FinalStandings::Score> scores;
@@ -21,8 +23,13 @@ std::string TourPodium::courseWinners(const Tour& tour)
             for (const StandingEntry& entry : standings.getEntries())
                 if (entry.rank == 1)
                     winners += (winners.empty() ? "" : " and ") + entry.name;
-        text += result.course + ": " + winners + "\n";
+        text += (onLine == 0 ? "" : "     ") + result.course + ": " + winners;
+        onLine = (onLine + 1) % perLine;
+        if (onLine == 0)
+            text += "\n";
     }
+    if (!text.empty() && text.back() != '\n')
+        text += "\n";
     if (!text.empty())
         text.pop_back();
     return text;

@@ -12,7 +12,9 @@ namespace Birdivane
 struct TourPodium
 {
     // One line per course played: "Birdie Meadow: Player 1" (winners sharing a course's
-    // first place joined by "and", "nobody scored" when nobody did).
+    // first place joined by "and", "nobody scored" when nobody did). A tour of more than
+    // three courses puts two courses on a line, so the victory screen's text, which
+    // shrinks to fit its panel, stays readable from the sofa.
     static std::string courseWinners(const Tour& tour);
 };
 

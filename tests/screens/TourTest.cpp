@@ -208,3 +208,17 @@ TEST(TourRecord, ACourseCountsOnceAndTheTotalsAddUpBySeat)
     EXPECT_EQ(tour.courseNumber(), 1);
     EXPECT_TRUE(tour.getResults().empty());
 }
+
+// Five courses' winners take three lines, two courses to a line.
+TEST(TourRecord, FiveCoursesWinnersShareLines)
+{
+    Birdivane::Tour tour;
+    tour.start({"a", "b", "c", "d", "e"}, {"A", "B", "C", "D", "E"});
+    for (int course = 0; course < 5; ++course)
+    {
+        tour.record({{0, "P1", course == 2 ? 0.f : 5.f}, {1, "P2", course == 2 ? 0.f : 5.f}});
+        tour.advance();
+    }
+    EXPECT_EQ(Birdivane::TourPodium::courseWinners(tour),
+              "A: P1 and P2     B: P1 and P2\nC: nobody scored     D: P1 and P2\nE: P1 and P2");
+}
