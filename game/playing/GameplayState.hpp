@@ -32,11 +32,12 @@ class Player;
 class Component_Timer;
 class FieldCopy;
 
-// The playing screen: every entry builds a fresh match from the course (balls, goal
-// zone, water, sand, road, car, music, a 150-second timer); every leave tears it down.
-// A match opens with a "who is who" card and a 3-2-1 countdown, and the clock starts
-// after it; P (or a pad's Start) pauses it behind a panel (Resume, Restart, Leave),
-// Escape leaves at once.
+// The playing screen: every entry builds a fresh match from the course and the match
+// options (balls, goal zone, water, sand, road, car, music, the clock at the chosen
+// length); every leave tears it down. A match opens with a "who is who" card and a 3-2-1
+// countdown, and the clock starts after it; P (or a pad's Start) pauses it behind a panel
+// (Resume, Restart, Leave), Escape leaves at once. A match played out goes on to the
+// victory screen, or in a tour to the standings card before its next course.
 class GameplayState : public Quarnel::GameState
 {
 public:
