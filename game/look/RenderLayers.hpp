@@ -13,6 +13,9 @@ constexpr int background = 0;
 // The players' tee marks, over the course's ground and details, under the balls.
 constexpr int teeMarks = 2;
 
+// The balls; the players' marks are listed on it after them, so each mark sits on its ball.
+constexpr int balls = 7;
+
 // The players' aiming arrows, above the course and its objects.
 constexpr int arrows = 8;
 

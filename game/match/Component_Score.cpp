@@ -2,6 +2,7 @@
 
 #include "engine/AssetManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/look/PlayerColours.hpp"
 #include "game/match/HudText.hpp"
 
 #include <algorithm>
@@ -12,15 +13,15 @@ namespace Birdivane
 
 namespace
 {
-// The player's ball before the score: its radius and the room it takes before the text.
-constexpr float iconRadius = 14.f;
-constexpr float iconRoom = 40.f;
+// The player's badge before the score: its radius and the room it takes before the text.
+constexpr float badgeRadius = 20.f;
+constexpr float badgeRoom = 52.f;
 // The plate's margins round the ball and the text, and its rim: tight up and down, so the
 // plate barely passes the wall's edge.
 constexpr float plateMarginAcross = 10.f;
 constexpr float plateMarginDown = 3.f;
 constexpr float plateRim = 3.f;
-// Dark enough that every player's colour stands out from it at least 3:1.
+// Dark, so the light text and the badge's cream rim stand out from it.
 const sf::Color plateColour(22, 16, 10);
 } // namespace
 
@@ -50,16 +51,16 @@ void Component_Score::layOut()
     // First laid out from the origin: the ball centred on the text's line height, the
     // text right of it.
     const float lineHeight = static_cast<float>(text.getCharacterSize());
-    const bool hasIcon = icon.getRadius() > 0.f;
-    icon.setPosition(0.f, lineHeight * 0.5f - iconRadius + 2.f);
-    text.setPosition(hasIcon ? iconRoom : 0.f, 0.f);
+    if (badge)
+        badge->setCentre(sf::Vector2f(badgeRadius, lineHeight * 0.5f + 2.f));
+    text.setPosition(badge ? badgeRoom : 0.f, 0.f);
 
     // The plate covers the ball, the text and its rim whatever the points' width, so the
     // wall's art never shows between the letters.
     sf::FloatRect area = text.getGlobalBounds();
-    if (hasIcon)
+    if (badge)
     {
-        const sf::FloatRect ball = icon.getGlobalBounds();
+        const sf::FloatRect ball = badge->getBall().getGlobalBounds();
         const float right = area.left + area.width;
         const float bottom = std::max(area.top + area.height, ball.top + ball.height);
         area.top = std::min(area.top, ball.top);
@@ -76,7 +77,8 @@ void Component_Score::layOut()
     const sf::Vector2f shift =
         corner + sf::Vector2f(plateRim + plateMarginAcross - area.left, plateRim + plateMarginDown - area.top);
     plate.setPosition(corner + sf::Vector2f(plateRim, plateRim));
-    icon.move(shift);
+    if (badge)
+        badge->setCentre(badge->getBall().getPosition() + shift);
     text.move(shift);
 }
 
@@ -90,19 +92,15 @@ void Component_Score::draw()
 {
     sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
     target.draw(plate);
-    if (icon.getRadius() > 0.f)
-        target.draw(icon);
+    if (badge)
+        badge->draw(target);
     target.draw(text);
 }
 
-void Component_Score::setPlayerColour(sf::Color colour)
+void Component_Score::setPlayer(int playerIndex)
 {
-    text.setFillColor(colour);
-    icon.setRadius(iconRadius);
-    icon.setFillColor(colour);
-    icon.setOutlineColor(sf::Color(40, 28, 16));
-    icon.setOutlineThickness(2.f);
-    plate.setOutlineColor(colour);
+    badge.emplace(playerIndex, *font, badgeRadius, sf::Color(245, 236, 208));
+    plate.setOutlineColor(playerColour(playerIndex));
     layOut();
 }
 

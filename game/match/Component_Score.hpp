@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/Component_Drawable.hpp"
+#include "game/look/PlayerBadge.hpp"
 
-#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <optional>
 #include <string>
 
 namespace Birdivane
@@ -40,13 +41,13 @@ public:
     // The name shown before the points.
     const std::string& getLabel() const { return label; }
 
-    // Writes the score in the player's colour behind a small ball of that colour, so
-    // everyone finds their own at a glance; the ball sits left of the text, and the
-    // plate's rim takes the colour too.
-    void setPlayerColour(sf::Color colour);
+    // Puts the player's badge (its colour and mark) before the text, so everyone finds
+    // their own at a glance, by colour or by mark; the plate's rim takes the colour too.
+    // The text stays light: a dark player colour would not read on the dark plate.
+    void setPlayer(int playerIndex);
 
-    // The small ball drawn before the text (radius 0 until a colour is set).
-    const sf::CircleShape& getIcon() const { return icon; }
+    // The badge drawn before the text (none until a player is set).
+    const std::optional<PlayerBadge>& getBadge() const { return badge; }
 
     // Makes `position` the plate's outer bottom-left corner instead (for a score on the
     // bottom wall), or its top-left again.
@@ -65,7 +66,7 @@ private:
     const sf::Font* font;
     float value = 0.f;
     sf::Text text;
-    sf::CircleShape icon{0.f};
+    std::optional<PlayerBadge> badge;
     sf::RectangleShape plate;
     bool growsUpward = false;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
+#include "engine/AssetManager.hpp"
+#include "game/match/Component_BallMark.hpp"
 #include "game/match/Component_MovementGUI.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_PowerMeter.hpp"
@@ -46,9 +48,13 @@ bool Player::init(int index, const std::string& playerName)
     object->addComponent(std::make_shared<Component_PowerMeter>(object.get(), movement, arrow, playerColour(index),
                                                                 circle->getRadius(), RenderLayers::arrows));
 
+    object->addComponent(std::make_shared<Component_BallMark>(object.get(), index, circle->getRadius(),
+                                                              Quarnel::AssetManager::getInstance().getFont("Luckiest"),
+                                                              RenderLayers::balls));
+
     score = std::make_shared<Component_Score>(object.get(), shownName(), RenderLayers::hud, scorePosition, "Luckiest",
                                               ScoreCharacterSize);
-    score->setPlayerColour(playerColour(index));
+    score->setPlayer(index);
     object->addComponent(score);
 
     const float radius = circle->getRadius();

@@ -6,9 +6,9 @@
 #include "game/match/MatchPhases.hpp"
 #include "game/match/Player.hpp"
 #include "game/look/CardLook.hpp"
+#include "game/look/PlayerBadge.hpp"
 #include "game/look/PlayerColours.hpp"
 
-#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -136,15 +136,15 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         const sf::Color colour = playerColour(index);
         const float middle = rowTop + cardRowHeight * 0.5f;
 
-        sf::CircleShape ball(cardBallRadius);
-        ball.setFillColor(colour);
-        ball.setOutlineColor(cream);
-        ball.setOutlineThickness(3.f);
-        ball.setPosition(corner.x + cardRowIndent - cardBallRadius, middle - cardBallRadius);
-        target.draw(ball);
+        PlayerBadge badge(index, font, cardBallRadius, cream);
+        badge.setCentre(sf::Vector2f(corner.x + cardRowIndent, middle));
+        badge.draw(target);
 
+        // The name in the player's colour, rimmed in cream so the dark colours read on
+        // the dark card too.
         const bool computer = isComputer(player->seat);
         sf::Text name = makeText(player->shownName(), font, 44, colour, 3.f);
+        name.setOutlineColor(cream);
         name.setPosition(corner.x + cardRowIndent + 50.f, middle - 30.f);
         target.draw(name);
         if (handicapped)

@@ -27,8 +27,8 @@ const Picture pictures[] = {
     {"../assets/tiles/decor.png", 256, 160, false},
     {"../assets/sprites/ball_red.png", 64, 64, false},
     {"../assets/sprites/ball_blue.png", 64, 64, false},
-    {"../assets/sprites/ball_yellow.png", 64, 64, false},
-    {"../assets/sprites/ball_purple.png", 64, 64, false},
+    {"../assets/sprites/ball_white.png", 64, 64, false},
+    {"../assets/sprites/ball_plum.png", 64, 64, false},
     {"../assets/sprites/goal.png", 128, 128, false},
     {"../assets/sprites/car.png", 56, 96, true},
     {"../assets/GUIs/wood.png", 320, 80, true},
@@ -88,7 +88,7 @@ TEST(PictureAssets, ArrowIsWhiteAndPointsRight)
 TEST(PictureAssets, BallTexturesRepeatWithoutASeam)
 {
     for (const char* path : {"../assets/sprites/ball_red.png", "../assets/sprites/ball_blue.png",
-                             "../assets/sprites/ball_yellow.png", "../assets/sprites/ball_purple.png"})
+                             "../assets/sprites/ball_white.png", "../assets/sprites/ball_plum.png"})
     {
         SCOPED_TRACE(path);
         sf::Image ball;

@@ -8,6 +8,7 @@
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_TeeMark.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/match/Component_BallMark.hpp"
 #include "game/match/Player.hpp"
 #include "map/MapLoader.hpp"
 
@@ -37,22 +38,29 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
     EXPECT_EQ(player.hitCircle, ball->getComponent<Quarnel::Component_HitCircle>());
     EXPECT_EQ(player.name, "player3");
 
-    // The loader's components first, then movement, arrow, power meter, score and tee
-    // mark, updated in that order.
+    // The loader's components first, then movement, arrow, power meter, the mark on the
+    // ball, score and tee mark, updated in that order.
     const auto& components = ball->getComponents();
-    ASSERT_EQ(components.size(), loaderComponents.size() + 5);
+    ASSERT_EQ(components.size(), loaderComponents.size() + 6);
     EXPECT_TRUE(std::equal(loaderComponents.begin(), loaderComponents.end(), components.begin()));
     const auto movement = std::dynamic_pointer_cast<Component_PlayerMovement>(components[2]);
     const auto arrow = std::dynamic_pointer_cast<Component_MovementGUI>(components[3]);
     const auto meter = std::dynamic_pointer_cast<Birdivane::Component_PowerMeter>(components[4]);
-    const auto score = std::dynamic_pointer_cast<Component_Score>(components[5]);
-    ASSERT_TRUE(movement && arrow && meter && score);
+    const auto mark = std::dynamic_pointer_cast<Birdivane::Component_BallMark>(components[5]);
+    const auto score = std::dynamic_pointer_cast<Component_Score>(components[6]);
+    ASSERT_TRUE(movement && arrow && meter && mark && score);
     EXPECT_EQ(player.movement, movement);
-    // Player 3's score is written in the yellow of the third ball.
-    EXPECT_EQ(score->getText().getFillColor(), Birdivane::playerColour(2));
-    EXPECT_EQ(score->getIcon().getFillColor(), Birdivane::playerColour(2));
+    // Player 3's ball carries its mark, 3, centred on it and dark on the white ball; its
+    // score has the badge of the same colour and mark, and the plate's rim in the colour.
+    EXPECT_EQ(mark->getMark().getString().toAnsiString(), "3");
+    EXPECT_EQ(mark->getMark().getFillColor(), Birdivane::playerInk(2));
+    EXPECT_EQ(mark->getMark().getPosition(), sf::Vector2f(210.f, 310.f));
+    ASSERT_TRUE(score->getBadge());
+    EXPECT_EQ(score->getBadge()->getBall().getFillColor(), Birdivane::playerColour(2));
+    EXPECT_EQ(score->getBadge()->getMark().getString().toAnsiString(), "3");
+    EXPECT_EQ(score->getPlate().getOutlineColor(), Birdivane::playerColour(2));
     // The tee mark rings the ball's start in the same colour.
-    const auto tee = std::dynamic_pointer_cast<Birdivane::Component_TeeMark>(components[6]);
+    const auto tee = std::dynamic_pointer_cast<Birdivane::Component_TeeMark>(components[7]);
     ASSERT_TRUE(tee);
     EXPECT_EQ(tee->getRing().getOutlineColor(), Birdivane::playerColour(2));
     EXPECT_EQ(tee->getRing().getPosition(), sf::Vector2f(210.f, 310.f));
@@ -65,6 +73,7 @@ TEST_F(PlayerTest, InitTurnsTheMapsBallIntoAPlayer)
 
     const Quarnel::RenderManager& render = Quarnel::RenderManager::getInstance();
     ASSERT_EQ(render.getLayerCount(), 10u);
+    EXPECT_EQ(render.getLayer(7).back(), mark.get());
     EXPECT_EQ(render.getLayer(8), (std::vector<Quarnel::Component_Drawable*>{arrow.get(), meter.get()}));
     EXPECT_EQ(render.getLayer(9), std::vector<Quarnel::Component_Drawable*>{score.get()});
 }

@@ -52,8 +52,8 @@ TEST_F(HudTest, ScoreShowsItsLabelAndTheWholePoints)
 
 // Read from a sofa three metres away: every letter and digit of a match's score stands
 // at least 32 px tall in the 1920 x 1080 picture, and the ball and text sit on an opaque
-// plate, so no wall art shows through, on which the player's colour stands at least 3:1
-// (the bar for large text).
+// plate, so no wall art shows through, on which the text stands at least 3:1 (the bar
+// for large text); the badge with the player's mark sits on the plate too.
 TEST_F(HudTest, EverySeatsScoreReadsFromTheSofaOnItsOwnPlate)
 {
     const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
@@ -63,7 +63,7 @@ TEST_F(HudTest, EverySeatsScoreReadsFromTheSofaOnItsOwnPlate)
             const std::string label = Birdivane::seatDisplayName(choice, seat);
             Component_Score score(owner.get(), label, 9, sf::Vector2f(90.f, 14.f), "Luckiest",
                                   Birdivane::Player::ScoreCharacterSize);
-            score.setPlayerColour(Birdivane::playerColour(seat));
+            score.setPlayer(seat);
             score.setValue(9999.f);
             score.update(0.016f);
             const sf::Text& text = score.getText();
@@ -83,7 +83,9 @@ TEST_F(HudTest, EverySeatsScoreReadsFromTheSofaOnItsOwnPlate)
                        area.top + area.height >= inner.top + inner.height;
             };
             EXPECT_TRUE(covers(text.getGlobalBounds())) << label;
-            EXPECT_TRUE(covers(score.getIcon().getGlobalBounds())) << label;
+            ASSERT_TRUE(score.getBadge()) << label;
+            EXPECT_TRUE(covers(score.getBadge()->getBall().getGlobalBounds())) << label;
+            EXPECT_EQ(score.getBadge()->getMark().getString().toAnsiString(), std::to_string(seat + 1)) << label;
             EXPECT_EQ(plate.getFillColor().a, 255) << label;
             EXPECT_GE(contrastRatio(text.getFillColor(), plate.getFillColor()), 3.0) << label;
             Quarnel::RenderManager::getInstance().clear();

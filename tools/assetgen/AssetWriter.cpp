@@ -66,10 +66,10 @@ void AssetWriter::writePictures() const
     const SpritePainter sprites(spritesSeed);
     save(sprites.missing(), "default.png");
     save(sprites.arrow(), "arrow.png");
-    save(sprites.ball(Palette::ballRed), "sprites/ball_red.png");
-    save(sprites.ball(Palette::ballBlue), "sprites/ball_blue.png");
-    save(sprites.ball(Palette::ballYellow), "sprites/ball_yellow.png");
-    save(sprites.ball(Palette::ballPurple), "sprites/ball_purple.png");
+    save(sprites.ball(Palette::playerRed), "sprites/ball_red.png");
+    save(sprites.ball(Palette::playerBlue), "sprites/ball_blue.png");
+    save(sprites.ball(Palette::playerWhite), "sprites/ball_white.png");
+    save(sprites.ball(Palette::playerPlum), "sprites/ball_plum.png");
     save(sprites.goal(), "sprites/goal.png");
     save(sprites.car(), "sprites/car.png");
 

@@ -346,7 +346,7 @@ void CourseBuilder::buildObjects()
     // fifths of the course. Inactive until the match gives them a player.
     ObjectGroup balls{"players", {}};
     static constexpr std::array<const char*, 4> textures{"sprites/ball_red.png", "sprites/ball_blue.png",
-                                                          "sprites/ball_yellow.png", "sprites/ball_purple.png"};
+                                                          "sprites/ball_white.png", "sprites/ball_plum.png"};
     for (std::size_t p = 0; p < plan.starts.size(); ++p)
     {
         const int cx = plan.starts[p].column * Tile + Tile / 2;

@@ -56,11 +56,17 @@ public:
     static constexpr Rgba stoneDark = Rgba::hex(0x857d73);
     static constexpr Rgba leaf = Rgba::hex(0x4f9a3a);
     static constexpr Rgba leafDark = Rgba::hex(0x357029);
-    // One ball colour per player.
+    // Bright flag colours for the decorations: bunting, confetti, flowers.
     static constexpr Rgba ballRed = Rgba::hex(0xe8402f);
     static constexpr Rgba ballBlue = Rgba::hex(0x2f7de8);
     static constexpr Rgba ballYellow = Rgba::hex(0xffcf24);
     static constexpr Rgba ballPurple = Rgba::hex(0x9a4ddb);
+    // One ball colour per player, the game's player colours (game/look/PlayerColours.hpp):
+    // apart for every common kind of colour blindness and from the grass, sand and water.
+    static constexpr Rgba playerRed = Rgba::hex(0xb41010);
+    static constexpr Rgba playerBlue = Rgba::hex(0x1a1af0);
+    static constexpr Rgba playerWhite = Rgba::hex(0xf0f4fc);
+    static constexpr Rgba playerPlum = Rgba::hex(0x3a1c44);
     // Sky for the menu and victory pictures.
     static constexpr Rgba skyTop = Rgba::hex(0x5fb4ea);
     static constexpr Rgba skyHorizon = Rgba::hex(0xd8f1f7);
