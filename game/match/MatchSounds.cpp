@@ -7,6 +7,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/match/Component_Score.hpp"
 #include "game/match/Player.hpp"
+#include "game/match/PlayerReadings.hpp"
 #include "physics/Component_HitCircle.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -30,18 +31,6 @@ struct SoundFile
     const std::string* key;
     const char* file;
 };
-
-long long wholePoints(const Player& player)
-{
-    const float value = player.score ? player.score->getValue() : 0.f;
-    return std::isfinite(value) ? static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f)) : 0;
-}
-
-bool isInWater(const Player& player)
-{
-    // A ball taken out of the water passes through everything until it is free.
-    return player.hitCircle && player.hitCircle->isTrigger();
-}
 
 std::map<std::string, int>& playCounts()
 {
@@ -171,7 +160,7 @@ void MatchSounds::listen(const std::vector<std::shared_ptr<Player>>& players, in
     for (std::size_t i = 0; i < players.size(); ++i)
     {
         const long long points = wholePoints(*players[i]);
-        const bool inWater = isInWater(*players[i]);
+        const bool inWater = isBackFromWater(*players[i]);
         splash = splash || (inWater && !seen[i].inWater);
         tick = tick || points > seen[i].points;
         seen[i] = {points, inWater};

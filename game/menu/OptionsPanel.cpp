@@ -2,6 +2,7 @@
 
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -31,13 +32,30 @@ const VolumeSlider volumeSliderTable[OptionsPanel::sliderCount] = {
     {"Slider3", &Quarnel::SoundManager::getSoundVolume, &Quarnel::SoundManager::setSoundVolume},
     {"Slider4", &Quarnel::SoundManager::getExtraVolume, &Quarnel::SoundManager::setExtraVolume}};
 
-// The switch buttons and what their labels say.
-constexpr const char* fullscreenButton = "fullscreenButton";
-constexpr const char* verticalSyncButton = "vsyncButton";
+// Every switch of the panel: its button, the words its label starts with (in one place,
+// for the day they come from a catalogue), and what it shows and flips.
+struct Switch
+{
+    const char* button;
+    const char* what;
+    bool (*isOn)();
+    void (*flip)();
+};
+const Switch switches[] = {
+    {"fullscreenButton", "Full screen", [] { return Quarnel::Game::getInstance().isFullscreen(); },
+     [] { Quarnel::Game::getInstance().setFullscreen(!Quarnel::Game::getInstance().isFullscreen()); }},
+    {"vsyncButton", "Vertical sync", [] { return Quarnel::Game::getInstance().hasVerticalSync(); },
+     [] { Quarnel::Game::getInstance().setVerticalSync(!Quarnel::Game::getInstance().hasVerticalSync()); }},
+    {"calloutsButton", "Callouts", [] { return ReadingAids::current().callouts; },
+     [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }}};
+
+// What a switch's label says after its name.
+const char* const onWord = ": On";
+const char* const offWord = ": Off";
 
 std::string switchLabel(const char* what, bool on)
 {
-    return std::string(what) + (on ? ": On" : ": Off");
+    return std::string(what) + (on ? onWord : offWord);
 }
 
 } // namespace
@@ -49,16 +67,11 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
     group = loader.load(widgetFile, PanelStart::Hidden);
     loader.connectButton(widgetFile, "returnButton", handlers.back);
     loader.connectButton(widgetFile, "resetButton", handlers.reset);
-    loader.connectButton(widgetFile, fullscreenButton, [this] {
-        Quarnel::Game& game = Quarnel::Game::getInstance();
-        game.setFullscreen(!game.isFullscreen());
-        showSwitches();
-    });
-    loader.connectButton(widgetFile, verticalSyncButton, [this] {
-        Quarnel::Game& game = Quarnel::Game::getInstance();
-        game.setVerticalSync(!game.hasVerticalSync());
-        showSwitches();
-    });
+    for (const Switch& entry : switches)
+        loader.connectButton(widgetFile, entry.button, [this, &entry] {
+            entry.flip();
+            showSwitches();
+        });
     showSwitches();
 
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
@@ -112,13 +125,13 @@ void OptionsPanel::pollSliders()
 void OptionsPanel::showSwitches() const
 {
     const Quarnel::Game& game = Quarnel::Game::getInstance();
-    const std::shared_ptr<bgui::Button> switches[] = {game.gui.get<bgui::Button>(fullscreenButton),
-                                                      game.gui.get<bgui::Button>(verticalSyncButton)};
-    const std::string labels[] = {switchLabel("Full screen", game.isFullscreen()),
-                                  switchLabel("Vertical sync", game.hasVerticalSync())};
-    for (std::size_t i = 0; i < 2; ++i)
-        if (switches[i] && switches[i]->getText() != labels[i])
-            switches[i]->setText(labels[i]);
+    for (const Switch& entry : switches)
+    {
+        const auto button = game.gui.get<bgui::Button>(entry.button);
+        const std::string label = switchLabel(entry.what, entry.isOn());
+        if (button && button->getText() != label)
+            button->setText(label);
+    }
 }
 
 void OptionsPanel::resetVolumes()

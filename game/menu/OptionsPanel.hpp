@@ -27,7 +27,7 @@ struct OptionsPanelHandlers
 
 // The options panel of the main menu: four volume sliders (master, music, effects,
 // extra) preset from the sound levels, a reset to full volume, and switches for full
-// screen and vertical sync.
+// screen, vertical sync and the match's callouts.
 class OptionsPanel
 {
 public:

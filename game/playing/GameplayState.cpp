@@ -1,5 +1,8 @@
 #include "game/playing/GameplayState.hpp"
 
+#include "game/look/ReadingAids.hpp"
+#include "game/playing/CalloutPainter.hpp"
+
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "core/UserDataFolder.hpp"
@@ -13,6 +16,7 @@
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/computer/FieldCopy.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/match/BallRules.hpp"
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
@@ -23,6 +27,7 @@
 #include "game/match/SeatControls.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/MatchEnd.hpp"
+#include "game/playing/CalloutPainter.hpp"
 #include "game/playing/MatchOverlay.hpp"
 #include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
@@ -178,6 +183,7 @@ void GameplayState::startSounds()
     music.setLoop(true);
     music.play();
     matchSounds.start(field.players);
+    callouts.start(field.players);
 }
 
 void GameplayState::refuse(const std::string& message)
@@ -254,7 +260,9 @@ void GameplayState::runMatch(float deltaTime)
                     for (const auto& component : object->getComponents())
                         component->update(deltaTime);
             // Heard before the balls sent back from the water are let free, so none is missed.
-            matchSounds.listen(field.players, field.timer ? field.timer->getRemainingTime() : 0);
+            const int remaining = field.timer ? field.timer->getRemainingTime() : 0;
+            matchSounds.listen(field.players, remaining);
+            callouts.listen(field.players, remaining, deltaTime);
         },
         [&] {
             for (const auto& player : field.players)
@@ -353,11 +361,13 @@ void GameplayState::draw()
     if (!failure.empty())
         return;
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    MatchOverlay::draw(Quarnel::RenderManager::getInstance().getTarget(), phases, field.players, rules,
-                       Quarnel::AssetManager::getInstance().getFont("Luckiest"));
+    sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
+    const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
+    if (ReadingAids::current().callouts)
+        CalloutPainter::draw(target, callouts, field.players, font);
+    MatchOverlay::draw(target, phases, field.players, rules, font);
     if (playback)
-        ReplayCaption::draw(Quarnel::RenderManager::getInstance().getTarget(),
-                            Quarnel::AssetManager::getInstance().getFont("Luckiest"));
+        ReplayCaption::draw(target, font);
     game.gui.draw();
 }
 

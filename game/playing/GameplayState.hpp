@@ -3,6 +3,7 @@
 #include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/computer/ComputerSeats.hpp"
+#include "game/match/MatchCallouts.hpp"
 #include "game/match/MatchField.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/MatchSounds.hpp"
@@ -173,6 +174,8 @@ private:
     std::string rules;
     MatchPhases phases;
     MatchSounds matchSounds;
+    // The words and signs shown for what the sounds tell (when Options has them on).
+    MatchCallouts callouts;
     PausePanel pausePanel;
     MatchPointer pointer;
     // Counts the pauses and resumes; with the input counts it makes the paused look.

@@ -4,6 +4,7 @@
 #include "engine/InputManager.hpp"
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,17 +35,25 @@ std::string bindingName(unsigned player, const std::string& action)
     return "player" + std::to_string(player + 1) + "." + action;
 }
 
-Quarnel::Setting switchSetting(const std::string& name, void (Quarnel::Game::*set)(bool),
-                               bool (Quarnel::Game::*get)() const)
+// A setting that is on or off, written "true" or "false".
+Quarnel::Setting onOffSetting(const std::string& name, std::function<void(bool)> set, std::function<bool()> get)
 {
     return {name,
             [set](const std::string& value) -> std::string {
                 if (value != "true" && value != "false")
                     return "must be true or false";
-                (Quarnel::Game::getInstance().*set)(value == "true");
+                set(value == "true");
                 return "";
             },
-            [get] { return (Quarnel::Game::getInstance().*get)() ? std::string("true") : std::string("false"); }};
+            [get] { return get() ? std::string("true") : std::string("false"); }};
+}
+
+Quarnel::Setting switchSetting(const std::string& name, void (Quarnel::Game::*set)(bool),
+                               bool (Quarnel::Game::*get)() const)
+{
+    return onOffSetting(
+        name, [set](bool on) { (Quarnel::Game::getInstance().*set)(on); },
+        [get] { return (Quarnel::Game::getInstance().*get)(); });
 }
 
 // A volume as a player writes one: plain decimal digits, a fraction after a point if any,
@@ -223,6 +233,14 @@ Quarnel::Setting seatSetting(std::size_t seat)
             [seat] { return seatChoiceName(NextMatch::getInstance().getSeats()[seat]); }};
 }
 
+// Whether the callouts show: on unless the file turns them off.
+Quarnel::Setting calloutsSetting()
+{
+    return onOffSetting(
+        "callouts", [](bool on) { ReadingAids::current().callouts = on; },
+        [] { return ReadingAids::current().callouts; });
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -247,6 +265,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
         settings.push_back(seatSetting(seat));
     for (Quarnel::Setting& option : MatchOptionSettings::table())
         settings.push_back(std::move(option));
+    settings.push_back(calloutsSetting());
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/playing/GameplayState.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "tests/support/ErrorCapture.hpp"
@@ -85,6 +86,7 @@ void putDefaultsBack()
     Quarnel::setDefaultBindings();
     Quarnel::PadBindings::getInstance().setDefaults();
     Birdivane::NextMatch::getInstance().setOptions(Birdivane::MatchOptions());
+    Birdivane::ReadingAids::current() = Birdivane::ReadingAids();
 }
 
 std::string readFile(const fs::path& file)
@@ -252,6 +254,26 @@ TEST_F(Settings, TheMatchOptionsSurviveASaveAndAFreshStart)
         EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
+// The reading aids chosen in Options come back at the next start; callouts are on until
+// a player turns them off.
+TEST_F(Settings, TheReadingAidsSurviveASaveAndAFreshStart)
+{
+    SettingsFile first = file();
+    first.load();
+    EXPECT_TRUE(Birdivane::ReadingAids::current().callouts);
+    for (const bool callouts : {false, true})
+    {
+        SCOPED_TRACE(callouts);
+        Birdivane::ReadingAids::current().callouts = callouts;
+        first.saveIfChanged();
+        Birdivane::ReadingAids::current() = Birdivane::ReadingAids();
+        Birdivane::ReadingAids::current().callouts = !callouts;
+        SettingsFile next = file();
+        next.load();
+        EXPECT_EQ(Birdivane::ReadingAids::current().callouts, callouts) << readFile(settingsPath());
+    }
+}
+
 TEST_F(Settings, WellFormedVariantsAreReadWithoutComplaint)
 {
     struct Case
@@ -313,6 +335,8 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          masterIs(40.f)},
         {"a switch that is neither true nor false", "fullscreen = yes\n", "fullscreen must be true or false", 1,
          [] { return Game::getInstance().isFullscreen(); }},
+        {"callouts neither on nor off", "callouts = maybe\n", "callouts must be true or false", 1,
+         [] { return Birdivane::ReadingAids::current().callouts; }},
         {"a key with no such name", "player1.shoot = Banana\n", "player1.shoot must name a key", 1, keysAreDefault},
         {"a key bound twice", "player1.shoot = Q\nplayer1.turn_left = B\nplayer2.shoot = Q\n",
          "player2.shoot binds Q, which player1.shoot already uses", 3, keysAreDefault},

@@ -6,6 +6,7 @@
 #include "game/app/GameSetup.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
+#include "gui/Button.hpp"
 #include "gui/Widget.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -207,6 +208,12 @@ bool isOnScreen(const std::string& widgetName)
         if (!shown->isVisible())
             return false;
     return true;
+}
+
+std::string buttonLabel(const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    return button ? button->getText().toAnsiString() : "(no button " + name + ")";
 }
 
 std::string caseName(std::string description)

@@ -98,6 +98,9 @@ private:
 // (false when there is no such widget).
 bool isOnScreen(const std::string& widgetName);
 
+// The text of the named button, or "(no button NAME)" when there is none.
+std::string buttonLabel(const std::string& name);
+
 // A test-case name made of a description: letters and digits kept, the rest '_'.
 std::string caseName(std::string description);
 

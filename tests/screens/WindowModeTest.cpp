@@ -103,32 +103,26 @@ TEST(WindowMode, F11KeepsTheMatchAndItsStateAndAResizeRescalesThePicture)
     expectWholeCourseShown(driver);
 }
 
-std::string buttonText(const std::string& name)
-{
-    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
-    return button ? button->getText().toAnsiString() : "(no button " + name + ")";
-}
-
 TEST(WindowMode, TheOptionsPanelSwitchesFullScreenAndVerticalSync)
 {
     ScreenDriver driver;
     Quarnel::Game& game = Quarnel::Game::getInstance();
     driver.click("optionsButton");
-    EXPECT_EQ(buttonText("fullscreenButton"), "Full screen: On");
+    EXPECT_EQ(buttonLabel("fullscreenButton"), "Full screen: On");
     // Sync is on from the start; the switch still turns it off.
-    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: On");
+    EXPECT_EQ(buttonLabel("vsyncButton"), "Vertical sync: On");
 
     driver.click("fullscreenButton");
     EXPECT_FALSE(game.isFullscreen());
-    EXPECT_EQ(buttonText("fullscreenButton"), "Full screen: Off");
+    EXPECT_EQ(buttonLabel("fullscreenButton"), "Full screen: Off");
     driver.click("vsyncButton");
     EXPECT_FALSE(game.hasVerticalSync());
-    EXPECT_EQ(buttonText("vsyncButton"), "Vertical sync: Off");
+    EXPECT_EQ(buttonLabel("vsyncButton"), "Vertical sync: Off");
 
     // F11 outside the panel's own switch shows on the switch too.
     pressF11(driver);
     EXPECT_TRUE(game.isFullscreen());
-    EXPECT_EQ(buttonText("fullscreenButton"), "Full screen: On");
+    EXPECT_EQ(buttonLabel("fullscreenButton"), "Full screen: On");
 
     // The widgets took the new windows: the clicks still land on the buttons.
     driver.click("vsyncButton");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Birdivane
+{
+
+// Every word the match's callouts say, in one place. A number goes where "{points}"
+// stands, so a translation can put it anywhere in its sentence.
+struct CalloutWords
+{
+    std::string gained = "+{points}";
+    std::string lost = "-{points}";
+    std::string splash = "Splash!";
+
+    // `pattern` with its "{points}" replaced by `points`.
+    static std::string withPoints(const std::string& pattern, long long points)
+    {
+        static const std::string slot = "{points}";
+        std::string text = pattern;
+        const std::size_t at = text.find(slot);
+        if (at != std::string::npos)
+            text.replace(at, slot.size(), std::to_string(points));
+        return text;
+    }
+};
+
+} // namespace Birdivane
