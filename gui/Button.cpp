@@ -1,4 +1,5 @@
 #include "gui/Button.hpp"
+#include "gui/TextRoom.hpp"
 
 #include "gui/RoundedRectangle.hpp"
 #include "gui/SlicedSprite.hpp"
@@ -80,6 +81,16 @@ void Button::draw(sf::RenderTarget& target, sf::RenderStates states) const
     m_text.draw(target, states, textArea, font.get(), textSize, look.getStateColor("TextColor", state, sf::Color::Black),
                 static_cast<sf::Uint32>(look.getNumber("TextStyle", 0.f)), look.getColor("TextOutlineColor", sf::Color::Black),
                 look.getNumber("TextOutlineThickness", 0.f), HorizontalAlignment::Center, VerticalAlignment::Center);
+}
+
+sf::Vector2f Button::getTextRoom() const
+{
+    return textRoomInside(*getRenderer(), getSize());
+}
+
+sf::Vector2f Button::measureText(unsigned characterSize) const
+{
+    return measureInLook(m_text, *getRenderer(), getFont().get(), characterSize);
 }
 
 }

@@ -39,6 +39,12 @@ public:
     // The character size as set (0 when derived from the height).
     unsigned getTextSize() const { return m_textSize; }
 
+    // The room the text is drawn in: the widget inside its borders and padding.
+    sf::Vector2f getTextRoom() const;
+
+    // The width and height the text takes at `characterSize`, outline included.
+    sf::Vector2f measureText(unsigned characterSize) const;
+
     // Handlers called, in connection order, on every completed press.
     Signal onPress;
 

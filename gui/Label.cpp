@@ -1,4 +1,7 @@
 #include "gui/Label.hpp"
+#include "gui/TextRoom.hpp"
+
+#include <limits>
 
 #include "gui/RoundedRectangle.hpp"
 
@@ -51,6 +54,18 @@ void Label::draw(sf::RenderTarget& target, sf::RenderStates states) const
     m_text.draw(target, states, textArea, font.get(), m_textSize, look.getColor("TextColor", sf::Color::Black),
                 static_cast<sf::Uint32>(look.getNumber("TextStyle", 0.f)), look.getColor("TextOutlineColor", sf::Color::Black),
                 look.getNumber("TextOutlineThickness", 0.f), m_horizontal, m_vertical);
+}
+
+sf::Vector2f Label::getTextRoom() const
+{
+    if (!hasExplicitSize())
+        return {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    return textRoomInside(*getRenderer(), getSize());
+}
+
+sf::Vector2f Label::measureText(unsigned characterSize) const
+{
+    return measureInLook(m_text, *getRenderer(), getFont().get(), characterSize);
 }
 
 }

@@ -36,6 +36,13 @@ public:
     // The character size.
     unsigned getTextSize() const { return m_textSize; }
 
+    // The room the text is drawn in: the widget inside its borders and padding; without
+    // bounds for a label sized by its own text.
+    sf::Vector2f getTextRoom() const;
+
+    // The width and height the text takes at `characterSize`, outline included.
+    sf::Vector2f measureText(unsigned characterSize) const;
+
     // Places the lines across the label.
     void setHorizontalAlignment(HorizontalAlignment alignment) { m_horizontal = alignment; }
 

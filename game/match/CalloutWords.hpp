@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/look/TextSlots.hpp"
+
 #include <string>
 
 namespace Birdivane
@@ -16,12 +18,7 @@ struct CalloutWords
     // `pattern` with its "{points}" replaced by `points`.
     static std::string withPoints(const std::string& pattern, long long points)
     {
-        static const std::string slot = "{points}";
-        std::string text = pattern;
-        const std::size_t at = text.find(slot);
-        if (at != std::string::npos)
-            text.replace(at, slot.size(), std::to_string(points));
-        return text;
+        return fillIn(pattern, "points", std::to_string(points));
     }
 };
 

@@ -13,9 +13,10 @@ namespace Birdivane
 
 namespace
 {
-// The player's badge before the score: its radius and the room it takes before the text.
-constexpr float badgeRadius = 20.f;
-constexpr float badgeRoom = 52.f;
+// The player's badge before the score, its radius and the room it takes before the text
+// as shares of the text's size, so the badge grows with the text.
+constexpr float badgeRadiusShare = 1.f / 3.f;
+constexpr float badgeRoomShare = 52.f / 60.f;
 // The plate's margins round the ball and the text, and its rim: tight up and down, so the
 // plate barely passes the wall's edge.
 constexpr float plateMarginAcross = 10.f;
@@ -52,8 +53,8 @@ void Component_Score::layOut()
     // text right of it.
     const float lineHeight = static_cast<float>(text.getCharacterSize());
     if (badge)
-        badge->setCentre(sf::Vector2f(badgeRadius, lineHeight * 0.5f + 2.f));
-    text.setPosition(badge ? badgeRoom : 0.f, 0.f);
+        badge->setCentre(sf::Vector2f(lineHeight * badgeRadiusShare, lineHeight * 0.5f + 2.f));
+    text.setPosition(badge ? lineHeight * badgeRoomShare : 0.f, 0.f);
 
     // The plate covers the ball, the text and its rim whatever the points' width, so the
     // wall's art never shows between the letters.
@@ -73,13 +74,22 @@ void Component_Score::layOut()
 
     // Then moved so the plate's outer corner sits at the position.
     const float outerHeight = size.y + 2.f * plateRim;
-    const sf::Vector2f corner(position.x, growsUpward ? position.y - outerHeight : position.y);
+    const float outerWidth = size.x + 2.f * plateRim;
+    const sf::Vector2f corner(std::min(position.x, rightLimit - outerWidth),
+                              growsUpward ? position.y - outerHeight : position.y);
     const sf::Vector2f shift =
         corner + sf::Vector2f(plateRim + plateMarginAcross - area.left, plateRim + plateMarginDown - area.top);
     plate.setPosition(corner + sf::Vector2f(plateRim, plateRim));
     if (badge)
         badge->setCentre(badge->getBall().getPosition() + shift);
     text.move(shift);
+}
+
+void Component_Score::setRightLimit(float x)
+{
+    if (std::isfinite(x))
+        rightLimit = x;
+    layOut();
 }
 
 void Component_Score::setGrowsUpward(bool upward)
@@ -99,7 +109,8 @@ void Component_Score::draw()
 
 void Component_Score::setPlayer(int playerIndex)
 {
-    badge.emplace(playerIndex, *font, badgeRadius, sf::Color(245, 236, 208));
+    badge.emplace(playerIndex, *font, static_cast<float>(text.getCharacterSize()) * badgeRadiusShare,
+                  sf::Color(245, 236, 208));
     plate.setOutlineColor(playerColour(playerIndex));
     layOut();
 }

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,10 @@ public:
     // bottom wall), or its top-left again.
     void setGrowsUpward(bool upward);
 
+    // Keeps the plate's outer right edge at or left of `x` however wide the text grows
+    // (large text and many points on a right-hand plate), moving the plate left.
+    void setRightLimit(float x);
+
     // The opaque dark plate behind the ball and the text, rimmed in the player's colour,
     // so the score reads over any wall art.
     const sf::RectangleShape& getPlate() const { return plate; }
@@ -69,6 +74,7 @@ private:
     std::optional<PlayerBadge> badge;
     sf::RectangleShape plate;
     bool growsUpward = false;
+    float rightLimit = std::numeric_limits<float>::max();
 };
 
 } // namespace Birdivane

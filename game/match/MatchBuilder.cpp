@@ -1,5 +1,7 @@
 #include "game/match/MatchBuilder.hpp"
 
+#include "game/look/ReadingAids.hpp"
+
 #include "core/Game.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/Component_CarMovement.hpp"
@@ -72,7 +74,7 @@ void startTimer(const std::string& courseFile, int seconds, MatchField& field)
     const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
     field.timer = std::make_shared<Component_Timer>(mapObject.get(), seconds, RenderLayers::hud,
                                                     sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
-                                                    timerCharacterSize);
+                                                    ReadingAids::current().scaled(timerCharacterSize));
     // The clock starts when the countdown ends.
     field.timer->setRunning(false);
     // Centred across the window; its top stays at timerTop.
@@ -95,7 +97,11 @@ void seatPlayers(const SeatChoices& seats, const MatchOptions& options, MatchFie
         player->displayName = seatDisplayName(seat, i);
         player->init(i, ballName(i + 1));
         if (player->score)
+        {
             player->score->setGrowsUpward(playerSetups[i].scoreOnBottomWall);
+            // Large text and many points still keep a right-hand plate inside the picture.
+            player->score->setRightLimit(Quarnel::Game::getInstance().getLogicalSize().x);
+        }
         if (player->movement)
         {
             player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });

@@ -10,6 +10,7 @@
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_TeeMark.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/look/RenderLayers.hpp"
 #include "physics/Component_HitCircle.hpp"
 
@@ -53,7 +54,7 @@ bool Player::init(int index, const std::string& playerName)
                                                               RenderLayers::balls));
 
     score = std::make_shared<Component_Score>(object.get(), shownName(), RenderLayers::hud, scorePosition, "Luckiest",
-                                              ScoreCharacterSize);
+                                              ReadingAids::current().scaled(ScoreCharacterSize));
     score->setPlayer(index);
     object->addComponent(score);
 

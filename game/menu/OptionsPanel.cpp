@@ -10,6 +10,8 @@
 
 #include <SFML/System/Err.hpp>
 
+#include <iterator>
+
 namespace Birdivane
 {
 
@@ -58,6 +60,36 @@ std::string switchLabel(const char* what, bool on)
     return std::string(what) + (on ? onWord : offWord);
 }
 
+// The text size button: its name, its words, and the sizes in the order it steps through.
+constexpr const char* textSizeButton = "textSizeButton";
+const char* const textSizeWhat = "Text size: ";
+const struct
+{
+    TextSize size;
+    const char* word;
+} textSizes[] = {{TextSize::Normal, "Normal"}, {TextSize::Large, "Large"}, {TextSize::Larger, "Larger"}};
+
+std::string textSizeLabel()
+{
+    for (const auto& entry : textSizes)
+        if (entry.size == ReadingAids::current().textSize)
+            return std::string(textSizeWhat) + entry.word;
+    return textSizeWhat;
+}
+
+void stepTextSize()
+{
+    TextSize& size = ReadingAids::current().textSize;
+    const std::size_t count = std::size(textSizes);
+    for (std::size_t i = 0; i < count; ++i)
+        if (textSizes[i].size == size)
+        {
+            size = textSizes[(i + 1) % count].size;
+            return;
+        }
+    size = TextSize::Normal;
+}
+
 } // namespace
 
 const std::string OptionsPanel::widgetFile = "../assets/GUIs/Options.txt";
@@ -72,6 +104,12 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
             entry.flip();
             showSwitches();
         });
+    // Every panel of the menu shows the new size at once, this one included.
+    loader.connectButton(widgetFile, textSizeButton, [this, &loader] {
+        stepTextSize();
+        showSwitches();
+        loader.rescaleTexts();
+    });
     showSwitches();
 
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
@@ -132,6 +170,7 @@ void OptionsPanel::showSwitches() const
         if (button && button->getText() != label)
             button->setText(label);
     }
+    setButtonText(textSizeButton, textSizeLabel());
 }
 
 void OptionsPanel::resetVolumes()

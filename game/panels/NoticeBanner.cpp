@@ -1,5 +1,7 @@
 #include "game/panels/NoticeBanner.hpp"
 
+#include "game/look/ReadingAids.hpp"
+
 #include "engine/AssetManager.hpp"
 #include "game/panels/NoticeLayout.hpp"
 #include "game/panels/OutlineFont.hpp"
@@ -20,19 +22,29 @@ namespace
 
 // How the banner looks.
 const sf::Color bannerColour(150, 30, 30, 220);
-constexpr unsigned characterSize = 26;
+constexpr unsigned laidOutCharacterSize = 26;
 // The outline font's capitals, about as tall as the faces' at that size.
-constexpr float outlineCapHeight = 18.f;
+constexpr float laidOutCapHeight = 18.f;
 // Space above the text and as much below it, and at least this much at each side.
 constexpr float margin = 20.f;
 constexpr float sideMargin = 40.f;
 // The banner never covers more than this share of the screen's height.
 constexpr float mostOfHeight = 0.4f;
 
+// The text's size, and the outline font's, at the chosen text size.
+unsigned characterSize()
+{
+    return ReadingAids::current().scaled(laidOutCharacterSize);
+}
+float outlineCapHeightNow()
+{
+    return laidOutCapHeight * ReadingAids::current().textScale();
+}
+
 // Whether a face can draw letters (a face whose file was missing has none).
 bool hasLetters(const sf::Font& font)
 {
-    return font.getGlyph('A', characterSize, false).advance > 0.f;
+    return font.getGlyph('A', characterSize(), false).advance > 0.f;
 }
 
 } // namespace
@@ -87,16 +99,16 @@ void NoticeBanner::pickFace()
 float NoticeBanner::measure(const sf::String& text) const
 {
     if (!face)
-        return OutlineFont::widthOf(text.getSize(), outlineCapHeight);
+        return OutlineFont::widthOf(text.getSize(), outlineCapHeightNow());
     float width = 0.f;
     for (sf::Uint32 character : text)
-        width += face->getGlyph(character, characterSize, false).advance;
+        width += face->getGlyph(character, characterSize(), false).advance;
     return width;
 }
 
 float NoticeBanner::lineHeight() const
 {
-    return face ? face->getLineSpacing(characterSize) : OutlineFont::lineHeight(outlineCapHeight);
+    return face ? face->getLineSpacing(characterSize()) : OutlineFont::lineHeight(outlineCapHeightNow());
 }
 
 void NoticeBanner::layOut(sf::Vector2f viewSize)
@@ -137,14 +149,14 @@ void NoticeBanner::draw(sf::RenderTarget& target)
     {
         if (face)
         {
-            sf::Text text(line, *face, characterSize);
+            sf::Text text(line, *face, characterSize());
             text.setFillColor(sf::Color::White);
             text.setPosition(left, std::floor(top));
             target.draw(text);
         }
         else
-            OutlineFont::appendText(strokes, line, sf::Vector2f(left, top + (step - outlineCapHeight) / 3.f),
-                                    outlineCapHeight);
+            OutlineFont::appendText(strokes, line, sf::Vector2f(left, top + (step - outlineCapHeightNow()) / 3.f),
+                                    outlineCapHeightNow());
         top += step;
     }
     target.draw(strokes);

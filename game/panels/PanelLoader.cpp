@@ -1,6 +1,7 @@
 #include "game/panels/PanelLoader.hpp"
 
 #include "core/Game.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -36,9 +37,15 @@ std::shared_ptr<bgui::Group> PanelLoader::load(const std::string& file, PanelSta
         sf::err() << error.what() << std::endl;
         unusableFiles[file] = error.what();
     }
+    textSizes.adopt(*group, ReadingAids::current().textScale());
     Quarnel::Game::getInstance().gui.add(group, "");
     group->setVisible(start == PanelStart::Shown);
     return group;
+}
+
+void PanelLoader::rescaleTexts()
+{
+    textSizes.rescale(ReadingAids::current().textScale());
 }
 
 std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file, PanelStart start,
@@ -64,6 +71,7 @@ std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file
         // Only a fault in the game's own text gets here; the group stays as it was.
         sf::err() << error.what() << std::endl;
     }
+    textSizes.adopt(*group, ReadingAids::current().textScale());
     reason += ", so plain built-in buttons stand in for the " + screenName;
     sf::err() << reason << std::endl;
     // The file's other widgets are gone, so they are not reported one by one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/panels/PanelTextSize.hpp"
+
 #include <SFML/System/String.hpp>
 
 #include <functional>
@@ -56,8 +58,13 @@ public:
     // file failed or its panel was replaced by built-in widgets.
     bool isReadable(const std::string& file) const { return unusableFiles.count(file) == 0; }
 
+    // Draws every panel's texts at the text size now chosen (after Options changed it).
+    void rescaleTexts();
+
 private:
     std::string screenName;
+    // Every loaded panel's texts, drawn at the chosen text size.
+    PanelTextSize textSizes;
     // Each file whose own widgets are not in use, with the reason.
     std::map<std::string, std::string> unusableFiles;
 };

@@ -1,6 +1,7 @@
 #include "game/playing/CalloutPainter.hpp"
 
 #include "engine/GameObject.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/match/MatchCallouts.hpp"
 #include "game/match/Player.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -82,7 +83,8 @@ void CalloutPainter::draw(sf::RenderTarget& target, const MatchCallouts& callout
         const float progress = std::clamp(callout.age / timing.life, 0.f, 1.f);
         // Full strength for the first half of its life, then gone by its end.
         const float opacity = progress < 0.5f ? 1.f : (1.f - progress) * 2.f;
-        sf::Text text(sf::String::fromUtf8(callout.text.begin(), callout.text.end()), font, look.wordSize);
+        sf::Text text(sf::String::fromUtf8(callout.text.begin(), callout.text.end()), font,
+                      ReadingAids::current().scaled(look.wordSize));
         text.setStyle(sf::Text::Bold);
         text.setFillColor(faded(fillOf(callout.kind, look), opacity));
         text.setOutlineColor(faded(look.ink, opacity));
@@ -100,7 +102,7 @@ void CalloutPainter::draw(sf::RenderTarget& target, const MatchCallouts& callout
     if (callouts.getCount() > 0)
     {
         const float opacity = look.countOpacity * (1.f - std::clamp(callouts.getCountAge() / timing.countShown, 0.f, 1.f));
-        sf::Text count(std::to_string(callouts.getCount()), font, look.countSize);
+        sf::Text count(std::to_string(callouts.getCount()), font, ReadingAids::current().scaled(look.countSize));
         count.setStyle(sf::Text::Bold);
         count.setFillColor(faded(look.count, opacity));
         count.setOutlineColor(faded(look.ink, opacity));

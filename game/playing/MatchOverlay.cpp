@@ -8,6 +8,8 @@
 #include "game/look/CardLook.hpp"
 #include "game/look/PlayerBadge.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/look/ReadingAids.hpp"
+#include "game/look/TextSlots.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -52,14 +54,27 @@ std::string oneLine(std::string name)
     return name;
 }
 
-// How strong a computer seat plays, in a word.
-std::string skillWord(SeatChoice seat)
+// Every word of the start card and the countdown, in one place.
+struct StartCardWords
 {
-    if (seat == SeatChoice::ComputerHard)
-        return "hard";
-    if (seat == SeatChoice::ComputerNormal)
-        return "normal";
-    return "easy";
+    std::string title = "Who is who";
+    std::string shoot = "shoot {key}";
+    std::string turn = "turn {left} / {right}";
+    std::string computer = "plays by itself, {skill}";
+    std::string easy = "easy";
+    std::string normal = "normal";
+    std::string hard = "hard";
+    std::string go = "Go!";
+};
+const StartCardWords words;
+
+// What a computer seat's row says: that it plays by itself, and how strong.
+std::string playsByItself(SeatChoice seat)
+{
+    const std::string& skill = seat == SeatChoice::ComputerHard     ? words.hard
+                               : seat == SeatChoice::ComputerNormal ? words.normal
+                                                                    : words.easy;
+    return fillIn(words.computer, "skill", skill);
 }
 
 // A player's shot power in percent, as the match options set it.
@@ -73,15 +88,15 @@ int powerPercent(const Player& player)
 std::string MatchOverlay::shootKeys(int playerIndex)
 {
     const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    return "shoot " + oneLine(keyName(input.getBoundKey("shoot", static_cast<unsigned>(playerIndex))));
+    return fillIn(words.shoot, "key", oneLine(keyName(input.getBoundKey("shoot", static_cast<unsigned>(playerIndex)))));
 }
 
 std::string MatchOverlay::turnKeys(int playerIndex)
 {
     const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     const unsigned player = static_cast<unsigned>(playerIndex);
-    return "turn " + oneLine(keyName(input.getBoundKey("turn_left", player))) + " / " +
-           oneLine(keyName(input.getBoundKey("turn_right", player)));
+    return fillIn(fillIn(words.turn, "left", oneLine(keyName(input.getBoundKey("turn_left", player)))), "right",
+                  oneLine(keyName(input.getBoundKey("turn_right", player))));
 }
 
 void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
@@ -98,19 +113,24 @@ void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
     else if (phases.getPhase() == MatchPhases::Countdown)
         drawBigWord(target, std::to_string(phases.countdownNumber()), font);
     else if (phases.showsGo())
-        drawBigWord(target, "Go!", font);
+        drawBigWord(target, words.go, font);
 }
 
 void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std::shared_ptr<Player>>& players,
                                  const std::string& rules, const sf::Font& font)
 {
     dim(target);
+    // The whole card grows with the text, so its rows keep their proportions.
+    const float grow = ReadingAids::current().textScale();
+    const auto size = [grow](unsigned laidOut) { return static_cast<unsigned>(static_cast<float>(laidOut) * grow + 0.5f); };
     const sf::Vector2f centre = viewCentre(target);
-    const float height = cardTitleRoom + cardRowHeight * static_cast<float>(players.size()) + cardBottomRoom;
     bool handicapped = false;
     for (const auto& player : players)
         handicapped = handicapped || powerPercent(*player) != 100;
-    const float width = cardWidth + (handicapped ? handicapColumn : 0.f);
+    const float width = (cardWidth + (handicapped ? handicapColumn : 0.f)) * grow;
+    const float rowHeight = cardRowHeight * grow;
+    const float indent = cardRowIndent * grow;
+    const float height = (cardTitleRoom + cardBottomRoom) * grow + rowHeight * static_cast<float>(players.size());
     const sf::Vector2f corner(centre.x - width * 0.5f, centre.y - height * 0.5f);
 
     sf::RectangleShape card(sf::Vector2f(width, height));
@@ -120,62 +140,57 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     card.setOutlineThickness(5.f);
     target.draw(card);
 
-    sf::Text title = makeText("Who is who", font, 64, cream, 4.f);
+    sf::Text title = makeText(words.title, font, size(64), cream, 4.f);
     const sf::FloatRect titleBounds = title.getLocalBounds();
-    title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f);
+    title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f * grow);
     target.draw(title);
-    sf::Text rulesText = makeText(rules, font, 34, cream, 2.f);
+    sf::Text rulesText = makeText(rules, font, size(34), cream, 2.f);
     const sf::FloatRect rulesBounds = rulesText.getLocalBounds();
-    rulesText.setPosition(centre.x - rulesBounds.left - rulesBounds.width * 0.5f, corner.y + 112.f);
+    rulesText.setPosition(centre.x - rulesBounds.left - rulesBounds.width * 0.5f, corner.y + 112.f * grow);
     target.draw(rulesText);
 
-    float rowTop = corner.y + cardTitleRoom;
+    float rowTop = corner.y + cardTitleRoom * grow;
     for (const auto& player : players)
     {
         const int index = player->movement ? player->movement->getPlayerIndex() : 0;
         const sf::Color colour = playerColour(index);
-        const float middle = rowTop + cardRowHeight * 0.5f;
+        const float middle = rowTop + rowHeight * 0.5f;
+        rowTop += rowHeight;
 
-        PlayerBadge badge(index, font, cardBallRadius, cream);
-        badge.setCentre(sf::Vector2f(corner.x + cardRowIndent, middle));
+        PlayerBadge badge(index, font, cardBallRadius * grow, cream);
+        badge.setCentre(sf::Vector2f(corner.x + indent, middle));
         badge.draw(target);
 
         // The name in the player's colour, rimmed in cream so the dark colours read on
         // the dark card too.
-        const bool computer = isComputer(player->seat);
-        sf::Text name = makeText(player->shownName(), font, 44, colour, 3.f);
+        sf::Text name = makeText(player->shownName(), font, size(44), colour, 3.f);
         name.setOutlineColor(cream);
-        name.setPosition(corner.x + cardRowIndent + 50.f, middle - 30.f);
+        name.setPosition(corner.x + indent + 50.f * grow, middle - 30.f * grow);
         target.draw(name);
         if (handicapped)
         {
-            sf::Text power = makeText(std::to_string(powerPercent(*player)) + " % power", font, 34, cream, 2.f);
-            power.setPosition(corner.x + cardWidth, middle - 22.f);
+            sf::Text power = makeText(std::to_string(powerPercent(*player)) + " % power", font, size(34), cream, 2.f);
+            power.setPosition(corner.x + cardWidth * grow, middle - 22.f * grow);
             target.draw(power);
         }
 
         // A computer's seat has no keys to learn: it says how strong it plays instead.
-        if (computer)
+        const std::string columns[] = {isComputer(player->seat) ? playsByItself(player->seat) : shootKeys(index),
+                                       isComputer(player->seat) ? std::string() : turnKeys(index)};
+        const float columnLeft[] = {330.f, 560.f};
+        for (std::size_t column = 0; column < 2; ++column)
         {
-            sf::Text plays = makeText("plays by itself, " + skillWord(player->seat), font, 34, cream, 2.f);
-            plays.setPosition(corner.x + cardRowIndent + 330.f, middle - 22.f);
-            target.draw(plays);
-            rowTop += cardRowHeight;
-            continue;
+            sf::Text text = makeText(columns[column], font, size(34), cream, 2.f);
+            text.setPosition(corner.x + indent + columnLeft[column] * grow, middle - 22.f * grow);
+            target.draw(text);
         }
-        sf::Text shoot = makeText(shootKeys(index), font, 34, cream, 2.f);
-        shoot.setPosition(corner.x + cardRowIndent + 330.f, middle - 22.f);
-        target.draw(shoot);
-        sf::Text turn = makeText(turnKeys(index), font, 34, cream, 2.f);
-        turn.setPosition(corner.x + cardRowIndent + 560.f, middle - 22.f);
-        target.draw(turn);
-        rowTop += cardRowHeight;
     }
 }
 
 void MatchOverlay::drawBigWord(sf::RenderTarget& target, const std::string& word, const sf::Font& font)
 {
-    sf::Text text = makeText(word, font, 220, cream, 10.f);
+    sf::Text text = makeText(word, font, static_cast<unsigned>(220.f * ReadingAids::current().textScale() + 0.5f),
+                             cream, 10.f);
     const sf::FloatRect bounds = text.getLocalBounds();
     const sf::Vector2f centre = viewCentre(target);
     text.setPosition(centre.x - bounds.left - bounds.width * 0.5f, centre.y - bounds.top - bounds.height * 0.5f);

@@ -241,6 +241,35 @@ Quarnel::Setting calloutsSetting()
         [] { return ReadingAids::current().callouts; });
 }
 
+// How large texts are drawn, by the names the file gives the sizes.
+struct TextSizeName
+{
+    TextSize size;
+    const char* name;
+};
+const TextSizeName textSizeNames[] = {
+    {TextSize::Normal, "normal"}, {TextSize::Large, "large"}, {TextSize::Larger, "larger"}};
+
+Quarnel::Setting textSizeSetting()
+{
+    return {"text_size",
+            [](const std::string& value) -> std::string {
+                for (const TextSizeName& entry : textSizeNames)
+                    if (value == entry.name)
+                    {
+                        ReadingAids::current().textSize = entry.size;
+                        return "";
+                    }
+                return "must be normal, large or larger";
+            },
+            [] {
+                for (const TextSizeName& entry : textSizeNames)
+                    if (ReadingAids::current().textSize == entry.size)
+                        return std::string(entry.name);
+                return std::string(textSizeNames[0].name);
+            }};
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -266,6 +295,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     for (Quarnel::Setting& option : MatchOptionSettings::table())
         settings.push_back(std::move(option));
     settings.push_back(calloutsSetting());
+    settings.push_back(textSizeSetting());
     return settings;
 }
 

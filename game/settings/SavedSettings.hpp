@@ -12,7 +12,7 @@ namespace Birdivane
 struct SavedSettings
 {
     // Full screen, vertical sync, the four volumes, every player's keys and pad controls,
-    // the course, who plays each seat, the match options and the reading aids (callouts).
+    // the course, who plays each seat, the match options and the reading aids (callouts, text size).
     static std::vector<Quarnel::Setting> table();
 
     // Checks across settings: no key may be bound to two actions, nor one pad's control.

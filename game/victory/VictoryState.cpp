@@ -1,5 +1,7 @@
 #include "game/victory/VictoryState.hpp"
 
+#include "game/look/ReadingAids.hpp"
+
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
@@ -57,7 +59,7 @@ void VictoryState::init()
     applyTextStyle(winnerText);
     applyTextStyle(subtitleText);
     applyTextStyle(standingsText);
-    standingsText.setCharacterSize(standingsCharacterSize);
+    standingsText.setCharacterSize(ReadingAids::current().scaled(standingsCharacterSize));
     standingsText.setOutlineThickness(3.f);
     applyTextStyle(courseWinnersText);
     courseWinnersText.setCharacterSize(standingsCharacterSize);
@@ -219,7 +221,7 @@ void VictoryState::applyTextStyle(sf::Text& text)
     text.setFillColor(sf::Color::White);
     text.setOutlineColor(sf::Color::Black);
     text.setOutlineThickness(5.f);
-    text.setCharacterSize(50);
+    text.setCharacterSize(ReadingAids::current().scaled(50));
     text.setStyle(sf::Text::Bold);
 }
 

@@ -254,23 +254,38 @@ TEST_F(Settings, TheMatchOptionsSurviveASaveAndAFreshStart)
         EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
-// The reading aids chosen in Options come back at the next start; callouts are on until
-// a player turns them off.
+// The reading aids chosen in Options come back at the next start; callouts are on and
+// the text normal until a player changes them.
 TEST_F(Settings, TheReadingAidsSurviveASaveAndAFreshStart)
 {
+    using Birdivane::ReadingAids;
+    using Birdivane::TextSize;
     SettingsFile first = file();
     first.load();
-    EXPECT_TRUE(Birdivane::ReadingAids::current().callouts);
-    for (const bool callouts : {false, true})
+    EXPECT_TRUE(ReadingAids::current().callouts);
+    EXPECT_EQ(ReadingAids::current().textSize, TextSize::Normal);
+    const struct
     {
-        SCOPED_TRACE(callouts);
-        Birdivane::ReadingAids::current().callouts = callouts;
+        bool callouts;
+        TextSize size;
+        const char* written;
+    } cases[] = {{false, TextSize::Larger, "text_size = larger\n"},
+                 {true, TextSize::Large, "text_size = large\n"},
+                 {true, TextSize::Normal, "text_size = normal\n"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.written);
+        ReadingAids::current().callouts = c.callouts;
+        ReadingAids::current().textSize = c.size;
         first.saveIfChanged();
-        Birdivane::ReadingAids::current() = Birdivane::ReadingAids();
-        Birdivane::ReadingAids::current().callouts = !callouts;
+        ReadingAids::current().callouts = !c.callouts;
+        ReadingAids::current().textSize = c.size == TextSize::Normal ? TextSize::Larger : TextSize::Normal;
         SettingsFile next = file();
         next.load();
-        EXPECT_EQ(Birdivane::ReadingAids::current().callouts, callouts) << readFile(settingsPath());
+        const std::string text = readFile(settingsPath());
+        EXPECT_EQ(ReadingAids::current().callouts, c.callouts) << text;
+        EXPECT_EQ(ReadingAids::current().textSize, c.size) << text;
+        EXPECT_NE(text.find(c.written), std::string::npos) << text;
     }
 }
 
@@ -337,6 +352,8 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          [] { return Game::getInstance().isFullscreen(); }},
         {"callouts neither on nor off", "callouts = maybe\n", "callouts must be true or false", 1,
          [] { return Birdivane::ReadingAids::current().callouts; }},
+        {"a text size with no such name", "text_size = huge\n", "text_size must be normal, large or larger", 1,
+         [] { return Birdivane::ReadingAids::current().textSize == Birdivane::TextSize::Normal; }},
         {"a key with no such name", "player1.shoot = Banana\n", "player1.shoot must name a key", 1, keysAreDefault},
         {"a key bound twice", "player1.shoot = Q\nplayer1.turn_left = B\nplayer2.shoot = Q\n",
          "player2.shoot binds Q, which player1.shoot already uses", 3, keysAreDefault},

@@ -6,6 +6,7 @@
 #include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/setup/SeatChoice.hpp"
 #include "tests/support/Contrast.hpp"
 
@@ -90,6 +91,36 @@ TEST_F(HudTest, EverySeatsScoreReadsFromTheSofaOnItsOwnPlate)
             EXPECT_GE(contrastRatio(text.getFillColor(), plate.getFillColor()), 3.0) << label;
             Quarnel::RenderManager::getInstance().clear();
         }
+}
+
+// At every text size a right-hand score with many points keeps its whole plate inside the
+// 1920 x 1080 picture, and its text grows with the size.
+TEST_F(HudTest, RightHandScoresStayInsideThePictureAtEveryTextSize)
+{
+    for (const Birdivane::TextSize size :
+         {Birdivane::TextSize::Normal, Birdivane::TextSize::Large, Birdivane::TextSize::Larger})
+    {
+        Birdivane::ReadingAids aids;
+        aids.textSize = size;
+        SCOPED_TRACE(aids.textScale());
+        Component_Score score(owner.get(), "CPU 4", 9, sf::Vector2f(1370.f, 1080.f), "Luckiest",
+                              aids.scaled(Birdivane::Player::ScoreCharacterSize));
+        score.setPlayer(3);
+        score.setGrowsUpward(true);
+        score.setRightLimit(1920.f);
+        score.setValue(99999.f);
+        score.update(0.016f);
+        const sf::FloatRect plate = score.getPlate().getGlobalBounds();
+        EXPECT_LE(plate.left + plate.width, 1920.f);
+        EXPECT_LE(plate.top + plate.height, 1080.f);
+        EXPECT_GE(plate.left, 0.f);
+        EXPECT_EQ(score.getText().getCharacterSize(), aids.scaled(Birdivane::Player::ScoreCharacterSize));
+        // The badge grows with the text and stays on the plate.
+        const sf::FloatRect badge = score.getBadge()->getBall().getGlobalBounds();
+        EXPECT_GE(badge.left, plate.left);
+        EXPECT_GE(badge.height, static_cast<float>(score.getText().getCharacterSize()) * 0.6f);
+        Quarnel::RenderManager::getInstance().clear();
+    }
 }
 
 TEST_F(HudTest, ScoreRefusesAValueThatIsNotANumber)

@@ -1,12 +1,16 @@
-// The six widget files the menus and the victory screen are built from: each loads, holds
-// every widget the screens look up by name with the right kind, fits a 1920 x 1080 screen
-// and keeps its buttons apart. Each panel is also saved as a screenshot over a plain
-// dark-green fill, to be looked at.
+// The widget files the menus, the pause panel and the victory screen are built from: each
+// loads, holds every widget the screens look up by name with the right kind, fits a
+// 1920 x 1080 screen at every text size with every text inside its widget, and keeps its
+// buttons apart. Each panel is also saved as a screenshot over a plain dark-green fill, at
+// normal and the largest text size, to be looked at.
 
 #include "DisplayConnection.hpp"
 
+#include "game/look/ReadingAids.hpp"
+#include "game/panels/PanelTextSize.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
+#include "gui/Label.hpp"
 #include "gui/Gui.hpp"
 #include "gui/Slider.hpp"
 #include "gui/WidgetFileError.hpp"
@@ -14,6 +18,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,6 +33,39 @@ struct MenuFile
     std::vector<std::string> buttons;
     std::vector<std::string> sliders;
 };
+
+const Birdivane::TextSize allSizes[] = {Birdivane::TextSize::Normal, Birdivane::TextSize::Large,
+                                        Birdivane::TextSize::Larger};
+
+// A label's or button's text: its size, the room it has and whether it fits there.
+struct ShownText
+{
+    std::string text;
+    unsigned size = 0;
+    bool fits = true;
+};
+
+template <class Shown>
+ShownText shownText(const Shown& widget)
+{
+    ShownText shown{widget.getText().toAnsiString(), widget.getTextSize(), true};
+    const sf::Vector2f room = widget.getTextRoom();
+    const auto lines = static_cast<float>(std::count(shown.text.begin(), shown.text.end(), '\n') + 1);
+    shown.fits = widget.measureText(shown.size).x <= room.x + 0.5f && static_cast<float>(shown.size) * lines <= room.y + 0.5f;
+    return shown;
+}
+
+// The text of a label or button; false for other widgets and for empty or derived ones.
+bool textOf(const bgui::Widget& widget, ShownText& shown)
+{
+    if (const auto* label = dynamic_cast<const bgui::Label*>(&widget))
+        shown = shownText(*label);
+    else if (const auto* button = dynamic_cast<const bgui::Button*>(&widget))
+        shown = shownText(*button);
+    else
+        return false;
+    return !shown.text.empty() && shown.size > 0;
+}
 
 const std::vector<MenuFile> menuFiles = {
     {"MainMenu.txt", {"startButton", "optionsButton", "controlsButton", "creditsButton", "exitButton"}, {}},
@@ -77,12 +115,16 @@ protected:
         gui.setTarget(screen);
     }
 
-    // Loads a file the way the screens do: into a whole-window group added to the root.
-    bgui::Group::Ptr load(const std::string& file)
+    // Loads a file the way the screens do: into a whole-window group added to the root,
+    // its texts at the text size.
+    bgui::Group::Ptr load(const std::string& file, Birdivane::TextSize size = Birdivane::TextSize::Normal)
     {
         gui.removeAllWidgets();
         auto group = bgui::Group::create({"100%", "100%"});
         group->loadWidgetsFromFile("../assets/GUIs/" + file, true);
+        Birdivane::ReadingAids aids;
+        aids.textSize = size;
+        Birdivane::PanelTextSize().adopt(*group, aids.textScale());
         gui.add(group, "");
         return group;
     }
@@ -139,6 +181,47 @@ TEST_F(MenuWidgetFiles, EveryFileHoldsTheWidgetsItsScreenNeedsAndFitsTheScreen)
             for (std::size_t b = a + 1; b < buttons.size(); ++b)
                 EXPECT_FALSE(screenRect(*buttons[a]).intersects(screenRect(*buttons[b])))
                     << buttons[a]->getName() << " overlaps " << buttons[b]->getName();
+    }
+}
+
+// At every text size each panel stays inside the picture and each text inside its widget;
+// at the largest size every text has grown by at least half of what was asked, so no
+// text is left at its small size for want of room.
+TEST_F(MenuWidgetFiles, EveryTextGrowsWithTheTextSizeAndStaysInsideItsWidget)
+{
+    for (const auto& menu : menuFiles)
+    {
+        std::map<std::string, unsigned> normalSizes;
+        for (const Birdivane::TextSize size : allSizes)
+        {
+            Birdivane::ReadingAids aids;
+            aids.textSize = size;
+            SCOPED_TRACE(menu.file + " at text scale " + std::to_string(aids.textScale()));
+            std::vector<bgui::Widget::Ptr> widgets;
+            collect(*load(menu.file, size), widgets);
+            for (const auto& widget : widgets)
+            {
+                const sf::FloatRect rect = screenRect(*widget);
+                EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.left + rect.width <= 1920 &&
+                            rect.top + rect.height <= 1080)
+                    << widget->getName() << " lies off the 1920 x 1080 screen";
+                ShownText shown;
+                if (!textOf(*widget, shown))
+                    continue;
+                const std::string key = widget->getName() + "|" + shown.text;
+                EXPECT_TRUE(shown.fits) << key << " at " << shown.size << " overflows its widget";
+                if (size == Birdivane::TextSize::Normal)
+                {
+                    normalSizes[key] = shown.size;
+                }
+                else if (size == Birdivane::TextSize::Larger)
+                {
+                    EXPECT_GE(static_cast<float>(shown.size),
+                              static_cast<float>(normalSizes[key]) * (1.f + (aids.textScale() - 1.f) * 0.5f))
+                        << key << " grew from " << normalSizes[key] << " only to " << shown.size;
+                }
+            }
+        }
     }
 }
 
@@ -208,15 +291,17 @@ TEST_F(MenuWidgetFiles, ScreenshotOfEachPanel)
     const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     for (const auto& menu : menuFiles)
-    {
-        SCOPED_TRACE(menu.file);
-        load(menu.file);
-        screen.clear(sf::Color(34, 80, 38));
-        gui.draw();
-        screen.display();
-        const std::string name = "menu-" + std::filesystem::path(menu.file).stem().string() + ".png";
-        EXPECT_TRUE(screen.getTexture().copyToImage().saveToFile((folder / name).string()));
-    }
+        for (const Birdivane::TextSize size : {Birdivane::TextSize::Normal, Birdivane::TextSize::Larger})
+        {
+            SCOPED_TRACE(menu.file);
+            load(menu.file, size);
+            screen.clear(sf::Color(34, 80, 38));
+            gui.draw();
+            screen.display();
+            const std::string name = "menu-" + std::filesystem::path(menu.file).stem().string() +
+                                     (size == Birdivane::TextSize::Larger ? "-larger" : "") + ".png";
+            EXPECT_TRUE(screen.getTexture().copyToImage().saveToFile((folder / name).string()));
+        }
 }
 
 }

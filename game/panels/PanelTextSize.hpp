@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace bgui
+{
+class Container;
+class Widget;
+} // namespace bgui
+
+namespace Birdivane
+{
+
+// Draws a screen's panel texts at the chosen text size. The widget files are laid out for
+// normal text; each label's and button's text grows by the scale as far as its widget has
+// room for it, so a panel keeps its layout and stays inside the picture at every size.
+class PanelTextSize
+{
+public:
+    // Remembers the file's own text size of every label and button below `panel` and
+    // draws them at `scale`.
+    void adopt(const bgui::Container& panel, float scale);
+
+    // Draws every adopted text at `scale` again (after Options changed it).
+    void rescale(float scale);
+
+    // The character size for a text laid out at `laidOut`, grown by `scale` but no larger
+    // than the widget's room takes (never below `laidOut`); 0 (derived) stays 0.
+    static unsigned fittedSize(const bgui::Widget& widget, unsigned laidOut, float scale);
+
+private:
+    std::vector<std::pair<std::weak_ptr<bgui::Widget>, unsigned>> laidOut;
+};
+
+} // namespace Birdivane
