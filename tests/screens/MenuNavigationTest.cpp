@@ -7,6 +7,7 @@
 #include "core/GameStateManager.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/playing/GameplayState.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Timer.hpp"
@@ -80,7 +81,7 @@ struct PanelWalk
 
 const PanelWalk panelWalks[] = {
     {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDD", "returnButtonPS"},
-    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDR", "returnButton"},
+    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDR", "returnButton"},
     {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
     // No match has been played here, so the replays panel holds only its way back.
     {"replaysButton", Birdivane::Replays, "DDDP", "returnButton3", "", "returnButton3"},
@@ -281,6 +282,29 @@ TEST_P(MenusWithout, AVolumeSliderMovesByAStepAndTheLevelFollowsAtOnce)
     EXPECT_EQ(MenuHands::focused(), "Slider1") << "left and right belong to the slider";
     perform(hands, "D");
     EXPECT_EQ(MenuHands::focused(), "Slider2");
+}
+
+// The reading aids' switches sit under the screen switches and answer keys and pads like
+// every other button: one press, one step.
+TEST_P(MenusWithout, TheReadingAidSwitchesAnswerKeysAndPads)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    Birdivane::ReadingAids& aids = Birdivane::ReadingAids::current();
+    perform(hands, "DP");
+    perform(hands, "DDDDD");
+    ASSERT_EQ(MenuHands::focused(), "calloutsButton");
+    hands.press();
+    EXPECT_FALSE(aids.callouts);
+    perform(hands, "R");
+    ASSERT_EQ(MenuHands::focused(), "textSizeButton");
+    hands.press();
+    EXPECT_EQ(aids.textSize, Birdivane::TextSize::Large);
+    hands.press();
+    EXPECT_EQ(aids.textSize, Birdivane::TextSize::Larger);
+    perform(hands, "L");
+    hands.press();
+    EXPECT_TRUE(aids.callouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenusWithout, ::testing::Values(Device::Keys, Device::Pad), deviceName);
