@@ -22,7 +22,7 @@ const sf::Color ink(30, 22, 14);
 // A line of the card's text.
 inline sf::Text text(const std::string& string, const sf::Font& font, unsigned size, sf::Color fill, float outline)
 {
-    sf::Text line(string, font, size);
+    sf::Text line(sf::String::fromUtf8(string.begin(), string.end()), font, size);
     line.setFillColor(fill);
     line.setOutlineColor(ink);
     line.setOutlineThickness(outline);

@@ -17,6 +17,7 @@ void MainMenuPanel::build(PanelLoader& panels, const Handlers& handlers, std::st
     panels.connectButton(widgetFile, "controlsButton", handlers.controls);
     panels.connectButton(widgetFile, "replaysButton", handlers.replays);
     panels.connectButton(widgetFile, "creditsButton", handlers.credits);
+    panels.connectButton(widgetFile, "howToPlayButton", handlers.howToPlay);
     panels.connectButton(widgetFile, "exitButton", handlers.exit);
 }
 

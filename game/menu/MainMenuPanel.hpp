@@ -14,7 +14,7 @@ namespace Birdivane
 
 class PanelLoader;
 
-// The main menu: Play, Options, Controls, Replays, Credits and Exit. Without a way to play and a
+// The main menu: Play, Options, Controls, Replays, Credits, How to play and Exit. Without a way to play and a
 // way out the menu would be a dead end, so a file lacking them gives way to plain
 // built-in buttons, and the fault is kept for the banner.
 class MainMenuPanel
@@ -25,7 +25,7 @@ public:
     // What its buttons do.
     struct Handlers
     {
-        std::function<void()> play, options, controls, replays, credits, exit;
+        std::function<void()> play, options, controls, replays, credits, howToPlay, exit;
     };
 
     // Loads the panel shown; `fault` gets what was wrong with its file ("" when nothing).

@@ -13,7 +13,8 @@ enum MenuPanel : int
     Controls = 4,
     Replays = 5,
     // The match options, opened from the play panel (and going back to it).
-    MatchRules = 6
+    MatchRules = 6,
+    HowToPlay = 7
 };
 
 } // namespace Birdivane

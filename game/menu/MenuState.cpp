@@ -48,7 +48,8 @@ void MenuState::init()
     ++changes;
     mainMenu.build(panels,
                    {[this] { showPlayerSelect(); }, [this] { showOptions(); }, [this] { showControls(); },
-                    [this] { showReplays(); }, [this] { showCredits(); }, [this] { closeWindow(); }},
+                    [this] { showReplays(); }, [this] { showCredits(); }, [this] { showHowToPlay(); },
+                    [this] { closeWindow(); }},
                    menuFault);
     showNotices();
     options.build(panels, {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }});
@@ -60,6 +61,7 @@ void MenuState::init()
                     {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
                      [this] { showMatchOptions(); }});
     matchOptions.build(panels, [this] { showPlayerSelect(); });
+    howToPlay.build(panels, [this] { returnToMainMenu(); });
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
                             [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
                             [this] { returnToMainMenu(); }});
@@ -199,7 +201,8 @@ void MenuState::setAllPanelsHidden()
     ++changes;
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
                                                     &credits.getGroup(), &playPanel.getGroup(),
-                                                    &matchOptions.getGroup(), &replays.getGroup()};
+                                                    &matchOptions.getGroup(), &replays.getGroup(),
+                                                    &howToPlay.getGroup()};
     for (const auto* group : groups)
         if (*group)
             (*group)->setVisible(false);

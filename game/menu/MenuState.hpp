@@ -5,6 +5,7 @@
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
 #include "game/menu/ReplaysPanel.hpp"
+#include "game/menu/HowToPlayPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
 #include "game/menu/MatchOptionsPanel.hpp"
 #include "game/courses/CourseCatalog.hpp"
@@ -98,6 +99,7 @@ public:
     // Plays a recorded match on the playing screen.
     static void watchReplay(std::shared_ptr<const MatchRecord> record);
     void showMatchOptions();
+    void showHowToPlay() { openPanel(howToPlay.getGroup(), HowToPlayPanel::widgetFile, HowToPlay); }
     void closeWindow();
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
@@ -128,6 +130,7 @@ private:
     MainMenuPanel mainMenu;
     CreditsPanel credits;
     ReplaysPanel replays;
+    HowToPlayPanel howToPlay;
     PlayPanel playPanel;
     MatchOptionsPanel matchOptions;
     ControlsPanel controls;

@@ -30,7 +30,8 @@ constexpr float cardWidth = 980.f;
 constexpr float handicapColumn = 250.f;
 constexpr float cardTitleRoom = 180.f;
 constexpr float cardRowHeight = 84.f;
-constexpr float cardBottomRoom = 40.f;
+// Room under the rows for the line on pausing and leaving.
+constexpr float cardBottomRoom = 100.f;
 constexpr float cardRowIndent = 70.f;
 constexpr float cardBallRadius = 22.f;
 using CardLook::cream;
@@ -65,6 +66,7 @@ struct StartCardWords
     std::string normal = "normal";
     std::string hard = "hard";
     std::string go = "Go!";
+    std::string pauseAndLeave = "P pauses, Escape leaves  ·  more in How to play";
 };
 const StartCardWords words;
 
@@ -185,6 +187,12 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
             target.draw(text);
         }
     }
+
+    // Under the rows, how to pause and leave, in the game's own words for the keys.
+    sf::Text pauseLine = makeText(words.pauseAndLeave, font, size(30), cream, 2.f);
+    const sf::FloatRect pauseBounds = pauseLine.getLocalBounds();
+    pauseLine.setPosition(centre.x - pauseBounds.left - pauseBounds.width * 0.5f, rowTop + 20.f * grow);
+    target.draw(pauseLine);
 }
 
 void MatchOverlay::drawBigWord(sf::RenderTarget& target, const std::string& word, const sf::Font& font)

@@ -68,7 +68,8 @@ bool textOf(const bgui::Widget& widget, ShownText& shown)
 }
 
 const std::vector<MenuFile> menuFiles = {
-    {"MainMenu.txt", {"startButton", "optionsButton", "controlsButton", "creditsButton", "exitButton"}, {}},
+    {"MainMenu.txt", {"startButton", "optionsButton", "controlsButton", "creditsButton", "howToPlayButton", "exitButton"}, {}},
+    {"HowToPlay.txt", {"howToPlayBack"}, {}},
     {"Options.txt", {"returnButton", "resetButton"}, {"Slider1", "Slider2", "Slider3", "Slider4"}},
     {"Credits.txt", {"returnButton2"}, {}},
     {"PlayerSelect.txt", {"button1", "button2", "button3", "button4", "returnButtonPS", "matchOptionsButton"}, {}},

@@ -86,6 +86,7 @@ const PanelWalk panelWalks[] = {
     // No match has been played here, so the replays panel holds only its way back.
     {"replaysButton", Birdivane::Replays, "DDDP", "returnButton3", "", "returnButton3"},
     {"creditsButton", Birdivane::Credits, "DDDDP", "returnButton2", "", "returnButton2"},
+    {"howToPlayButton", Birdivane::HowToPlay, "DDDDDP", "howToPlayBack", "", "howToPlayBack"},
 };
 
 TEST_P(MenusWithout, EveryPanelOpensOnItsFirstWidgetAndIsLeftByGoingBackOrByItsBackButton)
