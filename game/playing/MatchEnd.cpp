@@ -27,7 +27,7 @@ FinalStandings standingsOf(const std::vector<Tour::Score>& scores)
 {
     std::vector<FinalStandings::Score> ranked;
     for (const Tour::Score& score : scores)
-        ranked.push_back({score.name, score.points});
+        ranked.push_back({score.name, score.points, score.seat});
     return FinalStandings(ranked);
 }
 

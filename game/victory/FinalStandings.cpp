@@ -31,7 +31,7 @@ long long FinalStandings::wholePoints(float value)
 FinalStandings::FinalStandings(const std::vector<Score>& scores)
 {
     for (const Score& score : scores)
-        entries.push_back({score.name, wholePoints(score.value), 1, false});
+        entries.push_back({score.name, wholePoints(score.value), 1, false, score.player});
     std::stable_sort(entries.begin(), entries.end(),
                      [](const StandingEntry& a, const StandingEntry& b) { return a.points > b.points; });
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -16,6 +16,8 @@ struct StandingEntry
     int rank = 1;
     // Whether another player has the same rank.
     bool tied = false;
+    // The player's seat (0 to 3), whose badge stands before the line; -1 when unknown.
+    int player = -1;
 };
 
 // The final result of a match as the victory screen tells it: every player ranked by
@@ -29,6 +31,8 @@ public:
     {
         std::string name;
         float value;
+        // The player's seat (0 to 3), or -1.
+        int player = -1;
     };
 
     // Whole points of a score, cut towards zero as the score display does; a broken value

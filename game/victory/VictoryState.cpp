@@ -1,5 +1,6 @@
 #include "game/victory/VictoryState.hpp"
 
+#include "game/look/PlayerBadge.hpp"
 #include "game/look/ReadingAids.hpp"
 
 #include "core/Game.hpp"
@@ -176,6 +177,7 @@ void VictoryState::draw()
     game.window.draw(subtitleText);
     game.window.draw(standingsText);
     game.window.draw(courseWinnersText);
+    drawStandingBadges(game.window);
     noticeBanner.draw(game.window);
 }
 
@@ -198,6 +200,35 @@ void VictoryState::exit()
     leaveMenuScreen();
     // The background is not drawn under the next screen.
     Quarnel::RenderManager::getInstance().removeDrawablesOf(victoryObject.get());
+}
+
+void VictoryState::drawStandingBadges(sf::RenderTarget& target) const
+{
+    // One badge before each line of the table, in the line's player's colour and mark, so
+    // the standings name players without colour as the match did.
+    const sf::String& table = standingsText.getString();
+    const std::vector<StandingEntry>& entries = standings.getEntries();
+    std::size_t lineStart = 0;
+    const float scale = standingsText.getScale().y;
+    const float lineHeight = static_cast<float>(standingsText.getCharacterSize()) * scale;
+    const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
+    for (const StandingEntry& entry : entries)
+    {
+        if (lineStart >= table.getSize())
+            break;
+        if (entry.player >= 0 && lineHeight > 0.f)
+        {
+            const float radius = lineHeight * 0.42f;
+            PlayerBadge badge(entry.player, font, radius, sf::Color(245, 236, 208));
+            const sf::Vector2f at = standingsText.findCharacterPos(lineStart);
+            badge.setCentre(sf::Vector2f(at.x - radius - lineHeight * 0.4f, at.y + lineHeight * 0.62f));
+            badge.draw(target);
+        }
+        const std::size_t end = table.find("\n", lineStart);
+        if (end == sf::String::InvalidPos)
+            break;
+        lineStart = end + 1;
+    }
 }
 
 void VictoryState::setWinners(const sf::String& names)

@@ -97,6 +97,9 @@ private:
     sf::Text subtitleText;
     sf::Text standingsText;
     sf::Text courseWinnersText;
+
+    // Draws each standing's player badge before its line of the table.
+    void drawStandingBadges(sf::RenderTarget& target) const;
     sf::Vector2f screenCenter;
     FinalStandings standings;
     NoticeBanner noticeBanner;

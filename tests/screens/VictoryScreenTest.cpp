@@ -114,5 +114,17 @@ TEST_P(VictoryEndings, NameTheEndingAndFitInsideThePanel)
               victory->getStandingsText().getGlobalBounds().top);
 }
 
+// Each line of the standings keeps its player's seat, so the screen can put the player's
+// badge (colour and number) before it, in the order of the table.
+TEST(VictoryScreen, EachStandingKeepsItsPlayersSeatForItsBadge)
+{
+    const FinalStandings standings({{"Player 1", 3.f, 0}, {"CPU 2", 42.f, 1}, {"Player 4", 17.f, 3}});
+    std::vector<int> seats;
+    for (const auto& entry : standings.getEntries())
+        seats.push_back(entry.player);
+    EXPECT_EQ(seats, (std::vector<int>{1, 3, 0}));
+    EXPECT_EQ(FinalStandings({{"player1", 1.f}}).getEntries().front().player, -1) << "a seat unknown stays unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(VictoryScreen, VictoryEndings, ::testing::ValuesIn(endings),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return caseName(info.param.what); });
