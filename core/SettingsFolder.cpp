@@ -18,28 +18,29 @@ std::filesystem::path absoluteVariable(const char* name)
     return value;
 }
 
+// The folder an override variable names, else the XDG variable's folder, else the
+// sub-path of the home folder the XDG rules give for it; empty when none is known.
+std::filesystem::path userFolder(const char* override, const char* xdgVariable, const char* homeSub)
+{
+    if (const std::filesystem::path chosen = absoluteVariable(override); !chosen.empty())
+        return chosen;
+    if (const std::filesystem::path xdg = absoluteVariable(xdgVariable); !xdg.empty())
+        return xdg / "birdivane";
+    if (const std::filesystem::path home = absoluteVariable("HOME"); !home.empty())
+        return home / homeSub / "birdivane";
+    return {};
+}
+
 } // namespace
 
 std::filesystem::path SettingsFolder::find()
 {
-    if (const std::filesystem::path chosen = absoluteVariable(overrideVariable); !chosen.empty())
-        return chosen;
-    if (const std::filesystem::path config = absoluteVariable("XDG_CONFIG_HOME"); !config.empty())
-        return config / "birdivane";
-    if (const std::filesystem::path home = absoluteVariable("HOME"); !home.empty())
-        return home / ".config" / "birdivane";
-    return {};
+    return userFolder(overrideVariable, "XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path UserDataFolder::find()
 {
-    if (const std::filesystem::path chosen = absoluteVariable(overrideVariable); !chosen.empty())
-        return chosen;
-    if (const std::filesystem::path data = absoluteVariable("XDG_DATA_HOME"); !data.empty())
-        return data / "birdivane";
-    if (const std::filesystem::path home = absoluteVariable("HOME"); !home.empty())
-        return home / ".local" / "share" / "birdivane";
-    return {};
+    return userFolder(overrideVariable, "XDG_DATA_HOME", ".local/share");
 }
 
 } // namespace Quarnel

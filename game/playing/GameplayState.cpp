@@ -75,16 +75,9 @@ bool GameplayState::buildMatch()
     if (const auto record = next.getReplay())
         return buildReplay(record);
     replayed.reset();
-    // Every random number of the match comes from this one seed, kept in its record.
     const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
-    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(matchSeed);
-    const std::string refusal = MatchBuilder::build(next.getCourseFolder(), next.getCourseFile(), next.getSeats(),
-                                                    next.getOptions(), field);
-    if (!refusal.empty())
-    {
-        refuse(refusal);
+    if (!buildField(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), matchSeed))
         return false;
-    }
     MatchRecord header;
     header.gameVersion = BIRDIVANE_VERSION;
     header.course = next.getCourseFile();
@@ -94,13 +87,11 @@ bool GameplayState::buildMatch()
     header.seats = RecordedSeats::of(next.getSeats());
     header.options = RecordedOptions::of(next.getOptions());
     recorder.start(header);
-    rules = rulesLine(next.getOptions());
     // A tour's course says which one it is.
     const Tour& tour = next.getTour();
     if (tour.isOn())
         rules += "  -  course " + std::to_string(tour.courseNumber()) + " of " + std::to_string(tour.courseCount());
     startComputers(matchSeed);
-    startSounds();
     return true;
 }
 
@@ -133,19 +124,29 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
         refuse("replay: " + optionFault);
         return false;
     }
-    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(static_cast<unsigned>(record->seed));
-    const std::string refusal =
-        MatchBuilder::build(folder, record->course, RecordedSeats::choices(record->seats), options, field);
-    if (!refusal.empty())
-    {
-        refuse(refusal);
+    if (!buildField(folder, record->course, RecordedSeats::choices(record->seats), options,
+                    static_cast<unsigned>(record->seed)))
         return false;
-    }
     playback = std::make_unique<RecordCursor>(*replayed);
     // Only the record moves the balls: no key, pad or computer reaches them.
     RecordCursor* cursor = playback.get();
     SeatControls::getInstance().play([cursor](unsigned seat) { return cursor->seatBits(seat); });
     recorder.start(MatchRecord{});
+    return true;
+}
+
+bool GameplayState::buildField(const std::string& folder, const std::string& course, const SeatChoices& seats,
+                               const MatchOptions& options, unsigned seed)
+{
+    // Every random number of the match comes from this one seed, kept in its record.
+    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(seed);
+    const std::string refusal = MatchBuilder::build(folder, course, seats, options, field);
+    if (!refusal.empty())
+    {
+        refuse(refusal);
+        return false;
+    }
+    rules = rulesLine(options);
     startSounds();
     return true;
 }

@@ -132,9 +132,6 @@ public:
     // Why the last entry could not build a match, or "" when it could.
     const std::string& getFailure() const { return failure; }
 
-    // The record of the match being played, so far (empty while a replay plays).
-    const MatchRecord& getRecord() const { return recorder.getRecord(); }
-
     // Whether the screen plays a recorded match back rather than a new one.
     bool isReplaying() const { return static_cast<bool>(playback); }
 
@@ -151,6 +148,10 @@ private:
     bool buildMatch();
     // Builds the recorded match, every seat's controls answered by the record.
     bool buildReplay(const std::shared_ptr<const MatchRecord>& record);
+    // Builds the field from a course, its seats and rules, with every random number drawn
+    // from the seed; false when the course is refused.
+    bool buildField(const std::string& folder, const std::string& course, const SeatChoices& seats,
+                    const MatchOptions& options, unsigned seed);
     // One step told to the recorder, or checked against the replay.
     void recordStep();
     // The finished match kept for watching again and on the shelf of replays.

@@ -10,6 +10,13 @@ std::uint8_t ByteCursor::byte(const char* what)
     return data[at++];
 }
 
+void ByteCursor::skip(std::size_t bytes, const char* what)
+{
+    if (remaining() < bytes)
+        fail(std::string("the file ends before ") + what);
+    at += bytes;
+}
+
 std::uint64_t ByteCursor::fixed(unsigned bytes, const char* what)
 {
     if (remaining() < bytes)

@@ -44,6 +44,9 @@ public:
     // the file's size allows.
     std::size_t count(std::size_t smallest, const char* what);
 
+    // Passes over bytes already read by another cursor over the same file.
+    void skip(std::size_t bytes, const char* what);
+
     // Where the next read starts.
     std::size_t position() const { return at; }
 

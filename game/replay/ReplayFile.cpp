@@ -202,8 +202,7 @@ bool ReplayFile::decode(const unsigned char* data, std::size_t size, const std::
         if (size < in.position() + 4 || !sumMatches(data, size))
             throw ByteCursor::Fault(size >= 4 ? size - 4 : 0, "is damaged or cut short: its check sum does not match");
         ByteCursor body(data, size - 4);
-        for (std::size_t i = 0; i < sizeof magic + 2; ++i)
-            body.byte("");
+        body.skip(in.position(), "the check sum");
         read.gameVersion = body.text(Limits::version, "the game's version");
         read.course = body.text(Limits::course, "the course's file");
         read.courseHash = body.fixed(8, "the course's hash");
