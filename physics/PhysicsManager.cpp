@@ -23,6 +23,12 @@ PhysicsManager::PhysicsManager()
 
 void PhysicsManager::update(float deltaTime)
 {
+    if (!steppedByScreen)
+        world.step(deltaTime);
+}
+
+void PhysicsManager::step(float deltaTime)
+{
     world.step(deltaTime);
 }
 

@@ -18,8 +18,15 @@ public:
     // The one physics manager of the program, created on first use.
     static PhysicsManager& getInstance();
 
-    // One step: detect and notify, resolve, integrate.
+    // The game loop's step: one step of the world, unless a screen steps it itself.
     void update(float deltaTime);
+
+    // One step, whoever asks: detect and notify, resolve, integrate.
+    void step(float deltaTime);
+
+    // While a screen steps the world itself (a replay watched faster or slower than it
+    // was played, or jumped through), the game loop's step leaves it alone.
+    void setSteppedByScreen(bool on) { steppedByScreen = on; }
 
     // Lists a shape (not owned).
     void registerShape(Component_Hitable* shape);
@@ -42,6 +49,7 @@ private:
     static void playImpactSound();
 
     PhysicsWorld world;
+    bool steppedByScreen = false;
 };
 
 } // namespace Quarnel

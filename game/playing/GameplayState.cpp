@@ -40,10 +40,12 @@
 #include "physics/Component_HitCircle.hpp"
 #include "physics/PhysicsManager.hpp"
 
+#include <SFML/Audio/Listener.hpp>
 #include <SFML/System/Err.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <random>
 
@@ -61,6 +63,7 @@ void GameplayState::init()
     pauseHold.clear();
     pausePanel.start();
     pointer.start();
+    viewer = ReplayViewer();
     if (buildMatch())
         pausePanel.build({[this] { requestPause(); }, [this] { restartMatch(); },
                           [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); }});
@@ -128,6 +131,7 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
                     static_cast<unsigned>(record->seed)))
         return false;
     playback = std::make_unique<RecordCursor>(*replayed);
+    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(true);
     // Only the record moves the balls: no key, pad or computer reaches them.
     RecordCursor* cursor = playback.get();
     SeatControls::getInstance().play([cursor](unsigned seat) { return cursor->seatBits(seat); });
@@ -203,29 +207,32 @@ void GameplayState::update(float deltaTime)
         states.setState("MenuState");
         return;
     }
+    if (playback)
+    {
+        watchReplay(deltaTime);
+        return;
+    }
 
     // The arrows, Enter and the pads work the pause panel only while it shows; in play
     // they are the players'.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     pointer.step(deltaTime, phases.isPaused());
-    if (playback)
-    {
-        // The recorded match pauses and resumes where it did; no key pauses it.
-        playback->step();
-        if (playback->isPaused() != phases.isPaused())
-            pauseMatch(playback->isPaused());
-    }
-    else
-    {
-        const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
-        if (outcome == NavigationOutcome::Pressed)
-            return;
-        // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
-        if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
-            Quarnel::PadBindings::getInstance().wasStartPressed(input))
-            requestPause();
-    }
+    const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
+    if (outcome == NavigationOutcome::Pressed)
+        return;
+    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
+    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
+        Quarnel::PadBindings::getInstance().wasStartPressed(input))
+        requestPause();
 
+    advanceMatch(deltaTime);
+
+    if (input.wasKeyReleased(sf::Keyboard::Escape))
+        states.setState("MenuState");
+}
+
+void GameplayState::advanceMatch(float deltaTime)
+{
     // Outside of play the match stands still: no time passes for the goal zone's points,
     // and only the displays are refreshed.
     field.frameTime = 0.f;
@@ -241,9 +248,78 @@ void GameplayState::update(float deltaTime)
                 if (std::dynamic_pointer_cast<Quarnel::Component_Drawable>(component))
                     component->update(0.f);
     }
+}
 
-    if (input.wasKeyReleased(sf::Keyboard::Escape))
-        states.setState("MenuState");
+void GameplayState::watchReplay(float deltaTime)
+{
+    pointer.step(deltaTime, phases.isPaused());
+    const ReplayViewer::Asked asked = viewer.read(deltaTime);
+    if (asked.leave)
+    {
+        leaveReplay();
+        return;
+    }
+    if (asked.jumpSeconds != 0)
+    {
+        const long stepsPerSecond = std::lround(1.f / deltaTime);
+        const long target = static_cast<long>(playback->played()) + asked.jumpSeconds * stepsPerSecond;
+        seekReplay(static_cast<std::uint32_t>(std::clamp(target, 0L, static_cast<long>(replayed->steps))),
+                   deltaTime);
+        return;
+    }
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    for (int count = viewer.stepsToPlay(); count > 0 && states.getCurrentState() == this; --count)
+        playRecordedStep(deltaTime);
+}
+
+void GameplayState::playRecordedStep(float deltaTime)
+{
+    // The recorded match pauses and resumes where it did; no key pauses it.
+    playback->step();
+    if (playback->isPaused() != phases.isPaused())
+        pauseMatch(playback->isPaused());
+    advanceMatch(deltaTime);
+    // The game loop's physics step stands aside while a replay plays, so a step of the
+    // record is always a step of the screen followed by one of the world, as it was played.
+    Quarnel::PhysicsManager::getInstance().step(deltaTime);
+}
+
+void GameplayState::seekReplay(std::uint32_t played, float deltaTime)
+{
+    // A jump back starts the recorded match again; either way the steps up to the
+    // moment are played unseen and unheard.
+    if (played < playback->played())
+        rewindReplay();
+    if (!playback)
+        return;
+    const float volume = sf::Listener::getGlobalVolume();
+    sf::Listener::setGlobalVolume(0.f);
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    while (playback && playback->played() < played && states.getCurrentState() == this)
+        playRecordedStep(deltaTime);
+    sf::Listener::setGlobalVolume(volume);
+    callouts.start(field.players);
+}
+
+void GameplayState::rewindReplay()
+{
+    const std::shared_ptr<const MatchRecord> record = replayed;
+    matchSounds.stop();
+    clearField();
+    playback.reset();
+    phases.restart();
+    runningSteps = 0;
+    ++pauseChanges;
+    buildReplay(record);
+}
+
+void GameplayState::leaveReplay()
+{
+    // Leaving shows how the watched match ended, as its record keeps it.
+    finalScores.assign(MatchRecord::maxSeats, 0);
+    for (std::size_t seat = 0; seat < replayed->seats.size() && seat < finalScores.size(); ++seat)
+        finalScores[seat] = replayed->seats[seat].finalScore;
+    MatchEnd::finishReplay(field.players, finalScores);
 }
 
 void GameplayState::runMatch(float deltaTime)
@@ -288,7 +364,7 @@ void GameplayState::runMatch(float deltaTime)
         keepRecord();
         // A replay's end shows how that match ended; it is no course of a tour.
         if (playback)
-            MatchEnd::finishReplay(field.players);
+            MatchEnd::finishReplay(field.players, finalScores);
         else
             MatchEnd::finish(field.players);
     }
@@ -368,7 +444,12 @@ void GameplayState::draw()
         CalloutPainter::draw(target, callouts, field.players, font);
     MatchOverlay::draw(target, phases, field.players, rules, font);
     if (playback)
-        ReplayCaption::draw(target, font);
+    {
+        const float stepLength = game.getStepSettings().length;
+        ReplayCaption::draw(target, font,
+                            {static_cast<float>(playback->played()) * stepLength,
+                             static_cast<float>(replayed->steps) * stepLength, viewer.getSpeed(), viewer.isPaused()});
+    }
     game.gui.draw();
 }
 
@@ -391,17 +472,31 @@ void GameplayState::exit()
         sounds.getMusic("gamePlayMusic").stop();
     matchSounds.stop();
     pointer.stop();
-    // The computers let go of their seats before the objects they copied go.
-    computers.clear();
-    pauseHold.clear();
     if (playback)
     {
         SeatControls::getInstance().stopPlaying();
         NextMatch::getInstance().setReplay(nullptr);
         playback.reset();
     }
+    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(false);
     pausePanel.clear();
     Quarnel::Game::getInstance().gui.removeAllWidgets();
+    clearField();
+    // With the field gone nothing draws the course's pictures; a large one would
+    // otherwise hold its memory for the rest of the run.
+    Quarnel::AssetManager::getInstance().releaseTextures(Quarnel::PictureSource::mapKey(""));
+}
+
+std::uint64_t GameplayState::getStateChecksum() const
+{
+    return MatchChecksum::of(field);
+}
+
+void GameplayState::clearField()
+{
+    // The computers let go of their seats before the objects they copied go.
+    computers.clear();
+    pauseHold.clear();
     if (field.timer)
         field.timer->reset();
     field.players.clear();
@@ -411,9 +506,6 @@ void GameplayState::exit()
     Quarnel::RenderManager::getInstance().clear();
     Quarnel::PhysicsManager::getInstance().clearShapes();
     Quarnel::GameObjectManager::getInstance().clear();
-    // With the field gone nothing draws the course's pictures; a large one would
-    // otherwise hold its memory for the rest of the run.
-    Quarnel::AssetManager::getInstance().releaseTextures(Quarnel::PictureSource::mapKey(""));
 }
 
 } // namespace Birdivane

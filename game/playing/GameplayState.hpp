@@ -10,6 +10,7 @@
 #include "game/match/PauseHold.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
+#include "game/playing/ReplayViewer.hpp"
 #include "game/replay/MatchRecorder.hpp"
 #include "game/replay/RecordCursor.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -139,6 +140,15 @@ public:
     // nobody played); empty before the first end.
     const std::vector<int>& getFinalScores() const { return finalScores; }
 
+    // How many of a replay's recorded steps have been played (0 when none plays).
+    std::uint32_t getReplayPlayed() const { return playback ? playback->played() : 0; }
+
+    // The watcher's hands on the replay.
+    const ReplayViewer& getViewer() const { return viewer; }
+
+    // The checksum of the match's state as it stands (the one a record keeps).
+    std::uint64_t getStateChecksum() const;
+
     // The first step at which a replay's state differed from the recorded one; -1 when
     // every check so far agreed (or no replay plays).
     long getReplayMismatch() const { return replayMismatch; }
@@ -161,7 +171,22 @@ private:
     void pauseMatch(bool paused);
     void startSounds();
     void refuse(const std::string& message);
+    // One step of the match as the screen runs it: the start card and countdown, or play.
+    void advanceMatch(float deltaTime);
     void runMatch(float deltaTime);
+    // A replay's step of the screen: the watcher's commands, then as many recorded steps
+    // as the speed asks for.
+    void watchReplay(float deltaTime);
+    // One recorded step: its inputs and pause, the match's step and the world's.
+    void playRecordedStep(float deltaTime);
+    // Goes to the moment after that many recorded steps, playing there unseen and unheard.
+    void seekReplay(std::uint32_t played, float deltaTime);
+    // Builds the recorded match again from its first step.
+    void rewindReplay();
+    // Leaves the replay for the victory screen with the recorded final standings.
+    void leaveReplay();
+    // Drops the match's computers, objects, drawables and shapes.
+    void clearField();
     unsigned long currentLook() const;
 
     unsigned computerSeed = 0;
@@ -186,6 +211,7 @@ private:
     unsigned runningSteps = 0; // steps of play, for a state check each second
     std::shared_ptr<const MatchRecord> replayed;
     std::unique_ptr<RecordCursor> playback;
+    ReplayViewer viewer;
     long replayMismatch = -1;
     std::vector<int> finalScores;
     Quarnel::DrawnLook drawnLook;

@@ -65,9 +65,13 @@ void MatchEnd::finish(const std::vector<std::shared_ptr<Player>>& players)
     showVictory(scores, tour.isOn() ? TourPodium::courseWinners(tour) : std::string());
 }
 
-void MatchEnd::finishReplay(const std::vector<std::shared_ptr<Player>>& players)
+void MatchEnd::finishReplay(const std::vector<std::shared_ptr<Player>>& players, const std::vector<int>& finalScores)
 {
-    showVictory(scoresOf(players), std::string());
+    std::vector<Tour::Score> scores = scoresOf(players);
+    for (Tour::Score& score : scores)
+        if (score.seat >= 0 && static_cast<std::size_t>(score.seat) < finalScores.size())
+            score.points = static_cast<float>(finalScores[static_cast<std::size_t>(score.seat)]);
+    showVictory(scores, std::string());
 }
 
 } // namespace Birdivane

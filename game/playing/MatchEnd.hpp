@@ -17,9 +17,10 @@ class MatchEnd
 public:
     static void finish(const std::vector<std::shared_ptr<Player>>& players);
 
-    // The end of a match played back from its record: the victory screen with that
-    // match's standings, whatever tour is on (a replay counts in none).
-    static void finishReplay(const std::vector<std::shared_ptr<Player>>& players);
+    // The end of a match played back from its record, or the watcher leaving it: the
+    // victory screen with that match's standings (each seat's final points, seat 1 first),
+    // whatever tour is on (a replay counts in none).
+    static void finishReplay(const std::vector<std::shared_ptr<Player>>& players, const std::vector<int>& finalScores);
 };
 
 } // namespace Birdivane

@@ -1,23 +1,101 @@
 #include "game/playing/ReplayCaption.hpp"
 
+#include "game/look/ReadingAids.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace Birdivane
 {
 
-void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font)
+namespace
 {
-    // On the bottom wall, where no ball rolls: cream with a dark rim reads on wood and grass.
-    sf::Text caption(text, font, 34);
-    caption.setFillColor(sf::Color(245, 236, 208));
-    caption.setOutlineColor(sf::Color(40, 24, 10));
-    caption.setOutlineThickness(3.f);
+
+// Cream with a dark rim reads on wood and grass alike.
+const sf::Color cream(245, 236, 208);
+const sf::Color rim(40, 24, 10);
+// The bar's length and height before the text size grows them, and the backing's margin.
+constexpr float barLength = 760.f;
+constexpr float barHeight = 12.f;
+constexpr float margin = 12.f;
+
+std::string clock(float seconds)
+{
+    const int whole = std::max(0, static_cast<int>(std::floor(seconds)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+std::string speedName(float speed)
+{
+    return speed < 1.f ? "0.5x" : std::to_string(static_cast<int>(speed)) + "x";
+}
+
+sf::Text line(const std::string& string, const sf::Font& font, unsigned size, float outline)
+{
+    sf::Text text(string, font, ReadingAids::current().scaled(size));
+    text.setFillColor(cream);
+    text.setOutlineColor(rim);
+    text.setOutlineThickness(outline);
+    return text;
+}
+
+} // namespace
+
+std::string ReplayCaption::headline(const Shown& shown)
+{
+    return "Replay  " + clock(shown.seconds) + " / " + clock(shown.length) + "  -  " +
+           (shown.paused ? std::string("Paused") : speedName(shown.speed));
+}
+
+void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font, const Shown& shown)
+{
+    const float grow = ReadingAids::current().textScale();
+    sf::Text head = line(headline(shown), font, 30, 3.f);
+    sf::Text hint = line(keys, font, 20, 2.f);
+    const sf::FloatRect headBounds = head.getLocalBounds();
+    const sf::FloatRect hintBounds = hint.getLocalBounds();
+    const float length = barLength * grow;
+    const float width = std::max({length, headBounds.width, hintBounds.width}) + 2.f * margin;
+    const float gap = 8.f * grow;
+    const float height = headBounds.height + hintBounds.height + barHeight * grow + 2.f * gap + 2.f * margin;
+
+    // On the bottom wall between the lower score plates, over a dark backing so the
+    // course under its upper edge does not get in the way of reading.
     const sf::View& view = target.getView();
-    const sf::FloatRect bounds = caption.getLocalBounds();
-    caption.setPosition(view.getCenter().x - bounds.left - bounds.width * 0.5f,
-                        view.getCenter().y + view.getSize().y * 0.5f - bounds.top - bounds.height - 14.f);
-    target.draw(caption);
+    const float centre = view.getCenter().x;
+    const float bottom = view.getCenter().y + view.getSize().y * 0.5f - 4.f;
+    sf::RectangleShape backing({width, height});
+    backing.setPosition(centre - width * 0.5f, bottom - height);
+    backing.setFillColor(sf::Color(20, 14, 8, 190));
+    target.draw(backing);
+
+    float top = bottom - height + margin;
+    head.setPosition(centre - headBounds.left - headBounds.width * 0.5f, top - headBounds.top);
+    target.draw(head);
+    top += headBounds.height + gap;
+
+    const float done = shown.length > 0.f ? std::clamp(shown.seconds / shown.length, 0.f, 1.f) : 0.f;
+    sf::RectangleShape bar({length, barHeight * grow});
+    bar.setPosition(centre - length * 0.5f, top);
+    bar.setFillColor(sf::Color(70, 52, 34));
+    bar.setOutlineColor(rim);
+    bar.setOutlineThickness(2.f);
+    target.draw(bar);
+    sf::RectangleShape filled({length * done, barHeight * grow});
+    filled.setPosition(bar.getPosition());
+    filled.setFillColor(cream);
+    target.draw(filled);
+    top += barHeight * grow + gap;
+
+    hint.setPosition(centre - hintBounds.left - hintBounds.width * 0.5f, top - hintBounds.top);
+    target.draw(hint);
 }
 
 } // namespace Birdivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sf
 {
 class Font;
@@ -9,16 +11,30 @@ class RenderTarget;
 namespace Birdivane
 {
 
-// What a match played back from its record says over the course, so nobody takes it for
-// a match to play: "Replay", and how to leave it, on the bottom wall.
+// What a match played back from its record shows on the bottom wall, so nobody takes it
+// for a match to play and the watcher knows where they are: "Replay", the time watched
+// of the whole, the speed or "Paused", a bar filled as far as the replay has come, and
+// the keys that work it.
 class ReplayCaption
 {
 public:
-    // The words shown.
-    static constexpr const char* text = "Replay  -  Escape leaves";
+    // Where the replay stands.
+    struct Shown
+    {
+        float seconds = 0.f; // watched so far
+        float length = 0.f;  // the whole recording
+        float speed = 1.f;
+        bool paused = false;
+    };
+
+    // The keys' line under the bar.
+    static constexpr const char* keys = "Space pauses  -  Left, Right: 10 s  -  Up, Down: speed  -  Escape leaves";
+
+    // The time, speed and pause line above the bar, as "Replay  1:05 / 2:38  -  2x".
+    static std::string headline(const Shown& shown);
 
     // Draws the caption on the target, in the target's view coordinates.
-    static void draw(sf::RenderTarget& target, const sf::Font& font);
+    static void draw(sf::RenderTarget& target, const sf::Font& font, const Shown& shown);
 };
 
 } // namespace Birdivane

@@ -23,6 +23,9 @@ public:
     // The step the cursor stands on.
     std::uint32_t getStep() const { return current; }
 
+    // How many steps have been played: none before the first call to step.
+    std::uint32_t played() const { return started ? current + 1 : 0; }
+
     // Whether the record's steps are all played.
     bool isDone() const { return started && current + 1 >= record->steps; }
 

@@ -49,7 +49,7 @@ long watch(ScreenDriver& driver)
     EXPECT_TRUE(gameplay()->isReplaying());
     driver.play(20.f);
     holdFor(driver, sf::Keyboard::W, 1.f);
-    holdFor(driver, sf::Keyboard::Left, 0.5f);
+    holdFor(driver, sf::Keyboard::A, 0.5f);
     for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
         driver.step(0.25f);
     EXPECT_TRUE(driver.isCurrent("VictoryState"));
@@ -185,6 +185,110 @@ TEST(Replay, TheKeptRecordingOfFourComputersStillPlaysTheSame)
     std::vector<int> recorded;
     for (const MatchRecord::Seat& seat : record.seats)
         recorded.push_back(seat.finalScore);
+    EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+}
+
+namespace
+{
+
+// The kept recording of four computers, ready to be watched.
+MatchRecord goldenRecord()
+{
+    MatchRecord record;
+    std::string refusal;
+    EXPECT_TRUE(ReplayFile::load(std::string(BIRDIVANE_SOURCE_DIR) + "/tests/replay/data/golden-four-computers.replay",
+                                 record, refusal))
+        << refusal;
+    return record;
+}
+
+} // namespace
+
+// The watcher pauses, changes the speed and jumps back and forward; whatever they do,
+// each moment of the match is the one it was when watched straight through, every
+// recorded check agrees, and leaving shows the recorded standings.
+TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
+{
+    ScreenDriver driver;
+    const MatchRecord record = goldenRecord();
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    startMatch(driver);
+    ASSERT_TRUE(gameplay()->isReplaying());
+    constexpr float step = 1.f / 120.f;
+    // Watched straight through for 30 s, the state after every step.
+    std::vector<std::uint64_t> straight;
+    while (gameplay()->getReplayPlayed() < 3600)
+    {
+        driver.step(step);
+        straight.resize(gameplay()->getReplayPlayed() + 1);
+        straight[gameplay()->getReplayPlayed()] = gameplay()->getStateChecksum();
+    }
+    const auto sameAsStraight = [&](const char* what) {
+        const std::uint32_t played = gameplay()->getReplayPlayed();
+        ASSERT_LT(played, straight.size()) << what;
+        EXPECT_EQ(gameplay()->getStateChecksum(), straight[played]) << what << " at step " << played;
+    };
+
+    // Left and right jump 10 s (1200 steps), back to a rebuilt match and forward unseen.
+    const std::uint32_t before = gameplay()->getReplayPlayed();
+    driver.tapKey(sf::Keyboard::Left);
+    EXPECT_NEAR(static_cast<double>(gameplay()->getReplayPlayed()), before - 1200.0, 8.0);
+    sameAsStraight("after a jump back");
+    driver.tapKey(sf::Keyboard::Left);
+    driver.tapKey(sf::Keyboard::Right);
+    EXPECT_NEAR(static_cast<double>(gameplay()->getReplayPlayed()), before - 1200.0, 24.0);
+    sameAsStraight("after a jump back and one forward");
+
+    // Speeds: each step of the screen plays four, one, or one every other recorded step.
+    const struct
+    {
+        sf::Keyboard::Key key;
+        int taps;
+        float speed;
+        int perTwentySteps;
+    } speeds[] = {{sf::Keyboard::Up, 2, 4.f, 80}, {sf::Keyboard::Down, 1, 2.f, 40},
+                  {sf::Keyboard::Down, 2, 0.5f, 10}, {sf::Keyboard::Up, 1, 1.f, 20}};
+    for (const auto& speed : speeds)
+    {
+        for (int tap = 0; tap < speed.taps; ++tap)
+            driver.tapKey(speed.key);
+        EXPECT_EQ(gameplay()->getViewer().getSpeed(), speed.speed);
+        const std::uint32_t from = gameplay()->getReplayPlayed();
+        for (int i = 0; i < 20; ++i)
+            driver.step(step);
+        EXPECT_EQ(gameplay()->getReplayPlayed() - from, static_cast<std::uint32_t>(speed.perTwentySteps))
+            << speed.speed << "x";
+        sameAsStraight("after a change of speed");
+    }
+
+    // Paused, nothing moves; Space goes on.
+    driver.tapKey(sf::Keyboard::Space);
+    ASSERT_TRUE(gameplay()->getViewer().isPaused());
+    driver.screenshot("replay-paused.png");
+    const std::uint32_t paused = gameplay()->getReplayPlayed();
+    const std::uint64_t pausedSum = gameplay()->getStateChecksum();
+    driver.play(2.f);
+    EXPECT_EQ(gameplay()->getReplayPlayed(), paused);
+    EXPECT_EQ(gameplay()->getStateChecksum(), pausedSum);
+    driver.tapKey(sf::Keyboard::Space);
+    EXPECT_FALSE(gameplay()->getViewer().isPaused());
+
+    // Forward past the end finishes the match as recorded; every check agreed.
+    for (int i = 0; i < 20 && driver.isCurrent("GameplayState"); ++i)
+        driver.tapKey(sf::Keyboard::Right);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
+    std::vector<int> recorded;
+    for (const MatchRecord::Seat& seat : record.seats)
+        recorded.push_back(seat.finalScore);
+    EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+
+    // Escape leaves a replay for the recorded standings at once.
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    startMatch(driver);
+    driver.play(2.f);
+    driver.tapKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
 }
 
