@@ -132,7 +132,7 @@ bool takeReplay(const std::string& file)
         std::cerr << "birdivane: cannot play this replay: " << refusal << std::endl;
         return false;
     }
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(std::move(record)));
+    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(std::move(record)), file);
     return true;
 }
 

@@ -54,7 +54,9 @@ void MenuState::init()
     showNotices();
     options.build(panels, {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }});
     credits.build(panels, [this] { returnToMainMenu(); });
-    replays.build(panels, {[](std::shared_ptr<const MatchRecord> record) { watchReplay(std::move(record)); },
+    replays.build(panels, {[](std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file) {
+                               watchReplay(std::move(record), file);
+                           },
                            [this](const std::string& message) { setNotice(message); },
                            [this] { returnToMainMenu(); }});
     playPanel.build(panels, courses,
@@ -234,9 +236,9 @@ void MenuState::showReplays()
     openPanel(replays.getGroup(), ReplaysPanel::widgetFile, Replays);
 }
 
-void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record)
+void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file)
 {
-    NextMatch::getInstance().setReplay(std::move(record));
+    NextMatch::getInstance().setReplay(std::move(record), file);
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 

@@ -96,8 +96,8 @@ public:
     void showCredits() { openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits); }
     // Lists the kept replays, read anew from the data folder.
     void showReplays();
-    // Plays a recorded match on the playing screen.
-    static void watchReplay(std::shared_ptr<const MatchRecord> record);
+    // Plays a recorded match (read from the file) on the playing screen.
+    static void watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file);
     void showMatchOptions();
     void showHowToPlay() { openPanel(howToPlay.getGroup(), HowToPlayPanel::widgetFile, HowToPlay); }
     void closeWindow();

@@ -119,7 +119,7 @@ void ReplaysPanel::pressRow(std::size_t row)
     if (index >= entries.size())
         return;
     if (entries[index].record)
-        handlers.watch(entries[index].record);
+        handlers.watch(entries[index].record, entries[index].file);
     else if (handlers.notice)
         handlers.notice(entries[index].refusal);
 }
@@ -137,7 +137,7 @@ void ReplaysPanel::keepRow(std::size_t row)
         return;
     }
     entries[index].kept = true;
-    entries[index].file = folder / "kept" / entries[index].file.filename();
+    entries[index].file = ReplayShelf(folder).keptFolder() / entries[index].file.filename();
     showPage();
 }
 

@@ -32,7 +32,7 @@ public:
     // What its buttons do.
     struct Handlers
     {
-        std::function<void(std::shared_ptr<const MatchRecord>)> watch; // a row pressed
+        std::function<void(std::shared_ptr<const MatchRecord>, const std::filesystem::path&)> watch; // a row pressed
         std::function<void(const std::string&)> notice;                 // something to tell
         std::function<void()> back;
     };

@@ -58,13 +58,14 @@ const std::string& builtInVictoryButtons()
 {
     static const std::string text = plainLook + R"(
 Panel.builtInVictoryBar {
-    Position = (50% - 690, 100% - 230);
-    Size = (1380, 150);
+    Position = (50% - 890, 100% - 230);
+    Size = (1780, 150);
     Renderer = &backing;
 
-    Button.rematchButton { Position = (50% - 650, 50% - 45); Size = (410, 90); Text = "Rematch";     TextSize = 44; Renderer = &plain; }
-    Button.watchButton   { Position = (50% - 205, 50% - 45); Size = (410, 90); Text = "Watch again"; TextSize = 44; Renderer = &plain; }
-    Button.menuButton    { Position = (50% + 240, 50% - 45); Size = (410, 90); Text = "Main menu";   TextSize = 44; Renderer = &plain; }
+    Button.rematchButton { Position = (50% - 859, 50% - 45); Size = (410, 90); Text = "Rematch";     TextSize = 44; Renderer = &plain; }
+    Button.watchButton   { Position = (50% - 423, 50% - 45); Size = (410, 90); Text = "Watch again"; TextSize = 44; Renderer = &plain; }
+    Button.keepButton    { Position = (50% + 13,  50% - 45); Size = (410, 90); Text = "Keep";        TextSize = 44; Renderer = &plain; }
+    Button.menuButton    { Position = (50% + 449, 50% - 45); Size = (410, 90); Text = "Main menu";   TextSize = 44; Renderer = &plain; }
 }
 )";
     return text;

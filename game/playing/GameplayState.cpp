@@ -76,7 +76,10 @@ bool GameplayState::buildMatch()
     replayMismatch = -1;
     runningSteps = 0;
     if (const auto record = next.getReplay())
+    {
+        replayedFile = next.getReplayFile();
         return buildReplay(record);
+    }
     replayed.reset();
     const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
     if (!buildField(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), matchSeed))
@@ -319,6 +322,7 @@ void GameplayState::leaveReplay()
     finalScores.assign(MatchRecord::maxSeats, 0);
     for (std::size_t seat = 0; seat < replayed->seats.size() && seat < finalScores.size(); ++seat)
         finalScores[seat] = replayed->seats[seat].finalScore;
+    NextMatch::getInstance().setLastRecord(replayed, replayedFile);
     MatchEnd::finishReplay(field.players, finalScores);
 }
 
@@ -391,17 +395,21 @@ void GameplayState::keepRecord()
                 finalScores[seat] = static_cast<int>(player->score->getValue());
         }
     if (playback)
+    {
+        NextMatch::getInstance().setLastRecord(replayed, replayedFile);
         return;
+    }
     auto record = std::make_shared<MatchRecord>(recorder.getRecord());
     for (std::size_t seat = 0; seat < record->seats.size() && seat < finalScores.size(); ++seat)
         record->seats[seat].finalScore = finalScores[seat];
-    NextMatch::getInstance().setLastRecord(record);
+    std::filesystem::path saved;
     if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
     {
         std::string fault;
-        if (!ReplayShelf(data / "replays").put(*record, fault))
+        if (!ReplayShelf(data / "replays").put(*record, fault, &saved))
             sf::err() << "birdivane: the match's replay was not kept: " << fault << std::endl;
     }
+    NextMatch::getInstance().setLastRecord(record, saved);
 }
 
 void GameplayState::requestPause()

@@ -210,6 +210,7 @@ private:
     MatchRecorder recorder;
     unsigned runningSteps = 0; // steps of play, for a state check each second
     std::shared_ptr<const MatchRecord> replayed;
+    std::filesystem::path replayedFile; // where the replay was read from, if anywhere
     std::unique_ptr<RecordCursor> playback;
     ReplayViewer viewer;
     long replayMismatch = -1;

@@ -71,10 +71,9 @@ bool ReplayShelf::put(const MatchRecord& record, std::string& fault, std::filesy
 bool ReplayShelf::keep(const std::filesystem::path& replay, std::string& fault) const
 {
     std::error_code error;
-    const std::filesystem::path keptFolder = folder / "kept";
-    std::filesystem::create_directories(keptFolder, error);
+    std::filesystem::create_directories(keptFolder(), error);
     if (!error)
-        std::filesystem::rename(replay, keptFolder / replay.filename(), error);
+        std::filesystem::rename(replay, keptFolder() / replay.filename(), error);
     if (error)
     {
         fault = replay.string() + ": cannot be kept: " + error.message();
@@ -90,7 +89,7 @@ std::vector<std::filesystem::path> ReplayShelf::latest() const
 
 std::vector<std::filesystem::path> ReplayShelf::kept() const
 {
-    return replaysIn(folder / "kept");
+    return replaysIn(keptFolder());
 }
 
 } // namespace Birdivane

@@ -34,6 +34,9 @@ public:
     // The latest matches' replays, newest first.
     std::vector<std::filesystem::path> latest() const;
 
+    // The folder kept replays are moved to.
+    std::filesystem::path keptFolder() const { return folder / "kept"; }
+
     // The kept replays, newest first.
     std::vector<std::filesystem::path> kept() const;
 

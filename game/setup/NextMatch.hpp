@@ -5,6 +5,7 @@
 #include "game/setup/SeatChoice.hpp"
 #include "game/setup/Tour.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,17 +86,31 @@ public:
 
     // A recorded match for the playing screen to play back instead of a new match (from
     // the victory screen's "Watch again"); none by default.
-    void setReplay(std::shared_ptr<const MatchRecord> record) { replay = std::move(record); }
+    // The file it was read from, if any, is kept with it.
+    void setReplay(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
+    {
+        replay = std::move(record);
+        replayFile = std::move(file);
+    }
     const std::shared_ptr<const MatchRecord>& getReplay() const { return replay; }
+    const std::filesystem::path& getReplayFile() const { return replayFile; }
 
-    // The record of the last match played to its end, for watching it again.
-    void setLastRecord(std::shared_ptr<const MatchRecord> record) { lastRecord = std::move(record); }
+    // The record of the last match played (or watched) to its end, for watching it again,
+    // and the file it is kept in on the shelf of replays (empty when it is in none).
+    void setLastRecord(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
+    {
+        lastRecord = std::move(record);
+        lastRecordFile = std::move(file);
+    }
     const std::shared_ptr<const MatchRecord>& getLastRecord() const { return lastRecord; }
+    const std::filesystem::path& getLastRecordFile() const { return lastRecordFile; }
 
 private:
     SeatChoices seats = peopleSeats(4);
     std::shared_ptr<const MatchRecord> replay;
     std::shared_ptr<const MatchRecord> lastRecord;
+    std::filesystem::path replayFile;
+    std::filesystem::path lastRecordFile;
     MatchOptions options;
     Tour tour;
     std::string courseFile = "grassmap.tmx";

@@ -5,6 +5,7 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "core/UserDataFolder.hpp"
 #include "engine/AssetManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
@@ -12,9 +13,13 @@
 #include "game/panels/BuiltInPanels.hpp"
 #include "game/match/MatchSounds.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
+#include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "gui/Button.hpp"
 #include "gui/Group.hpp"
 
+
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -102,9 +107,14 @@ void VictoryState::buildVictoryPanel()
     panels.connectButton(victoryFile, "rematchButton", [this] { startRematch(); });
     panels.connectButton(victoryFile, "menuButton", [this] { returnToMenu(); });
     panels.connectButton(victoryFile, "watchButton", [this] { watchAgain(); });
-    // Only a match played to its end here has a record to watch.
+    panels.connectButton(victoryFile, "keepButton", [this] { keepReplay(); });
+    // Only a match played to its end here has a record to watch, and only one on the
+    // shelf of the latest matches can be kept for good.
+    const NextMatch& next = NextMatch::getInstance();
     if (auto watch = Quarnel::Game::getInstance().gui.get("watchButton"))
-        watch->setVisible(static_cast<bool>(NextMatch::getInstance().getLastRecord()));
+        watch->setVisible(static_cast<bool>(next.getLastRecord()));
+    if (auto keep = Quarnel::Game::getInstance().gui.get("keepButton"))
+        keep->setVisible(next.getLastRecord() && isOnLatestShelf(next.getLastRecordFile()));
 }
 
 sf::FloatRect VictoryState::getTextArea() const
@@ -272,9 +282,36 @@ void VictoryState::watchAgain()
 {
     if (const auto record = NextMatch::getInstance().getLastRecord())
     {
-        NextMatch::getInstance().setReplay(record);
+        NextMatch::getInstance().setReplay(record, NextMatch::getInstance().getLastRecordFile());
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
     }
+}
+
+void VictoryState::keepReplay()
+{
+    NextMatch& next = NextMatch::getInstance();
+    const std::filesystem::path file = next.getLastRecordFile();
+    if (!next.getLastRecord() || !isOnLatestShelf(file))
+        return;
+    const ReplayShelf shelf(file.parent_path());
+    std::string fault;
+    if (!shelf.keep(file, fault))
+    {
+        sf::err() << fault << std::endl;
+        noticeBanner.setMessage(fault);
+        ++changes;
+        return;
+    }
+    next.setLastRecord(next.getLastRecord(), shelf.keptFolder() / file.filename());
+    if (auto keep = std::dynamic_pointer_cast<bgui::Button>(Quarnel::Game::getInstance().gui.get("keepButton")))
+        keep->setText("Kept");
+    ++changes;
+}
+
+bool VictoryState::isOnLatestShelf(const std::filesystem::path& file)
+{
+    const std::filesystem::path data = Quarnel::UserDataFolder::find();
+    return !file.empty() && !data.empty() && file.parent_path() == data / "replays";
 }
 
 void VictoryState::returnToMenu()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/victory/FinalStandings.hpp"
@@ -81,10 +83,14 @@ public:
     void startRematch();
     // Plays the match just finished again from its record.
     void watchAgain();
+    // Keeps the match's replay for good: it leaves the shelf of the latest matches.
+    void keepReplay();
     void returnToMenu();
 
 private:
     void buildVictoryPanel();
+    // Whether a replay file lies on the shelf of the latest matches in the data folder.
+    static bool isOnLatestShelf(const std::filesystem::path& file);
     unsigned long currentLook() const;
     static void applyTextStyle(sf::Text& text);
 

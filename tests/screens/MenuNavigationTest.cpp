@@ -188,8 +188,10 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     perform(hands, "R");
     EXPECT_EQ(MenuHands::focused(), "watchButton");
     perform(hands, "R");
+    EXPECT_EQ(MenuHands::focused(), "keepButton");
+    perform(hands, "R");
     EXPECT_EQ(MenuHands::focused(), "menuButton");
-    perform(hands, "RLL");
+    perform(hands, "RLLL");
     EXPECT_EQ(MenuHands::focused(), "rematchButton") << "the focus stops at the last button, and comes back";
     hands.press();
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "a rematch";
@@ -202,7 +204,7 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     EXPECT_TRUE(gameplayScreen()->isReplaying());
     driver.play(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
-    perform(hands, "RRP");
+    perform(hands, "RRRP");
     EXPECT_TRUE(driver.isCurrent("MenuState"));
 }
 

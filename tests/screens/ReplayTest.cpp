@@ -9,6 +9,8 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "core/Game.hpp"
+#include "gui/Button.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
@@ -290,6 +292,66 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
     driver.tapKey(sf::Keyboard::Escape);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+}
+
+namespace
+{
+
+// The shelf's folder in the data folder the test support chose, emptied.
+std::filesystem::path emptyShelf();
+
+std::string buttonText(const std::string& name)
+{
+    auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name);
+    return button ? button->getText().toAnsiString() : std::string();
+}
+
+} // namespace
+
+// "Keep" on the victory screen keeps the replay of the match just watched (or played) for
+// good when it lies on the shelf of the latest matches; a file from elsewhere has nothing
+// to keep there.
+TEST(Replay, TheVictoryScreenKeepsTheReplayOnTheShelf)
+{
+    const std::filesystem::path folder = emptyShelf();
+    const ReplayShelf shelf(folder);
+    const MatchRecord record = goldenRecord();
+    std::filesystem::path onShelf;
+    std::string fault;
+    ASSERT_TRUE(shelf.put(record, fault, &onShelf)) << fault;
+    const std::filesystem::path elsewhere = std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "sent.replay";
+    ASSERT_TRUE(ReplayFile::save(elsewhere.string(), record, fault)) << fault;
+
+    ScreenDriver driver;
+    const struct
+    {
+        std::filesystem::path file;
+        bool keepable;
+    } cases[] = {{elsewhere, false}, {onShelf, true}};
+    for (const auto& c : cases)
+    {
+        NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record), c.file);
+        startMatch(driver);
+        driver.tapKey(sf::Keyboard::Escape);
+        ASSERT_TRUE(driver.isCurrent("VictoryState"));
+        driver.frame();
+        EXPECT_TRUE(driver.isOnScreen("watchButton"));
+        EXPECT_EQ(driver.isOnScreen("keepButton"), c.keepable) << c.file;
+    }
+    driver.click("keepButton");
+    EXPECT_EQ(buttonText("keepButton"), "Kept");
+    EXPECT_TRUE(shelf.latest().empty());
+    ASSERT_EQ(shelf.kept().size(), 1u);
+    EXPECT_EQ(NextMatch::getInstance().getLastRecordFile(), shelf.kept().front());
+    driver.click("keepButton");
+    EXPECT_EQ(shelf.kept().size(), 1u) << "a second press changes nothing";
+
+    // Watched again from the victory screen it is the kept one, with nothing left to keep.
+    driver.click("watchButton");
+    ASSERT_TRUE(gameplay()->isReplaying());
+    driver.tapKey(sf::Keyboard::Escape);
+    driver.frame();
+    EXPECT_FALSE(driver.isOnScreen("keepButton"));
 }
 
 namespace
