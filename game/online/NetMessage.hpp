@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/replay/MatchRecord.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Birdivane
+{
+
+// One message between the machines of an online match, of one kind; only the fields its
+// kind names are sent. Machines are numbered 0 (the host) to 3, in the order they joined.
+struct NetMessage
+{
+    enum class Kind : std::uint8_t
+    {
+        Hello = 1,           // a joiner's first word: its version, name and the seats it brings
+        Refuse = 2,          // joining refused, with the reason
+        Lobby = 3,           // who owns which seat, the course, and which machine the reader is
+        Start = 4,           // the match's record header, the input delay and the seats' owners
+        Actions = 5,         // a machine's inputs for a run of steps, as changes
+        Check = 6,           // the match state's checksum at a step
+        SeatsToComputer = 7, // a machine is gone: from a step on its seats are the host's computers
+        Desync = 8,          // two machines' checksums differed at a step: the match stops
+        Bye = 9,             // the sender leaves
+        Ping = 10,           // keeps a quiet line known alive
+        Pong = 11
+    };
+
+    // Why joining was refused (or a joiner backs out).
+    enum class Reason : std::uint8_t
+    {
+        Version = 1,       // the machines run different versions of the game
+        CourseMissing = 2, // the joiner lacks the course, or has another with its name
+        Full = 3,          // four machines are in, or every seat is taken
+        Running = 4,       // the match has started
+        Protocol = 5       // the other side broke the rules of the exchange
+    };
+
+    // A seat owned by nobody in a lobby or at the start.
+    static constexpr std::uint8_t noOwner = 0xff;
+
+    // The most machines of one match: the host and three joiners.
+    static constexpr std::uint8_t maxMachines = 4;
+
+    Kind kind = Kind::Bye;
+
+    // Hello: the game's version and the player's name; Refuse: the reason's words.
+    std::string version;
+    std::string text;
+
+    // Hello: the seats the joiner brings (an Off seat is one it does not claim). Lobby:
+    // every seat as assigned. Start: unused (the header has them).
+    std::array<MatchRecord::Seat, MatchRecord::maxSeats> seats{};
+
+    // Lobby and Start: which machine owns each seat, or noOwner.
+    std::array<std::uint8_t, MatchRecord::maxSeats> owners{noOwner, noOwner, noOwner, noOwner};
+
+    // Lobby and Start: the machine reading this message. Actions, SeatsToComputer: the
+    // machine whose inputs or seats these are.
+    std::uint8_t machine = 0;
+
+    // Lobby: the seats this joiner claimed that an earlier one had (bit per seat).
+    std::uint8_t lostClaims = 0;
+
+    // Lobby: the course the host has chosen, by catalogue name and content hash.
+    std::string course;
+    std::uint64_t courseHash = 0;
+
+    // Refuse: why.
+    Reason reason = Reason::Protocol;
+
+    // Start: the record every machine keeps, without steps, events or checks; and how many
+    // steps after the one being run a machine's inputs take effect.
+    MatchRecord header;
+    std::uint8_t delay = 1;
+
+    // Actions: the steps firstStep to lastStep (both included) are complete for the
+    // machine; events holds its changes among them (Actions, Pause, Resume), in step order.
+    std::uint32_t firstStep = 0;
+    std::uint32_t lastStep = 0;
+    std::vector<MatchRecord::Event> events;
+
+    // Check, SeatsToComputer and Desync: the step; Check: the sum; Ping and Pong: a stamp.
+    std::uint32_t step = 0;
+    std::uint64_t sum = 0;
+    std::uint32_t stamp = 0;
+};
+
+} // namespace Birdivane
