@@ -1,0 +1,211 @@
+#include "game/online/NetHost.hpp"
+
+#include "game/online/NetLimits.hpp"
+
+#include <enet/enet.h>
+
+#include <mutex>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// ENet is set up once for however many hosts a process has (tests run several).
+std::mutex libraryLock;
+int libraryUsers = 0;
+
+bool useLibrary()
+{
+    std::lock_guard<std::mutex> lock(libraryLock);
+    if (libraryUsers == 0 && enet_initialize() != 0)
+        return false;
+    ++libraryUsers;
+    return true;
+}
+
+void leaveLibrary()
+{
+    std::lock_guard<std::mutex> lock(libraryLock);
+    if (--libraryUsers == 0)
+        enet_deinitialize();
+}
+
+// What one link may have waiting in ENet, fragments of unfinished messages included.
+constexpr std::size_t mostWaiting = 256 * 1024;
+
+// Most events taken in one service call.
+constexpr int mostEvents = 512;
+
+std::uint32_t linkOf(ENetPeer* peer)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+} // namespace
+
+NetHost::NetHost()
+{
+    if (!useLibrary())
+        nextLink = 0;
+}
+
+NetHost::~NetHost()
+{
+    if (host)
+    {
+        for (const auto& link : links)
+            enet_peer_disconnect_now(link.second, 0);
+        enet_host_destroy(host);
+    }
+    if (nextLink != 0)
+        leaveLibrary();
+}
+
+bool NetHost::listen(const std::string& address, std::uint16_t port, std::size_t joiners, std::string& fault)
+{
+    ENetAddress at;
+    if (nextLink == 0 || host || enet_address_set_host_ip(&at, address.c_str()) != 0)
+    {
+        fault = "cannot listen on " + address;
+        return false;
+    }
+    at.port = port;
+    host = enet_host_create(&at, joiners, 1, 0, 0);
+    if (!host)
+    {
+        fault = "cannot listen on " + address + ":" + std::to_string(port) + " (is the port in use?)";
+        return false;
+    }
+    host->maximumPacketSize = NetLimits::message;
+    host->maximumWaitingData = mostWaiting;
+    return true;
+}
+
+bool NetHost::connect(const std::string& address, std::uint16_t port, std::string& fault)
+{
+    ENetAddress to;
+    if (nextLink == 0 || host || enet_address_set_host(&to, address.c_str()) != 0)
+    {
+        fault = "cannot find " + address;
+        return false;
+    }
+    to.port = port;
+    host = enet_host_create(nullptr, 1, 1, 0, 0);
+    if (!host)
+    {
+        fault = "cannot open a network port";
+        return false;
+    }
+    host->maximumPacketSize = NetLimits::message;
+    host->maximumWaitingData = mostWaiting;
+    ENetPeer* peer = enet_host_connect(host, &to, 1, 0);
+    if (!peer)
+    {
+        fault = "cannot connect to " + address;
+        return false;
+    }
+    enet_peer_timeout(peer, 32, silenceMs, silenceMs);
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(nextLink));
+    links[nextLink++] = peer;
+    return true;
+}
+
+void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
+{
+    if (!host)
+        return;
+    ENetEvent event;
+    int result = enet_host_service(host, &event, waitMs);
+    for (int taken = 0; result > 0 && taken < mostEvents; ++taken)
+    {
+        switch (event.type)
+        {
+        case ENET_EVENT_TYPE_CONNECT:
+            if (!event.peer->data)
+            {
+                enet_peer_timeout(event.peer, 32, silenceMs, silenceMs);
+                event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(nextLink));
+                links[nextLink++] = event.peer;
+            }
+            events.push_back({Event::Type::Connected, linkOf(event.peer), {}});
+            break;
+        case ENET_EVENT_TYPE_RECEIVE:
+            if (event.peer->data)
+                events.push_back({Event::Type::Received, linkOf(event.peer),
+                                  std::vector<unsigned char>(event.packet->data,
+                                                             event.packet->data + event.packet->dataLength)});
+            enet_packet_destroy(event.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (event.peer->data)
+            {
+                links.erase(linkOf(event.peer));
+                events.push_back({Event::Type::Disconnected, linkOf(event.peer), {}});
+                event.peer->data = nullptr;
+            }
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+        result = enet_host_check_events(host, &event);
+    }
+    tally();
+}
+
+bool NetHost::send(std::uint32_t link, const std::vector<unsigned char>& bytes)
+{
+    const auto found = links.find(link);
+    if (found == links.end() || found->second->state != ENET_PEER_STATE_CONNECTED)
+        return false;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (!packet)
+        return false;
+    if (enet_peer_send(found->second, 0, packet) != 0)
+    {
+        enet_packet_destroy(packet);
+        return false;
+    }
+    return true;
+}
+
+void NetHost::flush()
+{
+    if (host)
+    {
+        enet_host_flush(host);
+        tally();
+    }
+}
+
+void NetHost::disconnect(std::uint32_t link)
+{
+    const auto found = links.find(link);
+    if (found == links.end())
+        return;
+    found->second->data = nullptr;
+    enet_peer_disconnect_later(found->second, 0);
+    links.erase(found);
+}
+
+std::uint32_t NetHost::roundTripMs(std::uint32_t link) const
+{
+    const auto found = links.find(link);
+    return found == links.end() ? 0 : found->second->roundTripTime;
+}
+
+std::uint16_t NetHost::port() const
+{
+    return host ? host->address.port : 0;
+}
+
+void NetHost::tally()
+{
+    sent += host->totalSentData;
+    received += host->totalReceivedData;
+    host->totalSentData = 0;
+    host->totalReceivedData = 0;
+}
+
+} // namespace Birdivane

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace Birdivane
+{
+
+// One machine's end of ENet: the host listens on the port it is told, a joiner connects
+// to the address it is given, and nothing else is sent anywhere. Messages go on one
+// reliable, ordered channel. Other machines are links, numbered as they connect; ENet's
+// own bounds hold what a link may send (no message over NetLimits::message, no link
+// holding more than a little unread), and a link silent for three seconds is dropped.
+class NetHost
+{
+public:
+    // Something that happened on a link.
+    struct Event
+    {
+        enum class Type
+        {
+            Connected,
+            Received,
+            Disconnected
+        };
+        Type type = Type::Received;
+        std::uint32_t link = 0;
+        std::vector<unsigned char> bytes; // Received only
+    };
+
+    // How long a link may be silent before it counts as gone.
+    static constexpr std::uint32_t silenceMs = 3000;
+
+    NetHost();
+    ~NetHost();
+    NetHost(const NetHost&) = delete;
+    NetHost& operator=(const NetHost&) = delete;
+
+    // Listens on address:port for at most links joiners (port 0: one the system picks);
+    // false with the reason when it cannot.
+    bool listen(const std::string& address, std::uint16_t port, std::size_t links, std::string& fault);
+
+    // Starts connecting to address:port; the link's Connected (or Disconnected) event
+    // tells how it went. False with the reason when the address is unknown.
+    bool connect(const std::string& address, std::uint16_t port, std::string& fault);
+
+    // Sends what is queued and gathers what happened, waiting at most waitMs for the first
+    // event; at most a few hundred events a call, so a flood cannot hold the caller.
+    void service(std::vector<Event>& events, std::uint32_t waitMs);
+
+    // Queues a message to a link; false when the link is unknown.
+    bool send(std::uint32_t link, const std::vector<unsigned char>& bytes);
+
+    // Sends what is queued now.
+    void flush();
+
+    // Closes a link politely (it is told) and forgets it.
+    void disconnect(std::uint32_t link);
+
+    // The link's smoothed round trip in milliseconds (0 for an unknown link).
+    std::uint32_t roundTripMs(std::uint32_t link) const;
+
+    // The port this machine listens on or sends from.
+    std::uint16_t port() const;
+
+    // Bytes ENet sent and received so far, its own headers and acknowledgements included.
+    std::uint64_t bytesSent() const { return sent; }
+    std::uint64_t bytesReceived() const { return received; }
+
+private:
+    void tally();
+
+    _ENetHost* host = nullptr;
+    std::map<std::uint32_t, _ENetPeer*> links;
+    std::uint32_t nextLink = 1;
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+};
+
+} // namespace Birdivane
