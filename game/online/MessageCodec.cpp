@@ -139,6 +139,7 @@ void readActions(ByteCursor& in, NetMessage& message)
 void writeStart(ByteSink& out, const NetMessage& message)
 {
     out.byte(message.delay);
+    out.byte(message.sendEvery);
     out.byte(message.machine);
     for (std::uint8_t owner : message.owners)
         out.byte(owner);
@@ -156,6 +157,8 @@ void readStart(ByteCursor& in, NetMessage& message, const unsigned char* data)
 {
     message.delay = in.byte("the delay");
     require(message.delay >= 1 && message.delay <= NetLimits::longestDelay, Reason::OutOfRange);
+    message.sendEvery = in.byte("the gathering");
+    require(message.sendEvery >= 1 && message.sendEvery <= NetLimits::longestGathering, Reason::OutOfRange);
     message.machine = in.byte("the machine");
     require(message.machine >= 1 && message.machine < NetMessage::maxMachines, Reason::OutOfRange);
     std::array<std::uint8_t, MatchRecord::maxSeats> owners{};

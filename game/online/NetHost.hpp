@@ -59,6 +59,9 @@ public:
     // Sends what is queued now.
     void flush();
 
+    // Whether a link is open (connecting or connected, not closed by this machine).
+    bool has(std::uint32_t link) const { return links.count(link) > 0; }
+
     // Closes a link politely (it is told) and forgets it.
     void disconnect(std::uint32_t link);
 

@@ -28,6 +28,9 @@ struct NetLimits
 
     // Most steps of input delay: half a second.
     static constexpr std::uint8_t longestDelay = 60;
+
+    // Most steps a machine gathers before sending its inputs.
+    static constexpr std::uint8_t longestGathering = 8;
 };
 
 } // namespace Birdivane

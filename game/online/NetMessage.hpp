@@ -74,8 +74,10 @@ struct NetMessage
 
     // Start: the record every machine keeps, without steps, events or checks; and how many
     // steps after the one being run a machine's inputs take effect.
+    // And how many steps each machine gathers before it sends its inputs.
     MatchRecord header;
     std::uint8_t delay = 1;
+    std::uint8_t sendEvery = 1;
 
     // Actions: the steps firstStep to lastStep (both included) are complete for the
     // machine; events holds its changes among them (Actions, Pause, Resume), in step order.

@@ -101,6 +101,7 @@ std::vector<unsigned char> startWith(const std::vector<unsigned char>& headerByt
     out.byte(static_cast<std::uint8_t>(Kind::Start));
     out.byte(5);
     out.byte(1);
+    out.byte(1);
     for (std::uint8_t owner : start().owners)
         out.byte(owner);
     out.varint(length ? length : headerBytes.size());
@@ -259,6 +260,8 @@ TEST(MessageCodec, HostileMessagesAreDroppedWithTheirReason)
          }),
          Reason::OutOfRange},
         {"a start with no delay", changed(start(), [](NetMessage& m) { m.delay = 0; }), Reason::OutOfRange},
+        {"a start gathering no steps", changed(start(), [](NetMessage& m) { m.sendEvery = 0; }), Reason::OutOfRange},
+        {"a start gathering a second", changed(start(), [](NetMessage& m) { m.sendEvery = 120; }), Reason::OutOfRange},
         {"a start for the host", changed(start(), [](NetMessage& m) { m.machine = 0; }), Reason::OutOfRange},
         {"a start naming a path", changed(start(), [](NetMessage& m) { m.header.course = "maps/../../x.tmx"; }),
          Reason::OutOfRange},

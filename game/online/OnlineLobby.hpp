@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/online/NetMessage.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Birdivane
+{
+
+// The host's lobby: which machines are in and which seats each owns. Joiners are let in
+// or refused with a reason (another version, a full match, a match already running);
+// their claimed seats are given first come, first served, and a joiner whose claim was
+// taken is told so in its lobby message.
+class OnlineLobby
+{
+public:
+    // A lobby of this game version with the host's own seats (an Off seat is not claimed).
+    OnlineLobby(std::string version, const std::array<MatchRecord::Seat, MatchRecord::maxSeats>& hostSeats);
+
+    // Lets a joiner in from its hello: its machine number, or 0 with refusal set to the
+    // refusal message.
+    std::uint8_t join(const NetMessage& hello, NetMessage& refusal);
+
+    // A machine left before the start: its seats are free again.
+    void leave(std::uint8_t machine);
+
+    // The course the host chose, by catalogue name and content hash.
+    void setCourse(const std::string& name, std::uint64_t hash);
+
+    // The lobby as a machine sees it.
+    NetMessage lobbyFor(std::uint8_t machine) const;
+
+    // No one joins from now on.
+    void close() { running = true; }
+
+    // Every seat as assigned (unowned ones Off).
+    const std::array<MatchRecord::Seat, MatchRecord::maxSeats>& getSeats() const { return seats; }
+
+    // Which machine owns each seat, or NetMessage::noOwner.
+    const std::array<std::uint8_t, MatchRecord::maxSeats>& getOwners() const { return owners; }
+
+    // The machines in, a bit each (the host's always set).
+    std::uint8_t getMachines() const { return machines; }
+
+    // A machine's player name ("" for one not in).
+    const std::string& nameOf(std::uint8_t machine) const { return names[machine % NetMessage::maxMachines]; }
+
+private:
+    void claim(std::uint8_t machine, const std::array<MatchRecord::Seat, MatchRecord::maxSeats>& wanted);
+
+    std::string version;
+    std::string course;
+    std::uint64_t courseHash = 0;
+    bool running = false;
+    std::uint8_t machines = 1;
+    std::array<std::string, NetMessage::maxMachines> names;
+    std::array<std::uint8_t, NetMessage::maxMachines> lost{};
+    std::array<MatchRecord::Seat, MatchRecord::maxSeats> seats{};
+    std::array<std::uint8_t, MatchRecord::maxSeats> owners{NetMessage::noOwner, NetMessage::noOwner,
+                                                          NetMessage::noOwner, NetMessage::noOwner};
+};
+
+} // namespace Birdivane

@@ -1,0 +1,441 @@
+#include "game/online/OnlineSession.hpp"
+
+#include "game/online/MessageCodec.hpp"
+#include "game/online/NetLimits.hpp"
+#include "game/online/PacketFrames.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Birdivane
+{
+
+namespace
+{
+
+// Links a host keeps: three joiners, and room for a few being refused at the same time.
+constexpr std::size_t hostLinks = 8;
+
+std::uint64_t nowMs()
+{
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+NetMessage messageOf(NetMessage::Kind kind)
+{
+    NetMessage message;
+    message.kind = kind;
+    return message;
+}
+
+} // namespace
+
+std::uint8_t OnlineSession::delayFor(std::uint32_t roundTripMs, std::uint8_t sendEvery)
+{
+    // Half the round trip, in 1/120 s steps, rounded up.
+    const std::uint64_t steps = (static_cast<std::uint64_t>(roundTripMs) * 60 + 999) / 1000 + sendEvery + 1;
+    return static_cast<std::uint8_t>(std::min<std::uint64_t>(steps, NetLimits::longestDelay));
+}
+
+bool OnlineSession::host(const std::string& address, std::uint16_t port, SessionSettings given, std::string& fault)
+{
+    if (!net.listen(address, port, hostLinks, fault))
+        return false;
+    hosting = true;
+    settings = std::move(given);
+    lobby = std::make_unique<OnlineLobby>(settings.version, settings.seats);
+    lobbyView = lobby->lobbyFor(0);
+    phase = Phase::Lobby;
+    return true;
+}
+
+bool OnlineSession::join(const std::string& address, std::uint16_t port, SessionSettings given, std::string& fault)
+{
+    if (!net.connect(address, port, fault))
+        return false;
+    settings = std::move(given);
+    phase = Phase::Connecting;
+    return true;
+}
+
+void OnlineSession::setCourse(const std::string& name, std::uint64_t hash)
+{
+    if (!hosting || phase != Phase::Lobby)
+        return;
+    lobby->setCourse(name, hash);
+    sendLobbies();
+}
+
+bool OnlineSession::start(MatchRecord given)
+{
+    if (!hosting || phase != Phase::Lobby)
+        return false;
+    lobby->close();
+    header = std::move(given);
+    header.seats.assign(lobby->getSeats().begin(), lobby->getSeats().end());
+    header.steps = 0;
+    header.events.clear();
+    header.checks.clear();
+    const std::uint32_t longest = longestRoundTripMs();
+
+    LockstepSetup setup;
+    setup.machine = 0;
+    setup.machines = lobby->getMachines();
+    setup.owners = lobby->getOwners();
+    setup.sendEvery = std::clamp<std::uint8_t>(settings.sendEvery, 1, NetLimits::longestGathering);
+    setup.delay = delayFor(longest, setup.sendEvery);
+    NetMessage begin = messageOf(NetMessage::Kind::Start);
+    begin.header = header;
+    begin.owners = setup.owners;
+    begin.delay = setup.delay;
+    begin.sendEvery = setup.sendEvery;
+    for (const auto& link : machineOf)
+    {
+        begin.machine = link.second;
+        sendTo(link.first, begin);
+    }
+    lockstep = std::make_unique<Lockstep>(setup, drops);
+    phase = Phase::Playing;
+    net.flush();
+    return true;
+}
+
+void OnlineSession::poll(std::uint32_t waitMs)
+{
+    std::vector<NetHost::Event> events;
+    net.service(events, waitMs);
+    const std::uint64_t now = nowMs();
+    if (now - secondStarted >= 1000)
+    {
+        secondStarted = now;
+        countThisSecond.clear();
+    }
+    for (const NetHost::Event& event : events)
+        handle(event);
+    measureRoundTrips(now);
+    // This machine's inputs and what it passes on leave together, once a poll.
+    sendOutgoing();
+    net.flush();
+}
+
+void OnlineSession::leave()
+{
+    const NetMessage bye = messageOf(NetMessage::Kind::Bye);
+    for (const auto& link : machineOf)
+        sendTo(link.first, bye);
+    net.flush();
+    for (const auto& link : std::map<std::uint32_t, std::uint8_t>(machineOf))
+        net.disconnect(link.first);
+    machineOf.clear();
+    net.flush();
+    if (phase != Phase::Refused)
+        phase = Phase::Ended;
+    if (reason.empty())
+        reason = "left";
+}
+
+void OnlineSession::measureRoundTrips(std::uint64_t now)
+{
+    if (!hosting || phase != Phase::Lobby || now - lastPing < pingEveryMs)
+        return;
+    lastPing = now;
+    NetMessage ping = messageOf(NetMessage::Kind::Ping);
+    ping.stamp = static_cast<std::uint32_t>(now);
+    for (const auto& link : machineOf)
+        sendTo(link.first, ping);
+}
+
+std::uint32_t OnlineSession::longestRoundTripMs() const
+{
+    std::uint32_t longest = 0;
+    std::uint32_t next = 0;
+    for (const auto& link : machineOf)
+    {
+        const auto measured = roundTrips.find(link.first);
+        // The longest of the latest: a delay long enough for the usual jitter.
+        const std::uint32_t roundTrip = measured == roundTrips.end() || measured->second.empty()
+                                            ? net.roundTripMs(link.first)
+                                            : *std::max_element(measured->second.begin(), measured->second.end());
+        next = std::max(next, std::min(longest, roundTrip));
+        longest = std::max(longest, roundTrip);
+    }
+    return longest + next;
+}
+
+bool OnlineSession::allowed(std::uint32_t link)
+{
+    if (++countThisSecond[link] <= mostPerSecond)
+        return true;
+    drops.add(DropCounts::Reason::Flood);
+    return false;
+}
+
+void OnlineSession::handle(const NetHost::Event& event)
+{
+    switch (event.type)
+    {
+    case NetHost::Event::Type::Connected:
+        if (!hosting && phase == Phase::Connecting)
+        {
+            hostLink = event.link;
+            machineOf[event.link] = 0;
+            NetMessage hello = messageOf(NetMessage::Kind::Hello);
+            hello.version = settings.version;
+            hello.text = settings.name;
+            hello.seats = settings.seats;
+            sendTo(event.link, hello);
+        }
+        break;
+    case NetHost::Event::Type::Disconnected:
+        linkGone(event.link);
+        break;
+    case NetHost::Event::Type::Received:
+    {
+        std::vector<PacketFrames::Frame> frames;
+        if (!PacketFrames::split(event.bytes.data(), event.bytes.size(), frames))
+        {
+            if (allowed(event.link))
+                drops.add(DropCounts::Reason::Malformed);
+            break;
+        }
+        // A link closed by one of its messages (a refused joiner) is heard no further.
+        for (std::size_t i = 0; i < frames.size() && net.has(event.link) && allowed(event.link); ++i)
+        {
+            NetMessage message;
+            DropCounts::Reason why;
+            if (MessageCodec::decode(frames[i].data, frames[i].size, message, why))
+                handleMessage(event.link, message);
+            else
+                drops.add(why);
+        }
+        break;
+    }
+    }
+}
+
+void OnlineSession::handleMessage(std::uint32_t link, const NetMessage& message)
+{
+    if (message.kind == NetMessage::Kind::Ping)
+    {
+        NetMessage pong = messageOf(NetMessage::Kind::Pong);
+        pong.stamp = message.stamp;
+        sendTo(link, pong);
+    }
+    else if (message.kind == NetMessage::Kind::Pong)
+    {
+        // A round trip of the host's own ping; later than a second is no answer to it.
+        const std::uint32_t took = static_cast<std::uint32_t>(nowMs()) - message.stamp;
+        if (hosting && machineOf.count(link) && took < 1000)
+        {
+            std::vector<std::uint32_t>& kept = roundTrips[link];
+            kept.push_back(took);
+            if (kept.size() > keptRoundTrips)
+                kept.erase(kept.begin());
+        }
+    }
+    else if (hosting)
+        handleAtHost(link, message);
+    else if (link == hostLink)
+        handleAtJoiner(message);
+}
+
+void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
+{
+    const auto known = machineOf.find(link);
+    if (known == machineOf.end())
+    {
+        if (message.kind != NetMessage::Kind::Hello)
+        {
+            drops.add(DropCounts::Reason::Unexpected);
+            return;
+        }
+        NetMessage refusal;
+        const std::uint8_t machine = lobby->join(message, refusal);
+        if (machine == 0)
+        {
+            notes.push_back((message.text.empty() ? std::string("a machine") : message.text) +
+                            " was refused: " + refusal.text);
+            sendTo(link, refusal);
+            net.flush();
+            net.disconnect(link);
+            return;
+        }
+        machineOf[link] = machine;
+        notes.push_back(message.text + " joined");
+        sendLobbies();
+        return;
+    }
+    const std::uint8_t machine = known->second;
+    switch (message.kind)
+    {
+    case NetMessage::Kind::Bye:
+        net.disconnect(link);
+        linkGone(link);
+        break;
+    case NetMessage::Kind::Refuse:
+        // A joiner backs out, lacking the course.
+        net.disconnect(link);
+        linkGone(link, message.text);
+        break;
+    default:
+        if (phase == Phase::Playing)
+            lockstep->receive(machine, message);
+        else
+            drops.add(DropCounts::Reason::Unexpected);
+        break;
+    }
+}
+
+void OnlineSession::refuseHost(NetMessage::Reason why, const std::string& text)
+{
+    NetMessage refusal = messageOf(NetMessage::Kind::Refuse);
+    refusal.reason = why;
+    refusal.text = text;
+    sendTo(hostLink, refusal);
+    net.flush();
+    phase = Phase::Refused;
+    reason = text;
+}
+
+void OnlineSession::handleAtJoiner(const NetMessage& message)
+{
+    switch (message.kind)
+    {
+    case NetMessage::Kind::Refuse:
+        if (phase == Phase::Connecting || phase == Phase::Lobby)
+        {
+            phase = Phase::Refused;
+            reason = message.text;
+        }
+        else
+            drops.add(DropCounts::Reason::Unexpected);
+        break;
+    case NetMessage::Kind::Lobby:
+        if (phase != Phase::Connecting && phase != Phase::Lobby)
+        {
+            drops.add(DropCounts::Reason::Unexpected);
+            break;
+        }
+        lobbyView = message;
+        phase = Phase::Lobby;
+        if (!message.course.empty() && !(settings.hasCourse && settings.hasCourse(message.course, message.courseHash)))
+            refuseHost(NetMessage::Reason::CourseMissing, "the course " + message.course + " is missing");
+        break;
+    case NetMessage::Kind::Start:
+    {
+        if (phase != Phase::Lobby)
+        {
+            drops.add(DropCounts::Reason::Unexpected);
+            break;
+        }
+        if (message.header.gameVersion != settings.version)
+        {
+            refuseHost(NetMessage::Reason::Version, "the host plays version " + message.header.gameVersion +
+                                                        ", this machine " + settings.version);
+            break;
+        }
+        if (!(settings.hasCourse && settings.hasCourse(message.header.course, message.header.courseHash)))
+        {
+            refuseHost(NetMessage::Reason::CourseMissing, "the course " + message.header.course + " is missing");
+            break;
+        }
+        header = message.header;
+        LockstepSetup setup;
+        setup.machine = message.machine;
+        setup.owners = message.owners;
+        setup.delay = message.delay;
+        setup.sendEvery = message.sendEvery;
+        setup.machines = static_cast<std::uint8_t>(1u | (1u << message.machine));
+        for (std::uint8_t owner : message.owners)
+            if (owner != NetMessage::noOwner)
+                setup.machines |= static_cast<std::uint8_t>(1u << owner);
+        lockstep = std::make_unique<Lockstep>(setup, drops);
+        phase = Phase::Playing;
+        break;
+    }
+    case NetMessage::Kind::Bye:
+        linkGone(hostLink);
+        break;
+    default:
+        if (phase == Phase::Playing)
+            lockstep->receive(0, message);
+        else
+            drops.add(DropCounts::Reason::Unexpected);
+        break;
+    }
+}
+
+void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
+{
+    const auto known = machineOf.find(link);
+    if (known == machineOf.end())
+        return;
+    const std::uint8_t machine = known->second;
+    machineOf.erase(known);
+    roundTrips.erase(link);
+    if (hosting)
+    {
+        notes.push_back(lobby->nameOf(machine) + (why.empty() ? " left" : " left: " + why));
+        if (phase == Phase::Playing)
+            lockstep->machineGone(machine);
+        else
+        {
+            lobby->leave(machine);
+            sendLobbies();
+        }
+        return;
+    }
+    if (phase == Phase::Playing)
+        lockstep->hostGone();
+    else if (phase != Phase::Refused)
+    {
+        reason = phase == Phase::Connecting ? "the host cannot be reached" : "the host left";
+        phase = Phase::Ended;
+    }
+}
+
+void OnlineSession::sendTo(std::uint32_t link, const NetMessage& message)
+{
+    std::vector<unsigned char> packet;
+    PacketFrames::append(packet, MessageCodec::encode(message));
+    net.send(link, packet);
+}
+
+void OnlineSession::sendLobbies()
+{
+    lobbyView = lobby->lobbyFor(0);
+    for (const auto& link : machineOf)
+        sendTo(link.first, lobby->lobbyFor(link.second));
+}
+
+void OnlineSession::sendOutgoing()
+{
+    if (!lockstep)
+        return;
+    // One packet per link for all that is to go, in order (a start message, the largest,
+    // goes on its own).
+    std::map<std::uint32_t, std::vector<unsigned char>> packets;
+    for (const Outgoing& out : lockstep->takeOutgoing())
+    {
+        const std::vector<unsigned char> bytes = MessageCodec::encode(out.message);
+        for (const auto& link : machineOf)
+        {
+            const bool chosen = out.to == Outgoing::everyone ? link.second != out.except : link.second == out.to;
+            if (!chosen)
+                continue;
+            std::vector<unsigned char>& packet = packets[link.first];
+            if (packet.size() + bytes.size() + 4 > NetLimits::message)
+            {
+                net.send(link.first, packet);
+                packet.clear();
+            }
+            PacketFrames::append(packet, bytes);
+        }
+    }
+    for (const auto& packet : packets)
+        net.send(packet.first, packet.second);
+}
+
+} // namespace Birdivane

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "game/online/DropCounts.hpp"
+#include "game/online/Lockstep.hpp"
+#include "game/online/NetHost.hpp"
+#include "game/online/OnlineLobby.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Birdivane
+{
+
+// What a machine brings to an online match.
+struct SessionSettings
+{
+    std::string version;
+    std::string name;
+    // The seats this machine claims (an Off seat is not claimed).
+    std::array<MatchRecord::Seat, MatchRecord::maxSeats> seats{};
+    // The host: steps of inputs each machine gathers before sending them. Sending every
+    // step answers soonest; every few steps sends far fewer bytes.
+    std::uint8_t sendEvery = 4;
+    // Whether this machine has the course of this catalogue name with this content hash.
+    std::function<bool(const std::string& course, std::uint64_t hash)> hasCourse;
+};
+
+// One machine's side of an online match, from the lobby to the end: the host's listening
+// and its lobby, or a joiner's connection; the messages read (bad ones dropped and
+// counted) and written; and, once started, the lockstep the match runs through. The
+// caller polls it every frame and, while playing, steps the lockstep.
+class OnlineSession
+{
+public:
+    enum class Phase
+    {
+        Connecting, // a joiner waiting for the host's answer
+        Lobby,
+        Playing,
+        Refused, // joining was refused (getReason says why)
+        Ended    // the host left before the start, or the link was lost
+    };
+
+    // Most messages a link may send in a second (a packet may hold several); the rest of
+    // that second's are dropped.
+    static constexpr std::uint32_t mostPerSecond = 1000;
+
+    // How often the host measures each joiner's round trip in the lobby, and how many of
+    // the latest measures it keeps.
+    static constexpr std::uint32_t pingEveryMs = 100;
+    static constexpr std::size_t keptRoundTrips = 8;
+
+    // The default port a host listens on.
+    static constexpr std::uint16_t defaultPort = 47113;
+
+    // The input delay for a round trip and inputs sent every sendEvery steps: half the
+    // round trip in steps, the steps an input may wait to be sent, and one for the frame
+    // it waits to be read in.
+    static std::uint8_t delayFor(std::uint32_t roundTripMs, std::uint8_t sendEvery);
+
+    // Hosts on address:port (port 0: any free one); false with the reason when it cannot.
+    bool host(const std::string& address, std::uint16_t port, SessionSettings settings, std::string& fault);
+
+    // Joins the host at address:port; false with the reason when it cannot start to.
+    bool join(const std::string& address, std::uint16_t port, SessionSettings settings, std::string& fault);
+
+    // The host: the course every machine must have.
+    void setCourse(const std::string& name, std::uint64_t hash);
+
+    // The host: starts the match with this header (version, course, hash, date, seed,
+    // options; the seats are the lobby's); false when not in the lobby.
+    bool start(MatchRecord header);
+
+    // Handles what came (waiting at most waitMs for it), then sends what is waiting: this
+    // machine's inputs and what it passes on go in one packet per link, so the game calls
+    // it once a frame, after the frame's steps.
+    void poll(std::uint32_t waitMs);
+
+    // Leaves: tells the others and closes the links.
+    void leave();
+
+    Phase getPhase() const { return phase; }
+
+    // Why joining was refused or the session ended.
+    const std::string& getReason() const { return reason; }
+
+    // The host's notes for its player: who joined, who was refused and why, who left.
+    const std::vector<std::string>& getNotes() const { return notes; }
+
+    // The lobby as the host keeps it, or as the host last told this joiner.
+    const NetMessage& getLobby() const { return lobbyView; }
+
+    // The match's record header (Playing).
+    const MatchRecord& getHeader() const { return header; }
+
+    // The lockstep (Playing; null before).
+    Lockstep* getLockstep() { return lockstep.get(); }
+
+    // The messages dropped, by why.
+    const DropCounts& getDrops() const { return drops; }
+
+    // The host: the longest round trip between two machines, in ms: joiners reach each
+    // other through the host, so it is the sum of the two longest joiners' (each the
+    // longest of its latest measures, or ENet's own estimate before one). The input delay
+    // is chosen from it.
+    std::uint32_t longestRoundTripMs() const;
+
+    // The transport, for its port and byte counts.
+    const NetHost& getNet() const { return net; }
+
+private:
+    void handle(const NetHost::Event& event);
+    void handleMessage(std::uint32_t link, const NetMessage& message);
+    void handleAtHost(std::uint32_t link, const NetMessage& message);
+    void handleAtJoiner(const NetMessage& message);
+    void linkGone(std::uint32_t link, const std::string& why = "");
+    void sendTo(std::uint32_t link, const NetMessage& message);
+    void sendLobbies();
+    void sendOutgoing();
+    bool allowed(std::uint32_t link);
+    void measureRoundTrips(std::uint64_t now);
+    void refuseHost(NetMessage::Reason why, const std::string& text);
+
+    NetHost net;
+    bool hosting = false;
+    SessionSettings settings;
+    Phase phase = Phase::Connecting;
+    std::string reason;
+    std::vector<std::string> notes;
+    DropCounts drops;
+
+    std::unique_ptr<OnlineLobby> lobby;
+    NetMessage lobbyView;
+    std::map<std::uint32_t, std::uint8_t> machineOf; // link to machine (the host's link is 0)
+    std::uint32_t hostLink = 0;
+
+    MatchRecord header;
+    std::unique_ptr<Lockstep> lockstep;
+
+    // The latest round trips measured per link, and when they were last measured.
+    std::map<std::uint32_t, std::vector<std::uint32_t>> roundTrips;
+    std::uint64_t lastPing = 0;
+
+    // Messages counted this second, per link.
+    std::uint64_t secondStarted = 0;
+    std::map<std::uint32_t, std::uint32_t> countThisSecond;
+};
+
+} // namespace Birdivane

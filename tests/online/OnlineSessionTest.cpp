@@ -1,0 +1,374 @@
+// Online sessions over ENet on 127.0.0.1, each on a port the system picks: joining and
+// its refusals, matches of two and four machines directly and through the bad-network
+// relay, and machines leaving. Every run is bounded in steps and in time.
+#include "FakeMatch.hpp"
+
+#include "game/online/MessageCodec.hpp"
+#include "game/online/OnlineSession.hpp"
+#include "game/online/PacketFrames.hpp"
+#include "tools/netrelay/BadNetworkRelay.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace Birdivane;
+
+namespace
+{
+
+using Phase = OnlineSession::Phase;
+using Seat = MatchRecord::Seat;
+using Clock = std::chrono::steady_clock;
+
+const std::string loopback = "127.0.0.1";
+const std::string version = "0.9.0 (test)";
+const std::string course = "town.tmx";
+constexpr std::uint64_t courseHash = 0xc0ffee;
+
+// A machine's settings: its name, the seats it claims, its version, and the one course it
+// has.
+SessionSettings settingsOf(const std::string& name, std::initializer_list<std::size_t> seats,
+                           const std::string& ownVersion = version, std::uint64_t hasHash = courseHash)
+{
+    SessionSettings settings;
+    settings.version = ownVersion;
+    settings.name = name;
+    for (Seat& seat : settings.seats)
+        seat.kind = Seat::Kind::Off;
+    for (std::size_t seat : seats)
+    {
+        settings.seats[seat].kind = Seat::Kind::Person;
+        settings.seats[seat].name = name + std::to_string(seat + 1);
+    }
+    settings.hasCourse = [hasHash](const std::string& name, std::uint64_t hash) {
+        return name == course && hash == hasHash;
+    };
+    return settings;
+}
+
+MatchRecord headerOf()
+{
+    MatchRecord header;
+    header.gameVersion = version;
+    header.course = course;
+    header.courseHash = courseHash;
+    header.seed = 99;
+    header.options = {{"length", "150"}};
+    return header;
+}
+
+// Sessions polled in turn until done says so, at most seconds long; false on the bound.
+bool pollUntil(const std::vector<OnlineSession*>& sessions, const std::function<bool()>& done, int seconds = 10)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
+    while (!done())
+    {
+        if (Clock::now() > end)
+            return false;
+        for (OnlineSession* session : sessions)
+            session->poll(1);
+    }
+    return true;
+}
+
+// A host and joiners on the loopback, the joiners through a relay when one is given.
+struct Party
+{
+    OnlineSession host;
+    std::vector<std::unique_ptr<OnlineSession>> joiners;
+    std::vector<std::unique_ptr<FakeMatch>> matches; // host's first
+
+    std::vector<OnlineSession*> all()
+    {
+        std::vector<OnlineSession*> sessions{&host};
+        for (const auto& joiner : joiners)
+            if (joiner)
+                sessions.push_back(joiner.get());
+        return sessions;
+    }
+
+    void hostWith(const SessionSettings& settings)
+    {
+        std::string fault;
+        ASSERT_TRUE(host.host(loopback, 0, settings, fault)) << fault;
+        host.setCourse(course, courseHash);
+    }
+
+    // Joins and waits for the lobby (or a refusal).
+    OnlineSession& join(const SessionSettings& settings, std::uint16_t port = 0)
+    {
+        joiners.push_back(std::make_unique<OnlineSession>());
+        OnlineSession& joiner = *joiners.back();
+        std::string fault;
+        EXPECT_TRUE(joiner.join(loopback, port ? port : host.getNet().port(), settings, fault)) << fault;
+        EXPECT_TRUE(pollUntil(all(), [&] { return joiner.getPhase() != Phase::Connecting; }));
+        return joiner;
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(host.start(headerOf()));
+        ASSERT_TRUE(pollUntil(all(), [&] {
+            for (OnlineSession* session : all())
+                if (session->getPhase() != Phase::Playing)
+                    return false;
+            return true;
+        }));
+        for (OnlineSession* session : all())
+            matches.push_back(std::make_unique<FakeMatch>(session->getHeader()));
+    }
+
+    // Every machine steps as fast as its inputs allow until it reaches the step.
+    bool playTo(std::uint32_t step, int seconds = 20)
+    {
+        return pollUntil(
+            all(),
+            [&] {
+                bool done = true;
+                const std::vector<OnlineSession*> sessions = all();
+                for (std::size_t machine = 0; machine < sessions.size(); ++machine)
+                {
+                    Lockstep& lockstep = *sessions[machine]->getLockstep();
+                    while (lockstep.getNextStep() < step &&
+                           lockstep.step(scriptedSeats(lockstep.getNextStep()), matches[machine]->function()))
+                    {
+                    }
+                    done = done && (lockstep.getNextStep() >= step || lockstep.getState() != Lockstep::State::Running);
+                }
+                return done;
+            },
+            seconds);
+    }
+};
+
+} // namespace
+
+TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
+{
+    struct Case
+    {
+        const char* what;
+        SessionSettings joiner;
+        bool startFirst;
+        const char* reason;
+    };
+    for (const Case& refused : {
+             Case{"another version", settingsOf("Bo", {1}, "0.8.0"), false, "the host plays version 0.9.0 (test), this machine 0.8.0"},
+             Case{"no such course", settingsOf("Bo", {1}, version, 0), false, "the course town.tmx is missing"},
+             Case{"a match already running", settingsOf("Bo", {1}), true, "the match has already started"},
+         })
+    {
+        SCOPED_TRACE(refused.what);
+        Party party;
+        party.hostWith(settingsOf("Ann", {0}));
+        if (refused.startFirst)
+        {
+            ASSERT_TRUE(party.host.start(headerOf()));
+        }
+        OnlineSession& joiner = party.join(refused.joiner);
+        ASSERT_TRUE(pollUntil(party.all(), [&] { return joiner.getPhase() == Phase::Refused; }));
+        EXPECT_EQ(joiner.getReason(), refused.reason);
+        // The host tells its player who was refused and why, and keeps its seats to itself.
+        EXPECT_TRUE(pollUntil(party.all(), [&] {
+            const std::vector<std::string>& notes = party.host.getNotes();
+            return !notes.empty() && notes.back().find(refused.reason) != std::string::npos;
+        }));
+        EXPECT_EQ(party.host.getLobby().owners[1], NetMessage::noOwner);
+    }
+}
+
+TEST(OnlineSession, AFullMatchRefusesTheNextMachine)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0, 1}));
+    party.join(settingsOf("Bo", {2}));
+    party.join(settingsOf("Cy", {3}));
+    OnlineSession& late = party.join(settingsOf("Di", {3}));
+    ASSERT_TRUE(pollUntil(party.all(), [&] { return late.getPhase() == Phase::Refused; }));
+    EXPECT_EQ(late.getReason(), "the match is full");
+}
+
+TEST(OnlineSession, ASeatTwoMachinesClaimGoesToTheFirstAndTheOtherIsTold)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    OnlineSession& first = party.join(settingsOf("Bo", {1, 2}));
+    OnlineSession& second = party.join(settingsOf("Cy", {2, 3}));
+    ASSERT_TRUE(pollUntil(party.all(), [&] { return first.getLobby().owners[3] == 2; }));
+    const std::array<std::uint8_t, 4> owners{0, 1, 1, 2};
+    EXPECT_EQ(party.host.getLobby().owners, owners);
+    EXPECT_EQ(first.getLobby().owners, owners);
+    EXPECT_EQ(second.getLobby().owners, owners);
+    EXPECT_EQ(second.getLobby().lostClaims, 0b0100);
+    EXPECT_EQ(first.getLobby().lostClaims, 0);
+    EXPECT_EQ(second.getLobby().seats[2].name, "Bo3");
+}
+
+TEST(OnlineSession, MachinesPlayTheSameMatchDirectlyAndThroughABadNetwork)
+{
+    struct Case
+    {
+        const char* what;
+        int joiners;
+        bool relayed;
+    };
+    for (const Case& party : {Case{"two machines", 1, false}, Case{"four machines", 3, false},
+                              Case{"two machines, bad network", 1, true}, Case{"four machines, bad network", 3, true}})
+    {
+        SCOPED_TRACE(party.what);
+        Party machines;
+        machines.hostWith(settingsOf("Ann", {0}));
+        // 20 ms and up to 55 more each way: round trips of 40 to 150 ms.
+        BadNetworkRelay::Settings bad;
+        bad.target = machines.host.getNet().port();
+        bad.delayMs = 20;
+        bad.jitterMs = 55;
+        bad.loss = 0.05;
+        bad.duplicate = 0.01;
+        bad.reorder = 0.01;
+        bad.seed = 2026;
+        BadNetworkRelay relay(bad);
+        std::string fault;
+        if (party.relayed)
+        {
+            ASSERT_TRUE(relay.start(0, fault)) << fault;
+        }
+        for (int joiner = 1; joiner <= party.joiners; ++joiner)
+            ASSERT_EQ(machines.join(settingsOf("J" + std::to_string(joiner), {static_cast<std::size_t>(joiner)}),
+                                    party.relayed ? relay.port() : 0)
+                          .getPhase(),
+                      Phase::Lobby);
+        machines.start();
+        ASSERT_TRUE(machines.playTo(600, 40));
+        for (std::size_t machine = 0; machine < machines.matches.size(); ++machine)
+        {
+            EXPECT_EQ(machines.all()[machine]->getLockstep()->getState(), Lockstep::State::Running);
+            EXPECT_EQ(machines.matches[machine]->record(), machines.matches[0]->record()) << machine;
+            EXPECT_EQ(machines.all()[machine]->getDrops().total(), 0u) << machine;
+        }
+        EXPECT_EQ(machines.matches[0]->record().checks.size(), 5u);
+        if (party.relayed)
+        {
+            relay.stop();
+            EXPECT_GT(relay.counts().lost, 0u);
+        }
+    }
+}
+
+TEST(OnlineSession, AJoinerGoneOrSilentLosesItsSeatsToComputersAtOneStep)
+{
+    for (bool silent : {false, true})
+    {
+        SCOPED_TRACE(silent ? "silent" : "gone");
+        Party party;
+        party.hostWith(settingsOf("Ann", {0}));
+        party.join(settingsOf("Bo", {1}));
+        party.join(settingsOf("Cy", {2, 3}));
+        party.start();
+        ASSERT_TRUE(party.playTo(300));
+        // Gone: its process ends (its links close at once). Silent: it stops answering and
+        // the host's three seconds run out.
+        std::unique_ptr<OnlineSession> quiet = std::move(party.joiners[1]);
+        if (!silent)
+            quiet.reset();
+        FakeMatch& hostMatch = *party.matches[0];
+        FakeMatch& bo = *party.matches[1];
+        party.matches.erase(party.matches.begin() + 2);
+        party.joiners.erase(party.joiners.begin() + 1);
+        ASSERT_TRUE(party.playTo(900, 15));
+        EXPECT_EQ(bo.record(), hostMatch.record());
+        ASSERT_EQ(hostMatch.takeovers().size(), 1u);
+        EXPECT_EQ(hostMatch.takeovers()[0].seats, 0b1100);
+        EXPECT_EQ(bo.takeovers(), hostMatch.takeovers());
+        EXPECT_GE(hostMatch.takeovers()[0].step, 300u);
+    }
+}
+
+TEST(OnlineSession, TheHostLeavingEndsTheMatchForEveryone)
+{
+    auto party = std::make_unique<Party>();
+    party->hostWith(settingsOf("Ann", {0}));
+    std::unique_ptr<OnlineSession> joiner = std::make_unique<OnlineSession>();
+    std::string fault;
+    ASSERT_TRUE(joiner->join(loopback, party->host.getNet().port(), settingsOf("Bo", {1}), fault));
+    ASSERT_TRUE(pollUntil({&party->host, joiner.get()}, [&] { return joiner->getPhase() == Phase::Lobby; }));
+    ASSERT_TRUE(party->host.start(headerOf()));
+    ASSERT_TRUE(pollUntil({&party->host, joiner.get()}, [&] { return joiner->getPhase() == Phase::Playing; }));
+    party->host.leave();
+    ASSERT_TRUE(pollUntil({joiner.get()}, [&] { return joiner->getLockstep()->getState() == Lockstep::State::Ended; }));
+    EXPECT_EQ(joiner->getLockstep()->getEndReason(), "the host left");
+}
+
+TEST(OnlineSession, GarbageAndFloodsAreCountedAndTheLobbyGoesOn)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    OnlineSession& joiner = party.join(settingsOf("Bo", {1}));
+    ASSERT_EQ(joiner.getPhase(), Phase::Lobby);
+    // A raw machine that never says hello, sends bytes no message has, then floods pings.
+    NetHost raw;
+    std::string fault;
+    ASSERT_TRUE(raw.connect(loopback, party.host.getNet().port(), fault));
+    std::vector<NetHost::Event> events;
+    ASSERT_TRUE(pollUntil(party.all(), [&] {
+        raw.service(events, 1);
+        return !events.empty() && events.front().type == NetHost::Event::Type::Connected;
+    }));
+    const std::uint32_t link = events.front().link;
+    auto packetOf = [](const std::vector<unsigned char>& message) {
+        std::vector<unsigned char> packet;
+        PacketFrames::append(packet, message);
+        return packet;
+    };
+    raw.send(link, packetOf({0xee, 1, 2, 3}));
+    raw.send(link, packetOf({static_cast<unsigned char>(NetMessage::Kind::Check)}));
+    raw.send(link, {5, 1, 2}); // a frame longer than its packet
+    NetMessage ping;
+    ping.kind = NetMessage::Kind::Ping;
+    const std::vector<unsigned char> bytes = packetOf(MessageCodec::encode(ping));
+    for (std::uint32_t i = 0; i < OnlineSession::mostPerSecond + 200; ++i)
+        raw.send(link, bytes);
+    raw.flush();
+    const DropCounts& drops = party.host.getDrops();
+    ASSERT_TRUE(pollUntil(party.all(), [&] {
+        raw.service(events, 0);
+        return drops.of(DropCounts::Reason::Flood) > 0;
+    }));
+    EXPECT_EQ(drops.of(DropCounts::Reason::UnknownKind), 1u);
+    EXPECT_EQ(drops.of(DropCounts::Reason::Malformed), 2u);
+    // The lobby still works for the machine that behaves.
+    party.host.setCourse(course, courseHash);
+    party.start();
+    EXPECT_TRUE(party.playTo(240));
+}
+
+TEST(OnlineSession, TheInputDelayIsHalfTheMeasuredRoundTripAndTwoSteps)
+{
+    struct Case
+    {
+        std::uint32_t roundTripMs;
+        std::uint8_t sendEvery;
+        std::uint8_t steps;
+    };
+    for (const Case& delay : {Case{0, 1, 2}, Case{16, 1, 3}, Case{17, 1, 4}, Case{50, 1, 5}, Case{150, 1, 11},
+                              Case{150, 4, 14}, Case{100000, 1, 60}})
+        EXPECT_EQ(OnlineSession::delayFor(delay.roundTripMs, delay.sendEvery), delay.steps) << delay.roundTripMs;
+
+    // Measured in the lobby through a relay 30 ms late each way.
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    BadNetworkRelay::Settings late;
+    late.target = party.host.getNet().port();
+    late.delayMs = 30;
+    BadNetworkRelay relay(late);
+    std::string fault;
+    ASSERT_TRUE(relay.start(0, fault)) << fault;
+    party.join(settingsOf("Bo", {1}), relay.port());
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(1000);
+    pollUntil(party.all(), [&] { return Clock::now() > end; });
+    EXPECT_GE(party.host.longestRoundTripMs(), 60u);
+    EXPECT_LT(party.host.longestRoundTripMs(), 200u);
+}
