@@ -118,7 +118,7 @@ void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
         return;
     ENetEvent event;
     int result = enet_host_service(host, &event, waitMs);
-    for (int taken = 0; result > 0 && taken < mostEvents; ++taken)
+    for (int taken = 1; result > 0; ++taken)
     {
         switch (event.type)
         {
@@ -149,6 +149,10 @@ void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
         case ENET_EVENT_TYPE_NONE:
             break;
         }
+        // Counted before the next is taken: an event taken is an event handled (a packet
+        // left in it would never be freed).
+        if (taken >= mostEvents)
+            break;
         result = enet_host_check_events(host, &event);
     }
     tally();
