@@ -115,6 +115,7 @@ void OnlineSession::poll(std::uint32_t waitMs)
     for (const NetHost::Event& event : events)
         handle(event);
     measureRoundTrips(now);
+    closeQuietLinks(now);
     // This machine's inputs and what it passes on leave together, once a poll.
     sendOutgoing();
     net.flush();
@@ -147,6 +148,20 @@ void OnlineSession::measureRoundTrips(std::uint64_t now)
         sendTo(link.first, ping);
 }
 
+void OnlineSession::closeQuietLinks(std::uint64_t now)
+{
+    for (auto link = awaitingHello.begin(); link != awaitingHello.end();)
+    {
+        if (now - link->second < helloWithinMs)
+        {
+            ++link;
+            continue;
+        }
+        net.disconnect(link->first);
+        link = awaitingHello.erase(link);
+    }
+}
+
 std::uint32_t OnlineSession::longestRoundTripMs() const
 {
     std::uint32_t longest = 0;
@@ -177,7 +192,9 @@ void OnlineSession::handle(const NetHost::Event& event)
     switch (event.type)
     {
     case NetHost::Event::Type::Connected:
-        if (!hosting && phase == Phase::Connecting)
+        if (hosting)
+            awaitingHello[event.link] = nowMs();
+        else if (phase == Phase::Connecting)
         {
             hostLink = event.link;
             machineOf[event.link] = 0;
@@ -189,6 +206,7 @@ void OnlineSession::handle(const NetHost::Event& event)
         }
         break;
     case NetHost::Event::Type::Disconnected:
+        awaitingHello.erase(event.link);
         linkGone(event.link);
         break;
     case NetHost::Event::Type::Received:
@@ -251,19 +269,19 @@ void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
             drops.add(DropCounts::Reason::Unexpected);
             return;
         }
+        awaitingHello.erase(link);
         NetMessage refusal;
         const std::uint8_t machine = lobby->join(message, refusal);
         if (machine == 0)
         {
-            notes.push_back((message.text.empty() ? std::string("a machine") : message.text) +
-                            " was refused: " + refusal.text);
+            note((message.text.empty() ? std::string("a machine") : message.text) + " was refused: " + refusal.text);
             sendTo(link, refusal);
             net.flush();
             net.disconnect(link);
             return;
         }
         machineOf[link] = machine;
-        notes.push_back(message.text + " joined");
+        note(message.text + " joined");
         sendLobbies();
         return;
     }
@@ -371,13 +389,21 @@ void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
 {
     const auto known = machineOf.find(link);
     if (known == machineOf.end())
+    {
+        // A joiner's connection that never came about.
+        if (!hosting && phase == Phase::Connecting)
+        {
+            reason = "the host cannot be reached";
+            phase = Phase::Ended;
+        }
         return;
+    }
     const std::uint8_t machine = known->second;
     machineOf.erase(known);
     roundTrips.erase(link);
     if (hosting)
     {
-        notes.push_back(lobby->nameOf(machine) + (why.empty() ? " left" : " left: " + why));
+        note(lobby->nameOf(machine) + (why.empty() ? " left" : " left: " + why));
         if (phase == Phase::Playing)
             lockstep->machineGone(machine);
         else
@@ -394,6 +420,14 @@ void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
         reason = phase == Phase::Connecting ? "the host cannot be reached" : "the host left";
         phase = Phase::Ended;
     }
+}
+
+void OnlineSession::note(std::string words)
+{
+    // The latest only: machines coming and going again and again must not fill memory.
+    if (notes.size() >= keptNotes)
+        notes.erase(notes.begin());
+    notes.push_back(std::move(words));
 }
 
 void OnlineSession::sendTo(std::uint32_t link, const NetMessage& message)

@@ -53,6 +53,13 @@ public:
     static constexpr std::uint32_t pingEveryMs = 100;
     static constexpr std::size_t keptRoundTrips = 8;
 
+    // How long the host waits for a new link's hello before closing it, so links that say
+    // nothing cannot hold every place.
+    static constexpr std::uint32_t helloWithinMs = 3000;
+
+    // How many notes the host keeps.
+    static constexpr std::size_t keptNotes = 32;
+
     // The default port a host listens on.
     static constexpr std::uint16_t defaultPort = 47113;
 
@@ -87,7 +94,8 @@ public:
     // Why joining was refused or the session ended.
     const std::string& getReason() const { return reason; }
 
-    // The host's notes for its player: who joined, who was refused and why, who left.
+    // The host's notes for its player: who joined, who was refused and why, who left (the
+    // latest keptNotes).
     const std::vector<std::string>& getNotes() const { return notes; }
 
     // The lobby as the host keeps it, or as the host last told this joiner.
@@ -118,10 +126,12 @@ private:
     void handleAtJoiner(const NetMessage& message);
     void linkGone(std::uint32_t link, const std::string& why = "");
     void sendTo(std::uint32_t link, const NetMessage& message);
+    void note(std::string words);
     void sendLobbies();
     void sendOutgoing();
     bool allowed(std::uint32_t link);
     void measureRoundTrips(std::uint64_t now);
+    void closeQuietLinks(std::uint64_t now);
     void refuseHost(NetMessage::Reason why, const std::string& text);
 
     NetHost net;
@@ -139,6 +149,9 @@ private:
 
     MatchRecord header;
     std::unique_ptr<Lockstep> lockstep;
+
+    // The host's new links not yet heard from, with when they came.
+    std::map<std::uint32_t, std::uint64_t> awaitingHello;
 
     // The latest round trips measured per link, and when they were last measured.
     std::map<std::uint32_t, std::vector<std::uint32_t>> roundTrips;

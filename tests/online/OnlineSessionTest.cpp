@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -180,6 +185,25 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
     }
 }
 
+TEST(OnlineSession, AHostThatNeverAnswersEndsTheJoinWithAReason)
+{
+    // A port on the loopback that takes datagrams and answers none.
+    const int deaf = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(deaf, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    ::getsockname(deaf, reinterpret_cast<sockaddr*>(&address), &size);
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, ntohs(address.sin_port), settingsOf("Bo", {1}), fault)) << fault;
+    EXPECT_TRUE(pollUntil({&joiner}, [&] { return joiner.getPhase() == Phase::Ended; }));
+    EXPECT_EQ(joiner.getReason(), "the host cannot be reached");
+    ::close(deaf);
+}
+
 TEST(OnlineSession, AFullMatchRefusesTheNextMachine)
 {
     Party party;
@@ -339,6 +363,11 @@ TEST(OnlineSession, GarbageAndFloodsAreCountedAndTheLobbyGoesOn)
     }));
     EXPECT_EQ(drops.of(DropCounts::Reason::UnknownKind), 1u);
     EXPECT_EQ(drops.of(DropCounts::Reason::Malformed), 2u);
+    // The raw machine never said hello: its link is closed and its place free again.
+    ASSERT_TRUE(pollUntil(party.all(), [&] {
+        raw.service(events, 0);
+        return events.back().type == NetHost::Event::Type::Disconnected;
+    }));
     // The lobby still works for the machine that behaves.
     party.host.setCourse(course, courseHash);
     party.start();
