@@ -353,7 +353,8 @@ TEST(OnlineSession, GarbageAndFloodsAreCountedAndTheLobbyGoesOn)
     NetMessage ping;
     ping.kind = NetMessage::Kind::Ping;
     const std::vector<unsigned char> bytes = packetOf(MessageCodec::encode(ping));
-    for (std::uint32_t i = 0; i < OnlineSession::mostPerSecond + 200; ++i)
+    // Twice the most a second takes, so whichever way the seconds fall, one is flooded.
+    for (std::uint32_t i = 0; i < 2 * OnlineSession::mostPerSecond + 200; ++i)
         raw.send(link, bytes);
     raw.flush();
     const DropCounts& drops = party.host.getDrops();
@@ -398,6 +399,7 @@ TEST(OnlineSession, TheInputDelayIsHalfTheMeasuredRoundTripAndTwoSteps)
     party.join(settingsOf("Bo", {1}), relay.port());
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(1000);
     pollUntil(party.all(), [&] { return Clock::now() > end; });
+    // Not nothing, nor ENet's first guess of 500 ms.
     EXPECT_GE(party.host.longestRoundTripMs(), 60u);
-    EXPECT_LT(party.host.longestRoundTripMs(), 200u);
+    EXPECT_LT(party.host.longestRoundTripMs(), 400u);
 }
