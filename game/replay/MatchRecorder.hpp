@@ -25,6 +25,9 @@ public:
     // The match state's checksum at the step just told.
     void check(std::uint64_t sum);
 
+    // The steps told so far.
+    std::uint32_t getSteps() const { return record.steps; }
+
     // The record so far, with the seats' final scores set by the caller when it ends.
     const MatchRecord& getRecord() const { return record; }
 
