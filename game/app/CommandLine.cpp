@@ -1,6 +1,7 @@
 #include "game/app/CommandLine.hpp"
 
 #include "game/app/BuildVersion.hpp"
+#include "game/words/Words.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -12,27 +13,27 @@ namespace Birdivane
 namespace
 {
 
-constexpr const char* about = "Birdivane: a golf party game for one to four players on one screen.";
+constexpr const char* about = N_("Birdivane: a golf party game for one to four players on one screen.");
 // The status of a command line the game does not understand.
 constexpr int wrongCommandLine = 2;
 
 // Every option the game knows; one more is one more call here and a field in StartOptions.
 void describe(CLI::App& app, StartOptions& options)
 {
-    app.set_help_flag("-h,--help", "Print this help and exit");
-    app.set_version_flag("--version", CommandLine::versionLine(), "Print the version and exit");
+    app.set_help_flag("-h,--help", tr("Print this help and exit"));
+    app.set_version_flag("--version", CommandLine::versionLine(), tr("Print the version and exit"));
     CLI::Option* windowed = app.add_flag_callback(
         "--windowed", [&options] { options.windowMode = StartOptions::WindowMode::Windowed; },
-        "Play in a window this time (the saved setting is left as it is)");
+        tr("Play in a window this time (the saved setting is left as it is)"));
     app.add_flag_callback(
            "--fullscreen", [&options] { options.windowMode = StartOptions::WindowMode::Fullscreen; },
-           "Play full screen this time (the saved setting is left as it is)")
+           tr("Play full screen this time (the saved setting is left as it is)"))
         ->excludes(windowed);
     app.add_option("--course", options.course,
-                   "Play the map FILE at once with the saved seats, and play it again each time it is saved "
-                   "(for map makers)")
+                   tr("Play the map FILE at once with the saved seats, and play it again each time it is saved "
+                      "(for map makers)"))
         ->type_name("FILE");
-    app.add_option("--replay", options.replay, "Watch the match recorded in the replay FILE at once")
+    app.add_option("--replay", options.replay, tr("Watch the match recorded in the replay FILE at once"))
         ->type_name("FILE")
         ->excludes("--course");
 }
@@ -54,7 +55,7 @@ CommandLine::CommandLine(int argc, const char* const* argv)
         argc = 1;
         argv = plainStart;
     }
-    CLI::App app(about, "birdivane");
+    CLI::App app(tr(about), "birdivane");
     describe(app, options);
     try
     {

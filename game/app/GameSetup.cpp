@@ -23,6 +23,7 @@
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/TourCardState.hpp"
 #include "game/victory/VictoryState.hpp"
+#include "game/words/Language.hpp"
 #include "physics/PhysicsManager.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -148,6 +149,9 @@ void holdWindowMode(StartOptions::WindowMode mode, Quarnel::SettingsFile& settin
 
 int playGame(int argc, const char* const* argv)
 {
+    // The texts' language follows LANGUAGE or LANG from here on (the help included) and
+    // the settings file's choice once it is read.
+    Language::start();
     const CommandLine commandLine(argc, argv);
     if (commandLine.endsHere())
     {

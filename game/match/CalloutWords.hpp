@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/look/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <string>
 
@@ -11,9 +12,10 @@ namespace Birdivane
 // stands, so a translation can put it anywhere in its sentence.
 struct CalloutWords
 {
-    std::string gained = "+{points}";
-    std::string lost = "-{points}";
-    std::string splash = "Splash!";
+    // English, as the catalogue knows them; translated where a callout is made.
+    std::string gained = N_("+{points}");
+    std::string lost = N_("-{points}");
+    std::string splash = N_("Splash!");
 
     // `pattern` with its "{points}" replaced by `points`.
     static std::string withPoints(const std::string& pattern, long long points)

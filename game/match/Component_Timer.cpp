@@ -2,7 +2,9 @@
 
 #include "engine/AssetManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/look/TextSlots.hpp"
 #include "game/match/HudText.hpp"
+#include "game/words/Words.hpp"
 
 #include <cmath>
 #include <string>
@@ -24,7 +26,7 @@ Component_Timer::Component_Timer(Quarnel::GameObject* owner, int seconds, int la
 
 void Component_Timer::update(float deltaTime)
 {
-    text.setString("Time: " + std::to_string(remainingTime));
+    text.setString(shown(fillIn(tr("Time: {seconds}"), "seconds", std::to_string(remainingTime))));
     if (!running || !std::isfinite(deltaTime) || deltaTime < 0.f)
         return;
 

@@ -4,6 +4,7 @@
 #include "game/match/Component_Score.hpp"
 #include "game/match/Player.hpp"
 #include "game/match/PlayerReadings.hpp"
+#include "game/words/Words.hpp"
 #include "physics/Component_HitCircle.hpp"
 
 #include <algorithm>
@@ -77,9 +78,9 @@ void MatchCallouts::listen(const std::vector<std::shared_ptr<Player>>& players, 
         {
             // Told where the ball fell in, which is where it was a step ago: it is back on
             // its tee by now. Points gathered but not yet told are lost with it.
-            add(Kind::Splash, words.splash, was.centre);
+            add(Kind::Splash, tr(words.splash), was.centre);
             if (points < was.points)
-                add(Kind::Lost, CalloutWords::withPoints(words.lost, was.points - points),
+                add(Kind::Lost, CalloutWords::withPoints(tr(words.lost), was.points - points),
                     was.centre + sf::Vector2f(0.f, 40.f));
             was.gathered = 0;
         }
@@ -94,7 +95,7 @@ void MatchCallouts::listen(const std::vector<std::shared_ptr<Player>>& players, 
         const sf::Vector2f top = ballTop(player, was.centre);
         if (was.gathered >= timing.pointsPerCallout || (was.gathered > 0 && was.sinceGain >= timing.gainPause))
         {
-            add(Kind::Gained, CalloutWords::withPoints(words.gained, was.gathered), top);
+            add(Kind::Gained, CalloutWords::withPoints(tr(words.gained), was.gathered), top);
             was.gathered = 0;
         }
         was.points = points;

@@ -1,4 +1,6 @@
 #include "game/menu/ControlsPanel.hpp"
+#include "game/look/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include "core/Game.hpp"
 #include "engine/InputManager.hpp"
@@ -40,7 +42,7 @@ int actionOf(int slot)
 }
 
 // The action names as the hint line shows them.
-const char* const actionTitles[3] = {"Shoot", "Turn left", "Turn right"};
+const char* const actionTitles[3] = {N_("Shoot"), N_("Turn left"), N_("Turn right")};
 
 // The key bound to a slot's action.
 int boundKey(int slot)
@@ -72,25 +74,26 @@ bool isReservedPadCode(int code)
 // "Player 2 Turn left": a slot as the hint line names it.
 std::string slotTitle(int slot)
 {
-    return "Player " + std::to_string(playerOf(slot) + 1) + " " + actionTitles[actionOf(slot)];
+    return fillIn(fillIn(tr("Player {number} {action}"), "number", std::to_string(playerOf(slot) + 1)), "action",
+                  tr(actionTitles[actionOf(slot)]));
 }
 
 // The line under the panel's title, which says what the last key press did.
 void setHint(const std::string& text)
 {
     if (auto hint = Quarnel::Game::getInstance().gui.get<bgui::Label>("controlsHint"))
-        hint->setText(text);
+        hint->setText(shown(text));
 }
 
 } // namespace
 
 const std::string ControlsPanel::widgetFile = "../assets/GUIs/Controls.txt";
-const std::string ControlsPanel::waitingLabel = "press a key";
-const std::string ControlsPanel::reservedHint = "Escape and P are kept for leaving and pausing a match";
-const std::string ControlsPanel::padWaitingLabel = "press or push";
+const std::string ControlsPanel::waitingLabel = N_("press a key");
+const std::string ControlsPanel::reservedHint = N_("Escape and P are kept for leaving and pausing a match");
+const std::string ControlsPanel::padWaitingLabel = N_("press or push");
 const std::string ControlsPanel::padWaitingHint =
-    "Press a pad button, or push a stick, d-pad or trigger well past halfway";
-const std::string ControlsPanel::padReservedHint = "Start and Button 1 are kept for pausing and going back";
+    N_("Press a pad button, or push a stick, d-pad or trigger well past halfway");
+const std::string ControlsPanel::padReservedHint = N_("Start and Button 1 are kept for pausing and going back");
 
 ControlsPanel::ControlsPanel()
 {
@@ -123,7 +126,7 @@ void ControlsPanel::beginRebind(int slot)
 {
     if (slot < 0 || slot >= slotCount)
         return;
-    beginWaiting(controlButtonNames[static_cast<std::size_t>(slot)], slot, waitingLabel);
+    beginWaiting(controlButtonNames[static_cast<std::size_t>(slot)], slot, tr(waitingLabel));
     waitingForKey = true;
 }
 
@@ -152,7 +155,7 @@ void ControlsPanel::captureKey()
     const int key = RebindRules::pickKey(held);
     if (key < 0)
     {
-        setHint(reservedHint);
+        setHint(tr(reservedHint));
         return;
     }
     waitingForKey = false;
@@ -173,7 +176,7 @@ void ControlsPanel::applyRebind(int key)
     const RebindOutcome outcome = RebindRules::apply(slotKeys, selectedSlot, key);
     if (outcome.kind == RebindOutcome::Refused)
     {
-        setHint(reservedHint);
+        setHint(tr(reservedHint));
         return;
     }
     bindSlot(selectedSlot, key);
@@ -181,7 +184,9 @@ void ControlsPanel::applyRebind(int key)
     {
         const int taken = slotKeys[static_cast<std::size_t>(outcome.otherSlot)];
         bindSlot(outcome.otherSlot, taken);
-        setHint(keyName(key) + " was " + slotTitle(outcome.otherSlot) + "'s: it has " + keyName(taken) + " now");
+        setHint(fillIn(fillIn(fillIn(tr("{key} was {slot}'s: it has {other} now"), "key", keyName(key)), "slot",
+                              slotTitle(outcome.otherSlot)),
+                       "other", keyName(taken)));
     }
     else
         setHint(slotTitle(selectedSlot) + ": " + keyName(key));
@@ -198,11 +203,11 @@ void ControlsPanel::beginPadRebind(int slot)
 {
     if (slot < 0 || slot >= slotCount)
         return;
-    beginWaiting(padButtonNames[static_cast<std::size_t>(slot)], slot, padWaitingLabel);
+    beginWaiting(padButtonNames[static_cast<std::size_t>(slot)], slot, tr(padWaitingLabel));
     waitingForPad = true;
     // What the pads hold as the wait begins (the button that opened it) is not taken.
     padCapture.start(Quarnel::InputManager::getInstance());
-    setHint(padWaitingHint);
+    setHint(tr(padWaitingHint));
 }
 
 void ControlsPanel::capturePad()
@@ -212,7 +217,7 @@ void ControlsPanel::capturePad()
         return;
     if (Quarnel::PadBindings::isReserved(control))
     {
-        setHint(padReservedHint);
+        setHint(tr(padReservedHint));
         return;
     }
     waitingForPad = false;
@@ -230,7 +235,7 @@ void ControlsPanel::applyPadRebind(Quarnel::PadControl control)
         RebindRules::apply(padCodes, actionOf(selectedSlot), control.conflictCode(), isReservedPadCode);
     if (outcome.kind == RebindOutcome::Refused)
     {
-        setHint(padReservedHint);
+        setHint(tr(padReservedHint));
         return;
     }
     const Quarnel::PadControl old = boundPadControl(selectedSlot);
@@ -239,10 +244,14 @@ void ControlsPanel::applyPadRebind(Quarnel::PadControl control)
     {
         const int other = 3 * player + outcome.otherSlot;
         bindPadSlot(other, old);
-        setHint(padControlLabel(control) + " was " + slotTitle(other) + "'s: it has " + padControlLabel(old) + " now");
+        setHint(fillIn(fillIn(fillIn(tr("{key} was {slot}'s: it has {other} now"), "key", padControlLabel(control)),
+                              "slot", slotTitle(other)),
+                       "other", padControlLabel(old)));
     }
     else
-        setHint(slotTitle(selectedSlot) + ": " + padControlLabel(control) + " on pad " + std::to_string(player + 1));
+        setHint(fillIn(fillIn(fillIn(tr("{slot}: {control} on pad {pad}"), "slot", slotTitle(selectedSlot)), "control",
+                              padControlLabel(control)),
+                       "pad", std::to_string(player + 1)));
 }
 
 void ControlsPanel::bindPadSlot(int slot, Quarnel::PadControl control)
@@ -255,9 +264,9 @@ void ControlsPanel::bindPadSlot(int slot, Quarnel::PadControl control)
 void ControlsPanel::restoreWaitingButton()
 {
     if (waitingForKey)
-        setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
+        setButtonText(controlButtonNames[static_cast<std::size_t>(selectedSlot)], utf8Of(savedButtonText));
     if (waitingForPad)
-        setButtonText(padButtonNames[static_cast<std::size_t>(selectedSlot)], savedButtonText);
+        setButtonText(padButtonNames[static_cast<std::size_t>(selectedSlot)], utf8Of(savedButtonText));
 }
 
 void ControlsPanel::cancelRebind()

@@ -1,7 +1,9 @@
 #include "game/menu/MatchOptionsPanel.hpp"
+#include "game/look/TextSlots.hpp"
 
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/Words.hpp"
 
 
 namespace Birdivane
@@ -35,13 +37,13 @@ std::string hazardWord(HazardSpeed speed)
     switch (speed)
     {
     case HazardSpeed::Calm:
-        return "Calm (half speed)";
+        return tr("Calm (half speed)");
     case HazardSpeed::Wild:
-        return "Wild (double speed)";
+        return tr("Wild (double speed)");
     case HazardSpeed::Normal:
         break;
     }
-    return "Normal";
+    return tr("Normal");
 }
 
 std::string labelOf(Option option, const MatchOptions& options)
@@ -49,23 +51,24 @@ std::string labelOf(Option option, const MatchOptions& options)
     switch (option)
     {
     case Option::Length:
-        return "Match length\n" + std::to_string(options.lengthSeconds) + " seconds";
+        return fillIn(tr("Match length\n{seconds} seconds"), "seconds", std::to_string(options.lengthSeconds));
     case Option::Tour:
-        return options.tourCourses == 1 ? std::string("Courses in a row\nOne match")
-                                        : "Courses in a row\nA tour of " + std::to_string(options.tourCourses);
+        return options.tourCourses == 1
+                   ? std::string(tr("Courses in a row\nOne match"))
+                   : fillIn(tr("Courses in a row\nA tour of {count}"), "count", std::to_string(options.tourCourses));
     case Option::TourOrder:
-        return std::string("Tour order\n") +
-               (options.tourOrder == TourOrder::Random ? "At random" : "As the picker lists them");
+        return std::string(tr("Tour order")) + "\n" +
+               (options.tourOrder == TourOrder::Random ? tr("At random") : tr("As the picker lists them"));
     case Option::Balls:
-        return std::string("Balls\n") + (options.ballsCollide ? "Knock each other" : "Pass through each other");
+        return std::string(tr("Balls")) + "\n" + (options.ballsCollide ? tr("Knock each other") : tr("Pass through each other"));
     case Option::Hazards:
-        return "Car and goal zone\n" + hazardWord(options.hazardSpeed);
+        return std::string(tr("Car and goal zone")) + "\n" + hazardWord(options.hazardSpeed);
     default:
         break;
     }
     const int seat = seatOf(option);
-    return "Seat " + std::to_string(seat + 1) + " power\n" +
-           std::to_string(options.powerPercent[static_cast<std::size_t>(seat)]) + " %";
+    return fillIn(fillIn(tr("Seat {number} power\n{percent} %"), "number", std::to_string(seat + 1)), "percent",
+                  std::to_string(options.powerPercent[static_cast<std::size_t>(seat)]));
 }
 
 void stepOption(Option option, MatchOptions& options)

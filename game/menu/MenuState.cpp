@@ -46,13 +46,21 @@ void MenuState::init()
     stillFrame.reset();
     drawnLook.reset();
     ++changes;
+    buildPanels();
+    startMenuSounds();
+    navigation.start();
+}
+
+void MenuState::buildPanels()
+{
     mainMenu.build(panels,
                    {[this] { showPlayerSelect(); }, [this] { showOptions(); }, [this] { showControls(); },
                     [this] { showReplays(); }, [this] { showCredits(); }, [this] { showHowToPlay(); },
                     [this] { closeWindow(); }},
                    menuFault);
     showNotices();
-    options.build(panels, {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }});
+    options.build(panels,
+                  {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }, [this] { languageChosen = true; }});
     credits.build(panels, [this] { returnToMainMenu(); });
     replays.build(panels, {[](std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file) {
                                watchReplay(std::move(record), file);
@@ -67,13 +75,29 @@ void MenuState::init()
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
                             [this](int slot) { controls.beginPadRebind(slot); }, [this] { resetControls(); },
                             [this] { returnToMainMenu(); }});
+}
 
-    startMenuSounds();
-    navigation.start();
+void MenuState::rebuildInNewLanguage()
+{
+    // Every panel is built again from its file, in the language now in force; the player
+    // stays on the options panel where the language was chosen.
+    Quarnel::Game::getInstance().gui.removeAllWidgets();
+    stillFrame.reset();
+    drawnLook.reset();
+    ++changes;
+    buildPanels();
+    showOptions();
 }
 
 void MenuState::update(float deltaTime)
 {
+    // Not while the language button's own press is being delivered: its panel goes.
+    if (languageChosen)
+    {
+        languageChosen = false;
+        rebuildInNewLanguage();
+        return;
+    }
     // Going back leaves every panel, whatever its widget file holds (a pending rebind is
     // cancelled, so Escape itself is never bound); the main menu has nowhere to go back to.
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();

@@ -119,6 +119,13 @@ public:
     void resetVolumes() { options.resetVolumes(); }
 
 private:
+    // Builds every panel of the menu from its widget file.
+    void buildPanels();
+    // Builds the panels again after Options chose another language.
+    void rebuildInNewLanguage();
+    // Options chose another language; the panels are built again in the next update.
+    bool languageChosen = false;
+
     unsigned long currentLook() const;
     void setAllPanelsHidden();
     void showNotices();

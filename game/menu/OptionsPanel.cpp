@@ -1,4 +1,7 @@
 #include "game/menu/OptionsPanel.hpp"
+#include "game/look/TextSlots.hpp"
+#include "game/words/Language.hpp"
+#include "game/words/Words.hpp"
 
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
@@ -44,37 +47,46 @@ struct Switch
     void (*flip)();
 };
 const Switch switches[] = {
-    {"fullscreenButton", "Full screen", [] { return Quarnel::Game::getInstance().isFullscreen(); },
+    {"fullscreenButton", N_("Full screen"), [] { return Quarnel::Game::getInstance().isFullscreen(); },
      [] { Quarnel::Game::getInstance().setFullscreen(!Quarnel::Game::getInstance().isFullscreen()); }},
-    {"vsyncButton", "Vertical sync", [] { return Quarnel::Game::getInstance().hasVerticalSync(); },
+    {"vsyncButton", N_("Vertical sync"), [] { return Quarnel::Game::getInstance().hasVerticalSync(); },
      [] { Quarnel::Game::getInstance().setVerticalSync(!Quarnel::Game::getInstance().hasVerticalSync()); }},
-    {"calloutsButton", "Callouts", [] { return ReadingAids::current().callouts; },
+    {"calloutsButton", N_("Callouts"), [] { return ReadingAids::current().callouts; },
      [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }}};
 
 // What a switch's label says after its name.
-const char* const onWord = ": On";
-const char* const offWord = ": Off";
+const char* const onWord = N_("{switch}: On");
+const char* const offWord = N_("{switch}: Off");
 
 std::string switchLabel(const char* what, bool on)
 {
-    return std::string(what) + (on ? onWord : offWord);
+    return fillIn(tr(on ? onWord : offWord), "switch", tr(what));
 }
 
 // The text size button: its name, its words, and the sizes in the order it steps through.
 constexpr const char* textSizeButton = "textSizeButton";
-const char* const textSizeWhat = "Text size: ";
+const char* const textSizeWhat = N_("Text size: {size}");
 const struct
 {
     TextSize size;
     const char* word;
-} textSizes[] = {{TextSize::Normal, "Normal"}, {TextSize::Large, "Large"}, {TextSize::Larger, "Larger"}};
+} textSizes[] = {{TextSize::Normal, N_("Normal")}, {TextSize::Large, N_("Large")}, {TextSize::Larger, N_("Larger")}};
+
+// The language button: its name and words.
+constexpr const char* languageButton = "languageButton";
+const char* const languageWhat = N_("Language: {language}");
+
+std::string languageLabel()
+{
+    return fillIn(tr(languageWhat), "language", Language::ownName(Language::chosen()));
+}
 
 std::string textSizeLabel()
 {
     for (const auto& entry : textSizes)
         if (entry.size == ReadingAids::current().textSize)
-            return std::string(textSizeWhat) + entry.word;
-    return textSizeWhat;
+            return fillIn(tr(textSizeWhat), "size", tr(entry.word));
+    return fillIn(tr(textSizeWhat), "size", "");
 }
 
 void stepTextSize()
@@ -109,6 +121,14 @@ void OptionsPanel::build(PanelLoader& loader, const OptionsPanelHandlers& handle
         stepTextSize();
         showSwitches();
         loader.rescaleTexts();
+    });
+    // The new language is in force at once; the screen builds its texts again.
+    auto languageChanged = handlers.languageChanged;
+    loader.connectButton(widgetFile, languageButton, [this, languageChanged] {
+        Language::choose(Language::next(Language::chosen()));
+        showSwitches();
+        if (languageChanged)
+            languageChanged();
     });
     showSwitches();
 
@@ -166,11 +186,12 @@ void OptionsPanel::showSwitches() const
     for (const Switch& entry : switches)
     {
         const auto button = game.gui.get<bgui::Button>(entry.button);
-        const std::string label = switchLabel(entry.what, entry.isOn());
+        const sf::String label = shown(switchLabel(entry.what, entry.isOn()));
         if (button && button->getText() != label)
             button->setText(label);
     }
     setButtonText(textSizeButton, textSizeLabel());
+    setButtonText(languageButton, languageLabel());
 }
 
 void OptionsPanel::resetVolumes()

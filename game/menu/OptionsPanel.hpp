@@ -23,11 +23,14 @@ struct OptionsPanelHandlers
     std::function<void()> back;
     // "resetButton" was pressed.
     std::function<void()> reset;
+    // "languageButton" chose another language (already in force); the screen's texts
+    // must be built again.
+    std::function<void()> languageChanged;
 };
 
 // The options panel of the main menu: four volume sliders (master, music, effects,
 // extra) preset from the sound levels, a reset to full volume, and switches for full
-// screen, vertical sync and the match's callouts.
+// screen, vertical sync, the match's callouts, the text size and the language.
 class OptionsPanel
 {
 public:

@@ -5,9 +5,11 @@
 #include "game/courses/CourseCatalog.hpp"
 #include "game/courses/CourseNames.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/look/TextSlots.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/setup/TourPlan.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 
@@ -52,13 +54,13 @@ std::string PlayPanel::whatPlayStarts() const
 {
     std::string course = NextMatch::getInstance().getCourseChoice();
     if (course == NextMatch::randomCourse)
-        return "Play starts a random course";
+        return tr("Play starts a random course");
     if (course.empty())
         course = CourseCatalog::shippedCourses.front();
     const CourseCatalog::Course* known = courses ? courses->find(course) : nullptr;
     if (!refusalOf(course).empty())
-        return "Play starts nothing until a course that can be played is chosen";
-    return "Play starts " + (known ? known->report.name : course);
+        return tr("Play starts nothing until a course that can be played is chosen");
+    return fillIn(tr("Play starts {course}"), "course", known ? known->report.name : course);
 }
 
 void PlayPanel::chooseCourse(const std::string& choice)
@@ -66,7 +68,7 @@ void PlayPanel::chooseCourse(const std::string& choice)
     const std::string refusal = refusalOf(choice);
     if (!refusal.empty())
     {
-        handlers.notify(refusal + "\nThis course cannot be chosen, so " + whatPlayStarts());
+        handlers.notify(refusal + "\n" + fillIn(tr("This course cannot be chosen, so {what}"), "what", whatPlayStarts()));
         return;
     }
     handlers.notify("");
@@ -132,7 +134,8 @@ void PlayPanel::showSeats()
         // A handicap shows beside the seat's name; a plain 100 % says nothing.
         const int power = options.powerPercent[static_cast<std::size_t>(seat)];
         const std::string handicap = power == 100 ? "" : "  " + std::to_string(power) + " %";
-        setButtonText(name, "Seat " + std::to_string(seat + 1) + handicap + "\n" + seatChoiceLabel(choice));
+        setButtonText(name, fillIn(tr("Seat {number}"), "number", std::to_string(seat + 1)) + handicap + "\n" +
+                                tr(seatChoiceLabel(choice)));
         // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
         // seats share their look in the widget file, so each gets its own copy first.
         if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
@@ -151,7 +154,7 @@ void PlayPanel::startWithSeats()
     NextMatch& next = NextMatch::getInstance();
     if (seatsOn(next.getSeats()) == 0)
     {
-        handlers.notify("Every seat is off: choose at least one player to start a match");
+        handlers.notify(tr("Every seat is off: choose at least one player to start a match"));
         return;
     }
     // A quick play plays the map maker's map, whatever the picker shows; a refused one is
@@ -171,8 +174,8 @@ void PlayPanel::startWithSeats()
         course = CourseCatalog::shippedCourses.front(); // the first course, when none was ever chosen
     if (course.empty())
     {
-        handlers.notify("No course in " + (courses ? courses->getFolder() : std::string("the course folder")) +
-                        " can be played yet, so the match cannot start");
+        handlers.notify(fillIn(tr("No course in {folder} can be played yet, so the match cannot start"), "folder",
+                               courses ? courses->getFolder() : std::string(tr("the course folder"))));
         return;
     }
     if (!refusalOf(course).empty())

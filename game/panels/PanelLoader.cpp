@@ -3,8 +3,10 @@
 #include "core/Game.hpp"
 #include "game/look/ReadingAids.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
+#include "gui/Label.hpp"
 #include "gui/WidgetFileError.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -16,7 +18,21 @@ namespace
 {
 // A panel's file replaces whatever the new group would hold.
 constexpr bool replaceExisting = true;
+
 } // namespace
+
+void translatePanelTexts(const bgui::Container& container)
+{
+    for (const auto& widget : container.getWidgets())
+    {
+        if (auto* label = dynamic_cast<bgui::Label*>(widget.get()))
+            label->setText(shown(tr(utf8Of(label->getText()))));
+        else if (auto* button = dynamic_cast<bgui::Button*>(widget.get()))
+            button->setText(shown(tr(utf8Of(button->getText()))));
+        if (const auto* inner = dynamic_cast<const bgui::Container*>(widget.get()))
+            translatePanelTexts(*inner);
+    }
+}
 
 PanelLoader::PanelLoader(std::string screenName) : screenName(std::move(screenName))
 {
@@ -29,6 +45,7 @@ std::shared_ptr<bgui::Group> PanelLoader::load(const std::string& file, PanelSta
     {
         group->loadWidgetsFromFile(file, replaceExisting);
         unusableFiles.erase(file);
+        translatePanelTexts(*group);
     }
     catch (const bgui::WidgetFileError& error)
     {
@@ -65,6 +82,7 @@ std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file
     try
     {
         group->loadWidgetsFromString(builtInText, "built-in widgets", replaceExisting);
+        translatePanelTexts(*group);
     }
     catch (const bgui::WidgetFileError& error)
     {
@@ -98,10 +116,10 @@ void PanelLoader::connectButton(const std::string& file, const std::string& name
     }
 }
 
-void setButtonText(const std::string& name, const sf::String& text)
+void setButtonText(const std::string& name, const std::string& text)
 {
     if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))
-        button->setText(text);
+        button->setText(shown(text));
 }
 
 } // namespace Birdivane

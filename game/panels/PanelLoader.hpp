@@ -13,6 +13,7 @@
 namespace bgui
 {
 class Button;
+class Container;
 class Group;
 } // namespace bgui
 
@@ -69,7 +70,11 @@ private:
     std::map<std::string, std::string> unusableFiles;
 };
 
-// Sets the text of the button of that name in the GUI root, when there is one.
-void setButtonText(const std::string& name, const sf::String& text);
+// Every label's and button's text below `container`, from the English of its widget file
+// to the language in force (the files keep English; the catalogues hold the rest).
+void translatePanelTexts(const bgui::Container& container);
+
+// Sets the text (UTF-8) of the button of that name in the GUI root, when there is one.
+void setButtonText(const std::string& name, const std::string& text);
 
 } // namespace Birdivane

@@ -37,7 +37,7 @@ template <class Shown>
 bool fits(const Shown& shown, unsigned size)
 {
     const sf::Vector2f room = shown.getTextRoom();
-    const std::string text = shown.getText().toAnsiString();
+    const std::string text = shown.getText().toAnsiString(); // only its line breaks are counted
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
     return shown.measureText(size).x <= room.x && static_cast<float>(size) * lines <= room.y;
 }
@@ -65,7 +65,19 @@ void collect(const bgui::Container& container, std::vector<bgui::Widget::Ptr>& w
 
 unsigned PanelTextSize::fittedSize(const bgui::Widget& widget, unsigned laidOut, float scale)
 {
-    if (laidOut == 0 || !std::isfinite(scale) || scale <= 1.f)
+    if (laidOut == 0)
+        return laidOut;
+    // A text longer than the file was laid out for (a translation's) shrinks until it
+    // fits, down to a floor that stays readable.
+    if (!fitsAt(widget, laidOut))
+    {
+        const unsigned floor = std::max(1u, laidOut * 3 / 5);
+        unsigned size = laidOut;
+        while (size > floor && !fitsAt(widget, size))
+            --size;
+        return size;
+    }
+    if (!std::isfinite(scale) || scale <= 1.f)
         return laidOut;
     unsigned size = static_cast<unsigned>(std::lround(static_cast<float>(laidOut) * scale));
     while (size > laidOut && !fitsAt(widget, size))

@@ -27,7 +27,9 @@ public:
     void rescale(float scale);
 
     // The character size for a text laid out at `laidOut`, grown by `scale` but no larger
-    // than the widget's room takes (never below `laidOut`); 0 (derived) stays 0.
+    // than the widget's room takes (never below `laidOut` unless the text does not fit
+    // even there, as a translation may not: then smaller, to three fifths at the least);
+    // 0 (derived) stays 0.
     static unsigned fittedSize(const bgui::Widget& widget, unsigned laidOut, float scale);
 
 private:

@@ -10,6 +10,7 @@
 #include "game/look/PlayerColours.hpp"
 #include "game/look/ReadingAids.hpp"
 #include "game/look/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -58,25 +59,25 @@ std::string oneLine(std::string name)
 // Every word of the start card and the countdown, in one place.
 struct StartCardWords
 {
-    std::string title = "Who is who";
-    std::string shoot = "shoot {key}";
-    std::string turn = "turn {left} / {right}";
-    std::string computer = "plays by itself, {skill}";
-    std::string easy = "easy";
-    std::string normal = "normal";
-    std::string hard = "hard";
-    std::string go = "Go!";
-    std::string pauseAndLeave = "P pauses, Escape leaves  ·  more in How to play";
+    const char* title = N_("Who is who");
+    const char* shoot = N_("shoot {key}");
+    const char* turn = N_("turn {left} / {right}");
+    const char* computer = N_("plays by itself, {skill}");
+    const char* easy = N_("easy");
+    const char* normal = N_("normal");
+    const char* hard = N_("hard");
+    const char* go = N_("Go!");
+    const char* pauseAndLeave = N_("P pauses, Escape leaves  ·  more in How to play");
 };
 const StartCardWords words;
 
 // What a computer seat's row says: that it plays by itself, and how strong.
 std::string playsByItself(SeatChoice seat)
 {
-    const std::string& skill = seat == SeatChoice::ComputerHard     ? words.hard
-                               : seat == SeatChoice::ComputerNormal ? words.normal
-                                                                    : words.easy;
-    return fillIn(words.computer, "skill", skill);
+    const char* skill = seat == SeatChoice::ComputerHard     ? words.hard
+                        : seat == SeatChoice::ComputerNormal ? words.normal
+                                                             : words.easy;
+    return fillIn(tr(words.computer), "skill", tr(skill));
 }
 
 // A player's shot power in percent, as the match options set it.
@@ -90,14 +91,14 @@ int powerPercent(const Player& player)
 std::string MatchOverlay::shootKeys(int playerIndex)
 {
     const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    return fillIn(words.shoot, "key", oneLine(keyName(input.getBoundKey("shoot", static_cast<unsigned>(playerIndex)))));
+    return fillIn(tr(words.shoot), "key", oneLine(keyName(input.getBoundKey("shoot", static_cast<unsigned>(playerIndex)))));
 }
 
 std::string MatchOverlay::turnKeys(int playerIndex)
 {
     const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     const unsigned player = static_cast<unsigned>(playerIndex);
-    return fillIn(fillIn(words.turn, "left", oneLine(keyName(input.getBoundKey("turn_left", player)))), "right",
+    return fillIn(fillIn(tr(words.turn), "left", oneLine(keyName(input.getBoundKey("turn_left", player)))), "right",
                   oneLine(keyName(input.getBoundKey("turn_right", player))));
 }
 
@@ -115,7 +116,7 @@ void MatchOverlay::draw(sf::RenderTarget& target, const MatchPhases& phases,
     else if (phases.getPhase() == MatchPhases::Countdown)
         drawBigWord(target, std::to_string(phases.countdownNumber()), font);
     else if (phases.showsGo())
-        drawBigWord(target, words.go, font);
+        drawBigWord(target, tr(words.go), font);
 }
 
 void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std::shared_ptr<Player>>& players,
@@ -142,7 +143,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     card.setOutlineThickness(5.f);
     target.draw(card);
 
-    sf::Text title = makeText(words.title, font, size(64), cream, 4.f);
+    sf::Text title = makeText(tr(words.title), font, size(64), cream, 4.f);
     const sf::FloatRect titleBounds = title.getLocalBounds();
     title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f * grow);
     target.draw(title);
@@ -171,7 +172,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         target.draw(name);
         if (handicapped)
         {
-            sf::Text power = makeText(std::to_string(powerPercent(*player)) + " % power", font, size(34), cream, 2.f);
+            sf::Text power = makeText(fillIn(tr("{percent} % power"), "percent", std::to_string(powerPercent(*player))), font, size(34), cream, 2.f);
             power.setPosition(corner.x + cardWidth * grow, middle - 22.f * grow);
             target.draw(power);
         }
@@ -189,7 +190,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     }
 
     // Under the rows, how to pause and leave, in the game's own words for the keys.
-    sf::Text pauseLine = makeText(words.pauseAndLeave, font, size(30), cream, 2.f);
+    sf::Text pauseLine = makeText(tr(words.pauseAndLeave), font, size(30), cream, 2.f);
     const sf::FloatRect pauseBounds = pauseLine.getLocalBounds();
     pauseLine.setPosition(centre.x - pauseBounds.left - pauseBounds.width * 0.5f, rowTop + 20.f * grow);
     target.draw(pauseLine);

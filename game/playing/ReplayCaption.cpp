@@ -1,6 +1,8 @@
 #include "game/playing/ReplayCaption.hpp"
 
 #include "game/look/ReadingAids.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -39,7 +41,7 @@ std::string speedName(float speed)
 
 sf::Text line(const std::string& string, const sf::Font& font, unsigned size, float outline)
 {
-    sf::Text text(string, font, ReadingAids::current().scaled(size));
+    sf::Text text(shown(string), font, ReadingAids::current().scaled(size));
     text.setFillColor(cream);
     text.setOutlineColor(rim);
     text.setOutlineThickness(outline);
@@ -48,17 +50,18 @@ sf::Text line(const std::string& string, const sf::Font& font, unsigned size, fl
 
 } // namespace
 
-std::string ReplayCaption::headline(const Shown& shown)
+std::string ReplayCaption::headline(const Shown& at)
 {
-    return "Replay  " + clock(shown.seconds) + " / " + clock(shown.length) + "  -  " +
-           (shown.paused ? std::string("Paused") : speedName(shown.speed));
+    std::string text = fillIn(tr("Replay  {watched} / {length}  -  {speed}"), "watched", clock(at.seconds));
+    text = fillIn(text, "length", clock(at.length));
+    return fillIn(text, "speed", at.paused ? tr(std::string("Paused")) : speedName(at.speed));
 }
 
-void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font, const Shown& shown)
+void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font, const Shown& at)
 {
     const float grow = ReadingAids::current().textScale();
-    sf::Text head = line(headline(shown), font, 30, 3.f);
-    sf::Text hint = line(keys, font, 20, 2.f);
+    sf::Text head = line(headline(at), font, 30, 3.f);
+    sf::Text hint = line(tr(keys), font, 20, 2.f);
     const sf::FloatRect headBounds = head.getLocalBounds();
     const sf::FloatRect hintBounds = hint.getLocalBounds();
     const float length = barLength * grow;
@@ -81,7 +84,7 @@ void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font, const S
     target.draw(head);
     top += headBounds.height + gap;
 
-    const float done = shown.length > 0.f ? std::clamp(shown.seconds / shown.length, 0.f, 1.f) : 0.f;
+    const float done = at.length > 0.f ? std::clamp(at.seconds / at.length, 0.f, 1.f) : 0.f;
     sf::RectangleShape bar({length, barHeight * grow});
     bar.setPosition(centre - length * 0.5f, top);
     bar.setFillColor(sf::Color(70, 52, 34));

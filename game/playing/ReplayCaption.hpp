@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/words/Words.hpp"
+
 #include <string>
 
 namespace sf
@@ -28,13 +30,13 @@ public:
     };
 
     // The keys' line under the bar.
-    static constexpr const char* keys = "Space pauses  -  Left, Right: 10 s  -  Up, Down: speed  -  Escape leaves";
+    static constexpr const char* keys = N_("Space pauses  -  Left, Right: 10 s  -  Up, Down: speed  -  Escape leaves");
 
     // The time, speed and pause line above the bar, as "Replay  1:05 / 2:38  -  2x".
-    static std::string headline(const Shown& shown);
+    static std::string headline(const Shown& at);
 
     // Draws the caption on the target, in the target's view coordinates.
-    static void draw(sf::RenderTarget& target, const sf::Font& font, const Shown& shown);
+    static void draw(sf::RenderTarget& target, const sf::Font& font, const Shown& at);
 };
 
 } // namespace Birdivane

@@ -8,6 +8,7 @@
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
+#include "game/words/Language.hpp"
 #include "game/setup/NextMatch.hpp"
 
 #include <algorithm>
@@ -270,6 +271,20 @@ Quarnel::Setting textSizeSetting()
             }};
 }
 
+// The language the texts are shown in: "automatic" (the environment's) or a catalogue's.
+Quarnel::Setting languageSetting()
+{
+    return {"language",
+            [](const std::string& value) -> std::string {
+                LanguageChoice choice = LanguageChoice::Automatic;
+                if (!Language::fromSettingName(value, choice))
+                    return "must be automatic, en, de or es";
+                Language::choose(choice);
+                return "";
+            },
+            [] { return std::string(Language::settingName(Language::chosen())); }};
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -296,6 +311,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
         settings.push_back(std::move(option));
     settings.push_back(calloutsSetting());
     settings.push_back(textSizeSetting());
+    settings.push_back(languageSetting());
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "game/setup/SeatChoice.hpp"
 
 #include "game/courses/CourseNames.hpp"
+#include "game/words/Words.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -19,11 +20,12 @@ struct Names
 };
 
 // Every choice, in the order the play panel steps through them.
-const Names names[] = {{SeatChoice::Off, "off", "Off"},
-                       {SeatChoice::Person, "person", "Person"},
-                       {SeatChoice::ComputerEasy, "computer-easy", "CPU Easy"},
-                       {SeatChoice::ComputerNormal, "computer-normal", "CPU Normal"},
-                       {SeatChoice::ComputerHard, "computer-hard", "CPU Hard"}};
+// The shown names are English; the play panel translates them where it shows them.
+const Names names[] = {{SeatChoice::Off, "off", N_("Off")},
+                       {SeatChoice::Person, "person", N_("Person")},
+                       {SeatChoice::ComputerEasy, "computer-easy", N_("CPU Easy")},
+                       {SeatChoice::ComputerNormal, "computer-normal", N_("CPU Normal")},
+                       {SeatChoice::ComputerHard, "computer-hard", N_("CPU Hard")}};
 
 const Names& namesOf(SeatChoice choice)
 {

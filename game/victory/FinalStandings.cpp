@@ -1,4 +1,6 @@
 #include "game/victory/FinalStandings.hpp"
+#include "game/look/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +15,10 @@ std::string ordinal(int rank)
 {
     const int lastTwo = rank % 100;
     const int last = rank % 10;
-    const char* suffix = "th";
+    const char* pattern = N_("{rank}th");
     if (lastTwo < 11 || lastTwo > 13)
-        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
-    return std::to_string(rank) + suffix;
+        pattern = last == 1 ? N_("{rank}st") : last == 2 ? N_("{rank}nd") : last == 3 ? N_("{rank}rd") : N_("{rank}th");
+    return fillIn(tr(pattern), "rank", std::to_string(rank));
 }
 
 } // namespace
@@ -55,16 +57,16 @@ bool FinalStandings::isTie() const
 
 std::string FinalStandings::title() const
 {
-    return nobodyScored() ? "Nobody scored" : "Congratulations";
+    return nobodyScored() ? tr("Nobody scored") : tr("Congratulations");
 }
 
 std::string FinalStandings::subtitle() const
 {
     if (nobodyScored())
-        return "No Birdivane this time - try a rematch!";
+        return tr("No Birdivane this time - try a rematch!");
     if (isTie())
-        return "A tie! You share the Birdivane!";
-    return "You are the Birdivane!";
+        return tr("A tie! You share the Birdivane!");
+    return tr("You are the Birdivane!");
 }
 
 std::string FinalStandings::winnerNames() const
@@ -87,8 +89,11 @@ std::string FinalStandings::table() const
     for (const StandingEntry& entry : entries)
     {
         if (ranked)
-            text += ordinal(entry.rank) + (entry.tied ? " (tie)" : "") + "   ";
-        text += entry.name + "   " + std::to_string(entry.points) + (entry.points == 1 ? " point" : " points") + "\n";
+            text += (entry.tied ? fillIn(tr("{place} (tie)"), "place", ordinal(entry.rank)) : ordinal(entry.rank)) + "   ";
+        text += entry.name + "   " +
+                fillIn(entry.points == 1 ? tr("{points} point") : tr("{points} points"), "points",
+                       std::to_string(entry.points)) +
+                "\n";
     }
     if (!text.empty())
         text.pop_back();

@@ -1,6 +1,8 @@
 #include "game/victory/TourPodium.hpp"
+#include "game/look/TextSlots.hpp"
 
 #include "game/victory/FinalStandings.hpp"
+#include "game/words/Words.hpp"
 
 namespace Birdivane
 {
@@ -18,11 +20,12 @@ std::string TourPodium::courseWinners(const Tour& tour)
         const FinalStandings standings(scores);
         std::string winners;
         if (standings.nobodyScored())
-            winners = "nobody scored";
+            winners = tr("nobody scored");
         else
             for (const StandingEntry& entry : standings.getEntries())
                 if (entry.rank == 1)
-                    winners += (winners.empty() ? "" : " and ") + entry.name;
+                    winners = winners.empty() ? entry.name
+                                              : fillIn(fillIn(tr("{names} and {name}"), "names", winners), "name", entry.name);
         text += (onLine == 0 ? "" : "     ") + result.course + ": " + winners;
         onLine = (onLine + 1) % perLine;
         if (onLine == 0)

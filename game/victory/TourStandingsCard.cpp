@@ -2,7 +2,9 @@
 
 #include "game/look/CardLook.hpp"
 #include "game/look/PlayerColours.hpp"
+#include "game/look/TextSlots.hpp"
 #include "game/victory/FinalStandings.hpp"
+#include "game/words/Words.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -71,7 +73,9 @@ std::string TourStandingsCard::title(const Tour& tour)
 {
     const int played = static_cast<int>(tour.getResults().size());
     const std::string name = played > 0 ? tour.getResults().back().course : tour.currentName();
-    return "Course " + std::to_string(played) + " of " + std::to_string(tour.courseCount()) + ": " + name;
+    return fillIn(fillIn(fillIn(tr("Course {number} of {count}: {name}"), "number", std::to_string(played)), "count",
+                         std::to_string(tour.courseCount())),
+                  "name", name);
 }
 
 void TourStandingsCard::draw(sf::RenderTarget& target, const Tour& tour, const sf::Font& font)
@@ -91,12 +95,12 @@ void TourStandingsCard::draw(sf::RenderTarget& target, const Tour& tour, const s
     drawCentred(target, makeText(title(tour), font, 54, cream), centre.x, corner.y + 24.f);
     const std::string next = tour.nextName();
     if (!next.empty())
-        drawCentred(target, makeText("Next: " + next, font, 34, cream), centre.x, corner.y + 92.f);
+        drawCentred(target, makeText(fillIn(tr("Next: {course}"), "course", next), font, 34, cream), centre.x, corner.y + 92.f);
 
     const float headTop = corner.y + titleRoom - 46.f;
-    for (const auto& [column, word] : {std::make_pair(courseColumn, "this course"), std::make_pair(totalColumn, "total")})
+    for (const auto& [column, word] : {std::make_pair(courseColumn, N_("this course")), std::make_pair(totalColumn, N_("total"))})
     {
-        sf::Text head = makeText(word, font, 28, cream);
+        sf::Text head = makeText(tr(word), font, 28, cream);
         head.setPosition(corner.x + column, headTop);
         target.draw(head);
     }

@@ -16,6 +16,7 @@
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Group.hpp"
 
 
@@ -71,9 +72,9 @@ void VictoryState::init()
     courseWinnersText.setCharacterSize(standingsCharacterSize);
     courseWinnersText.setOutlineThickness(3.f);
     courseWinnersText.setFillColor(sf::Color(0xFF, 0xE0, 0x82));
-    titleText.setString(standings.title());
-    subtitleText.setString(standings.subtitle());
-    standingsText.setString(standings.table());
+    titleText.setString(shown(standings.title()));
+    subtitleText.setString(shown(standings.subtitle()));
+    standingsText.setString(shown(standings.table()));
     screenCenter = Game::getInstance().getLogicalSize() * 0.5f;
 
     // A winner is greeted by the fanfare, once; a match nobody scored in gets the menu music.
@@ -243,7 +244,7 @@ void VictoryState::drawStandingBadges(sf::RenderTarget& target) const
 
 void VictoryState::setWinners(const sf::String& names)
 {
-    winnerText.setString(names);
+    winnerText.setString(shown(names));
 }
 
 void VictoryState::setStandings(const FinalStandings& finalStandings)
@@ -253,7 +254,7 @@ void VictoryState::setStandings(const FinalStandings& finalStandings)
 
 void VictoryState::setCourseWinners(const std::string& lines)
 {
-    courseWinnersText.setString(lines.empty() ? std::string() : "Course winners\n" + lines);
+    courseWinnersText.setString(shown(lines.empty() ? std::string() : std::string(tr("Course winners")) + "\n" + lines));
 }
 
 void VictoryState::applyTextStyle(sf::Text& text)
@@ -304,7 +305,7 @@ void VictoryState::keepReplay()
     }
     next.setLastRecord(next.getLastRecord(), shelf.keptFolder() / file.filename());
     if (auto keep = std::dynamic_pointer_cast<bgui::Button>(Quarnel::Game::getInstance().gui.get("keepButton")))
-        keep->setText("Kept");
+        keep->setText(shown(tr("Kept")));
     ++changes;
 }
 

@@ -1,13 +1,16 @@
 // The widget files the menus, the pause panel and the victory screen are built from: each
 // loads, holds every widget the screens look up by name with the right kind, fits a
 // 1920 x 1080 screen at every text size with every text inside its widget, and keeps its
-// buttons apart. Each panel is also saved as a screenshot over a plain dark-green fill, at
-// normal and the largest text size, to be looked at.
+// buttons apart, in every language the game ships. Each panel is also saved as a
+// screenshot over a plain dark-green fill, at normal and the largest text size in each
+// language, to be looked at.
 
 #include "DisplayConnection.hpp"
 
 #include "game/look/ReadingAids.hpp"
+#include "game/panels/PanelLoader.hpp"
 #include "game/panels/PanelTextSize.hpp"
+#include "game/words/Language.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 #include "gui/Label.hpp"
@@ -36,6 +39,11 @@ struct MenuFile
 
 const Birdivane::TextSize allSizes[] = {Birdivane::TextSize::Normal, Birdivane::TextSize::Large,
                                         Birdivane::TextSize::Larger};
+
+// Every language the game ships, with the name screenshots carry ("" for English).
+const std::pair<Birdivane::LanguageChoice, std::string> allLanguages[] = {
+    {Birdivane::LanguageChoice::English, ""}, {Birdivane::LanguageChoice::German, "-de"},
+    {Birdivane::LanguageChoice::Spanish, "-es"}};
 
 // A label's or button's text: its size, the room it has and whether it fits there.
 struct ShownText
@@ -118,11 +126,15 @@ protected:
 
     // Loads a file the way the screens do: into a whole-window group added to the root,
     // its texts at the text size.
-    bgui::Group::Ptr load(const std::string& file, Birdivane::TextSize size = Birdivane::TextSize::Normal)
+    // in the language chosen.
+    bgui::Group::Ptr load(const std::string& file, Birdivane::TextSize size = Birdivane::TextSize::Normal,
+                          Birdivane::LanguageChoice language = Birdivane::LanguageChoice::English)
     {
         gui.removeAllWidgets();
         auto group = bgui::Group::create({"100%", "100%"});
         group->loadWidgetsFromFile("../assets/GUIs/" + file, true);
+        Birdivane::Language::choose(language);
+        Birdivane::translatePanelTexts(*group);
         Birdivane::ReadingAids aids;
         aids.textSize = size;
         Birdivane::PanelTextSize().adopt(*group, aids.textScale());
@@ -190,6 +202,7 @@ TEST_F(MenuWidgetFiles, EveryFileHoldsTheWidgetsItsScreenNeedsAndFitsTheScreen)
 // text is left at its small size for want of room.
 TEST_F(MenuWidgetFiles, EveryTextGrowsWithTheTextSizeAndStaysInsideItsWidget)
 {
+    for (const auto& [language, suffix] : allLanguages)
     for (const auto& menu : menuFiles)
     {
         std::map<std::string, unsigned> normalSizes;
@@ -197,9 +210,10 @@ TEST_F(MenuWidgetFiles, EveryTextGrowsWithTheTextSizeAndStaysInsideItsWidget)
         {
             Birdivane::ReadingAids aids;
             aids.textSize = size;
-            SCOPED_TRACE(menu.file + " at text scale " + std::to_string(aids.textScale()));
+            SCOPED_TRACE(menu.file + " at text scale " + std::to_string(aids.textScale()) + " in language \"" +
+                         suffix + "\"");
             std::vector<bgui::Widget::Ptr> widgets;
-            collect(*load(menu.file, size), widgets);
+            collect(*load(menu.file, size, language), widgets);
             for (const auto& widget : widgets)
             {
                 const sf::FloatRect rect = screenRect(*widget);
@@ -215,7 +229,9 @@ TEST_F(MenuWidgetFiles, EveryTextGrowsWithTheTextSizeAndStaysInsideItsWidget)
                 {
                     normalSizes[key] = shown.size;
                 }
-                else if (size == Birdivane::TextSize::Larger)
+                // A translation longer than the English the file was laid out for may
+                // have shrunk to fit at every size; English must grow.
+                else if (size == Birdivane::TextSize::Larger && language == Birdivane::LanguageChoice::English)
                 {
                     EXPECT_GE(static_cast<float>(shown.size),
                               static_cast<float>(normalSizes[key]) * (1.f + (aids.textScale() - 1.f) * 0.5f))
@@ -291,16 +307,17 @@ TEST_F(MenuWidgetFiles, ScreenshotOfEachPanel)
 {
     const std::filesystem::path folder = std::filesystem::path(BIRDIVANE_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
+    for (const auto& [language, suffix] : allLanguages)
     for (const auto& menu : menuFiles)
         for (const Birdivane::TextSize size : {Birdivane::TextSize::Normal, Birdivane::TextSize::Larger})
         {
-            SCOPED_TRACE(menu.file);
-            load(menu.file, size);
+            SCOPED_TRACE(menu.file + suffix);
+            load(menu.file, size, language);
             screen.clear(sf::Color(34, 80, 38));
             gui.draw();
             screen.display();
             const std::string name = "menu-" + std::filesystem::path(menu.file).stem().string() +
-                                     (size == Birdivane::TextSize::Larger ? "-larger" : "") + ".png";
+                                     suffix + (size == Birdivane::TextSize::Larger ? "-larger" : "") + ".png";
             EXPECT_TRUE(screen.getTexture().copyToImage().saveToFile((folder / name).string()));
         }
 }

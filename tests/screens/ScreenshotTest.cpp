@@ -9,6 +9,8 @@
 #include "game/match/MatchPhases.hpp"
 #include "game/match/Player.hpp"
 #include "game/victory/VictoryState.hpp"
+#include "game/look/ReadingAids.hpp"
+#include "game/words/Language.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
@@ -98,4 +100,72 @@ TEST(Screenshots, EveryScreenAndPanel)
         driver.step(1.f / 30.f);
         driver.screenshot(ending.file);
     }
+}
+
+namespace
+{
+
+// The menu, a match and the victory screen in one language at one text size, saved as
+// "<language>-<size>-menu.png" and so on, to be looked at in each language.
+void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, Birdivane::TextSize size)
+{
+    Birdivane::Language::choose(language);
+    Birdivane::ReadingAids::current().textSize = size;
+    ScreenDriver driver;
+    const std::string prefix = code + (size == Birdivane::TextSize::Larger ? "-larger-" : "-normal-");
+    driver.screenshot(prefix + "menu.png");
+    driver.click("optionsButton");
+    driver.screenshot(prefix + "options.png");
+    driver.click("returnButton");
+    driver.click("startButton");
+    driver.screenshot(prefix + "play-panel.png");
+    driver.click("button4");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    auto gameplay = std::dynamic_pointer_cast<Birdivane::GameplayState>(
+        Quarnel::GameStateManager::getInstance().getState("GameplayState"));
+    driver.step(1.f / 30.f);
+    driver.screenshot(prefix + "match-start-card.png");
+    while (!gameplay->getPhases().isRunning())
+        driver.step(1.f / 30.f);
+    for (int i = 0; i < 60; ++i)
+        driver.step(1.f / 30.f);
+    gameplay->getPlayers()[1]->score->setValue(42.f);
+    driver.step(1.f / 30.f);
+    driver.screenshot(prefix + "match.png");
+    driver.play(200.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    driver.step(1.f / 30.f);
+    driver.screenshot(prefix + "victory.png");
+}
+
+} // namespace
+
+TEST(Screenshots, GermanAtNormalTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::German, "de", Birdivane::TextSize::Normal);
+}
+
+TEST(Screenshots, GermanAtLargestTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::German, "de", Birdivane::TextSize::Larger);
+}
+
+TEST(Screenshots, SpanishAtNormalTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::Spanish, "es", Birdivane::TextSize::Normal);
+}
+
+TEST(Screenshots, SpanishAtLargestTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::Spanish, "es", Birdivane::TextSize::Larger);
+}
+
+TEST(Screenshots, EnglishAtNormalTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::English, "en", Birdivane::TextSize::Normal);
+}
+
+TEST(Screenshots, EnglishAtLargestTextSize)
+{
+    screenshotsIn(Birdivane::LanguageChoice::English, "en", Birdivane::TextSize::Larger);
 }
