@@ -1,6 +1,7 @@
 #include "core/SettingsFile.hpp"
 
 #include "core/SettingsFolder.hpp"
+#include "core/SpokenText.hpp"
 
 #include <SFML/System/Err.hpp>
 
@@ -104,13 +105,13 @@ bool SettingsFile::readText(std::string& text, std::vector<Fault>& faults) const
     // Only a plain file is opened: a pipe or a device could hang the start or never end.
     if (!std::filesystem::is_regular_file(path, error))
     {
-        faults.push_back({0, "it is not a plain file"});
+        faults.push_back({0, spoken("it is not a plain file")});
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
-        faults.push_back({0, "it cannot be read"});
+        faults.push_back({0, spoken("it cannot be read")});
         return false;
     }
     text.resize(maxFileSize + 1);
@@ -118,7 +119,8 @@ bool SettingsFile::readText(std::string& text, std::vector<Fault>& faults) const
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > maxFileSize)
     {
-        faults.push_back({0, "it is larger than " + std::to_string(maxFileSize) + " bytes, so none of it was read"});
+        faults.push_back({0, spokenWith(spoken("it is larger than {bytes} bytes, so none of it was read"), "bytes",
+                                         std::to_string(maxFileSize))});
         return false;
     }
     return true;
@@ -137,7 +139,7 @@ void SettingsFile::readLines(const std::string& text, std::vector<Fault>& faults
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
         {
-            faults.push_back({number, "expected \"name = value\", found " + quote(line)});
+            faults.push_back({number, spokenWith(spoken("expected \"name = value\", found {line}"), "line", quote(line))});
             continue;
         }
         const std::string name = trim(line.substr(0, equals));
@@ -146,11 +148,13 @@ void SettingsFile::readLines(const std::string& text, std::vector<Fault>& faults
         while (index < settings.size() && settings[index].name != name)
             ++index;
         if (index == settings.size())
-            faults.push_back({number, "unknown setting " + quote(name)});
+            faults.push_back({number, spokenWith(spoken("unknown setting {name}"), "name", quote(name))});
         else if (seen[index])
-            faults.push_back({number, name + " is set twice; the first value stands"});
+            faults.push_back({number, spokenWith(spoken("{name} is set twice; the first value stands"), "name", name)});
         else if (const std::string fault = settings[index].apply(value); !fault.empty())
-            faults.push_back({number, name + " " + fault + ", not " + quote(value)});
+            faults.push_back({number, spokenWith(spokenWith(spokenWith(spoken("{name} {fault}, not {value}"), "name", name),
+                                                                "fault", fault),
+                                                     "value", quote(value))});
         else
         {
             seen[index] = true;
@@ -184,10 +188,11 @@ void SettingsFile::reportDamage(const std::vector<Fault>& faults)
     std::ostringstream line;
     line << path.string() << ": ";
     if (first.line > 0)
-        line << "line " << first.line << ": ";
+        line << spokenWith(spoken("line {number}: "), "number", std::to_string(first.line));
     line << first.what;
     if (faults.size() > 1)
-        line << " (and " << faults.size() - 1 << (faults.size() == 2 ? " more fault)" : " more faults)");
+        line << spokenWith(faults.size() == 2 ? spoken(" (and {count} more fault)") : spoken(" (and {count} more faults)"),
+                           "count", std::to_string(faults.size() - 1));
     std::filesystem::path aside = path;
     aside += damagedSuffix;
     std::error_code error;
@@ -195,14 +200,16 @@ void SettingsFile::reportDamage(const std::vector<Fault>& faults)
     if (error)
     {
         // Never written over: a file that cannot be moved aside stays as it is.
-        line << "; the defaults stand for what could not be read, and the file could not be moved aside ("
-             << error.message() << "), so settings will not be kept";
+        line << spokenWith(spoken("; the defaults stand for what could not be read, and the file could not be moved "
+                                  "aside ({reason}), so settings will not be kept"),
+                           "reason", error.message());
         writable = false;
         toldNotKept = true;
     }
     else
-        line << "; the defaults stand for what could not be read, and the damaged file is kept as "
-             << aside.string();
+        line << spokenWith(spoken("; the defaults stand for what could not be read, and the damaged file is kept as "
+                                  "{file}"),
+                           "file", aside.string());
     damage = line.str();
     sf::err() << damage << std::endl;
 }

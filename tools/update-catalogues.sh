@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes po/birdivane.pot again from every text a player reads, and merges it into each
 # language's catalogue (new texts arrive there untranslated, for the translator):
-#   - the code's texts, marked tr("...") where shown or N_("...") where only stored;
+#   - the code's texts, marked tr("...") where shown or N_("...") where only stored
+#     (and Quarnel::spoken("...") in the layers below the game);
 #   - every Text = "..." of the widget files in assets/GUIs/ (they keep English; the
 #     panel loader translates them as it loads them).
 # "check" instead writes the template to stdout and changes nothing (the catalogue test
@@ -27,9 +28,9 @@ for file in assets/GUIs/*.txt; do
     }' "$file"
 done > "$work/widget-texts.cpp"
 
-find game -name '*.cpp' -o -name '*.hpp' | LC_ALL=C sort > "$work/files"
+find core game -name '*.cpp' -o -name '*.hpp' | LC_ALL=C sort > "$work/files"
 echo "$work/widget-texts.cpp" >> "$work/files"
-xgettext --from-code=UTF-8 --language=C++ -k --keyword=tr --keyword=N_ --flag=tr:1:no-c-format --flag=N_:1:no-c-format --sort-by-file \
+xgettext --from-code=UTF-8 --language=C++ -k --keyword=tr --keyword=N_ --keyword=spoken --flag=tr:1:no-c-format --flag=N_:1:no-c-format --flag=spoken:1:no-c-format --sort-by-file \
     --no-wrap --package-name=Birdivane --msgid-bugs-address="the Birdivane issue tracker" --add-comments=TRANSLATORS: \
     --files-from="$work/files" -o "$work/birdivane.pot"
 # Where a widget text came from, by its own file rather than the scratch file.

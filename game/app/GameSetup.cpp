@@ -1,13 +1,8 @@
 #include "game/app/GameSetup.hpp"
 
-#include "game/app/CommandLine.hpp"
-#include "game/app/CourseWatchStep.hpp"
-#include "game/courses/CoursePlace.hpp"
-#include "game/courses/CourseReading.hpp"
-
-#include "core/Game.hpp"
 #include "core/DataFolder.hpp"
 #include "core/DisplayProbe.hpp"
+#include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "core/SettingsFile.hpp"
 #include "core/SettingsFolder.hpp"
@@ -15,15 +10,21 @@
 #include "engine/InputManager.hpp"
 #include "engine/PadBindings.hpp"
 #include "engine/PicturesAhead.hpp"
-#include "game/playing/GameplayState.hpp"
+#include "game/app/CommandLine.hpp"
+#include "game/app/CourseWatchStep.hpp"
+#include "game/courses/CoursePlace.hpp"
+#include "game/courses/CourseReading.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/panels/NoticeBoard.hpp"
+#include "game/playing/GameplayState.hpp"
 #include "game/replay/ReplayFile.hpp"
-#include "game/setup/NextMatch.hpp"
 #include "game/settings/SavedSettings.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "game/victory/TourCardState.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "game/words/Language.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 #include "physics/PhysicsManager.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -100,7 +101,7 @@ bool takeQuickPlay(const std::string& course)
     CoursePlace place;
     std::string refusal;
     if (!CoursePlace::find(course, "", place))
-        refusal = course + ": is not inside its asset folder " + place.folder;
+        refusal = course + ": " + fillIn(tr("is not inside its asset folder {folder}"), "folder", place.folder);
     else
     {
         // The reader's own line for a file it cannot open says less than the refusal below.
@@ -115,7 +116,7 @@ bool takeQuickPlay(const std::string& course)
         refusal.insert(0, place.folder);
     if (!refusal.empty())
     {
-        std::cerr << "birdivane: cannot play this course: " << refusal << std::endl;
+        std::cerr << "birdivane: " << fillIn(tr("cannot play this course: {reason}"), "reason", refusal) << std::endl;
         return false;
     }
     NextMatch::getInstance().setQuickPlay(place.folder, place.file);
@@ -130,7 +131,7 @@ bool takeReplay(const std::string& file)
     std::string refusal;
     if (!ReplayFile::load(file, record, refusal))
     {
-        std::cerr << "birdivane: cannot play this replay: " << refusal << std::endl;
+        std::cerr << "birdivane: " << fillIn(tr("cannot play this replay: {reason}"), "reason", refusal) << std::endl;
         return false;
     }
     NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(std::move(record)), file);
@@ -169,7 +170,7 @@ int playGame(int argc, const char* const* argv)
     // Before anything opens a window or a context: without a display SFML would abort.
     if (const std::string fault = Quarnel::DisplayProbe::failure(); !fault.empty())
     {
-        sf::err() << title << " cannot start: " << fault << std::endl;
+        sf::err() << fillIn(fillIn(tr("{game} cannot start: {reason}"), "game", title), "reason", fault) << std::endl;
         return 1;
     }
     Quarnel::DataFolder::enter();

@@ -2,6 +2,8 @@
 
 #include "game/courses/CourseNames.hpp"
 #include "game/courses/CourseObject.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 #include "map/MapBlueprint.hpp"
 #include "map/MapError.hpp"
 #include "map/PictureHeader.hpp"
@@ -47,19 +49,25 @@ void checkSize(const Quarnel::TmxMap& map, CourseCheck& check)
     for (const Quarnel::TmxLayer& layer : map.layers)
         if (layer.width != map.width || layer.height != map.height)
         {
-            check.errors.push_back(Quarnel::MapError::place("layer", layer.name) + " is " +
-                                   std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                                   " tiles, but the map declares " + std::to_string(map.width) + " x " +
-                                   std::to_string(map.height));
+            check.errors.push_back(
+                Quarnel::MapError::place("layer", layer.name) + " " +
+                fillIn(fillIn(fillIn(fillIn(tr("is {width} x {height} tiles, but the map declares {mapWidth} x {mapHeight}"),
+                                            "width", std::to_string(layer.width)),
+                                     "height", std::to_string(layer.height)),
+                              "mapWidth", std::to_string(map.width)),
+                       "mapHeight", std::to_string(map.height)));
             break;
         }
     const long long width = static_cast<long long>(map.width) * map.tileWidth;
     const long long height = static_cast<long long>(map.height) * map.tileHeight;
     constexpr long long bound = Quarnel::PictureHeader::maxSide;
     if (width > bound || height > bound)
-        check.errors.push_back("the map is " + std::to_string(width) + " x " + std::to_string(height) +
-                               " pixels, more than the " + std::to_string(bound) + " x " + std::to_string(bound) +
-                               " a course may be");
+        check.errors.push_back(fillIn(fillIn(fillIn(fillIn(tr("the map is {width} x {height} pixels, more than the "
+                                                              "{bound} x {bound} a course may be"),
+                                                           "width", std::to_string(width)),
+                                                    "height", std::to_string(height)),
+                                             "bound", std::to_string(bound)),
+                                      "bound", std::to_string(bound)));
 }
 
 std::string quoted(const std::string& name)
@@ -77,9 +85,9 @@ CourseCheck CourseCheck::ofFile(const std::string& path)
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes > maxFileBytes)
         // Rounded up, so a file just over the bound is never said to be the bound itself.
-        check.errors.push_back("the file is " + std::to_string((bytes + megabyte - 1) / megabyte) +
-                               " MB, more than the " + std::to_string(maxFileBytes / megabyte) +
-                               " MB a course may have");
+        check.errors.push_back(fillIn(fillIn(tr("the file is {size} MB, more than the {bound} MB a course may have"),
+                                             "size", std::to_string((bytes + megabyte - 1) / megabyte)),
+                                      "bound", std::to_string(maxFileBytes / megabyte)));
     return check;
 }
 
@@ -100,7 +108,7 @@ CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
         if (!find(name))
             missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
     if (!missing.empty())
-        check.errors.push_back("the game needs objects that the map lacks: " + missing);
+        check.errors.push_back(fillIn(tr("the game needs objects that the map lacks: {names}"), "names", missing));
 
     for (int player = 1; player <= maxPlayers; ++player)
     {
@@ -109,9 +117,9 @@ CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
         if (!ball)
             continue;
         if (ball->circleShapes == 0)
-            check.errors.push_back(quoted(name) + " has no circle shape: a ball needs a Radius and a width and height");
+            check.errors.push_back(quoted(name) + " " + tr("has no circle shape: a ball needs a Radius and a width and height"));
         else if (ball->first->settings.mass == 0.f)
-            check.warnings.push_back(quoted(name) + " has Mass 0, so no shot can move it");
+            check.warnings.push_back(quoted(name) + " " + tr("has Mass 0, so no shot can move it"));
     }
     std::vector<const char*> zoneNames(fieldObjectNames.begin(), fieldObjectNames.end());
     zoneNames.push_back(optionalDragZoneName);
@@ -121,11 +129,11 @@ CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
         if (!entry)
             continue;
         if (entry->shapes.empty())
-            check.errors.push_back(quoted(name) + " has no shape (give it a width and height)");
+            check.errors.push_back(quoted(name) + " " + tr("has no shape (give it a width and height)"));
         else if (std::string(name) != "car" && entry->solidShapes > 0)
-            check.warnings.push_back(quoted(name) +
-                                     " has solid shapes that balls bounce off instead of entering (set IsTrigger "
-                                     "true)");
+            check.warnings.push_back(quoted(name) + " " +
+                                     tr("has solid shapes that balls bounce off instead of entering (set IsTrigger "
+                                        "true)"));
     }
 
     std::set<int> locations;
@@ -135,35 +143,37 @@ CourseCheck CourseCheck::of(const Quarnel::MapBlueprint& blueprint)
         if (isGoalLocation(entry.name, index))
         {
             if (entry.name != goalLocationName(index))
-                check.warnings.push_back(quoted(entry.name) + " is never found: the game looks for \"goalLocation" +
-                                         std::to_string(index) + "\"");
+                check.warnings.push_back(quoted(entry.name) + " " +
+                                         fillIn(tr("is never found: the game looks for \"{name}\""), "name",
+                                                goalLocationName(index)));
             else
                 locations.insert(index);
             if (entry.solidShapes > 0)
-                check.warnings.push_back(quoted(entry.name) +
-                                         " has a solid shape that balls bounce off; goal locations only need a "
-                                         "position");
+                check.warnings.push_back(quoted(entry.name) + " " +
+                                         tr("has a solid shape that balls bounce off; goal locations only need a "
+                                            "position"));
             continue;
         }
         for (const std::string& gameName : requiredObjectNames())
             if (entry.name != gameName && sameLetters(entry.name, gameName))
-                check.warnings.push_back(quoted(entry.name) + " is not \"" + gameName +
-                                         "\": names are case-sensitive");
+                check.warnings.push_back(quoted(entry.name) + " " +
+                                         fillIn(tr("is not \"{name}\": names are case-sensitive"), "name", gameName));
         if (entry.name.size() >= 12 && sameLetters(entry.name.substr(0, 12), "goalLocation"))
-            check.warnings.push_back(quoted(entry.name) +
-                                     " is never found: goal locations are named goalLocation0, goalLocation1, ...");
+            check.warnings.push_back(quoted(entry.name) + " " +
+                                     tr("is never found: goal locations are named goalLocation0, goalLocation1, ..."));
     }
     int count = 0;
     while (locations.count(count))
         ++count;
     if (count < 2)
-        check.errors.push_back("the goal zone needs at least two goal locations (\"goalLocation0\" and "
-                               "\"goalLocation1\"); found " + std::to_string(count));
+        check.errors.push_back(fillIn(tr("the goal zone needs at least two goal locations (\"goalLocation0\" and "
+                                         "\"goalLocation1\"); found {count}"),
+                                      "count", std::to_string(count)));
     for (int index : locations)
         if (index > count)
-            check.warnings.push_back("object \"goalLocation" + std::to_string(index) +
-                                     "\" is never used: the game stops at the first missing number, goalLocation" +
-                                     std::to_string(count));
+            check.warnings.push_back(quoted(goalLocationName(index)) + " " +
+                                     fillIn(tr("is never used: the game stops at the first missing number, {name}"),
+                                            "name", goalLocationName(count)));
     return check;
 }
 

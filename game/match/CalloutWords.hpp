@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/look/TextSlots.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "engine/AssetManager.hpp"
 #include "engine/RenderManager.hpp"
-#include "game/look/TextSlots.hpp"
 #include "game/match/HudText.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <cmath>

@@ -3,9 +3,11 @@
 #include "core/Game.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/courses/CourseReport.hpp"
-#include "game/setup/NextMatch.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeLayout.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Container.hpp"
 #include "gui/Label.hpp"
@@ -119,7 +121,7 @@ bgui::Label::Ptr refusalNote(const CourseReport& report, const sf::Font* font)
     // The line alone when the file and line do not fit: the title names the course.
     std::string place = refusal.where(fileName);
     if (measure(sf::String::fromUtf8(place.begin(), place.end())) > noteWidth && refusal.line > 0)
-        place = "line " + std::to_string(refusal.line);
+        place = fillIn(tr("line {number}"), "number", std::to_string(refusal.line));
     const std::vector<sf::String> placeLine = NoticeLayout::lay(place, noteWidth, 1, measure, NoticeLayout::LongWords::Cut);
     if (laid.size() < lines && !placeLine.empty())
         laid.push_back(placeLine.front());
@@ -141,7 +143,7 @@ CardTitle cardTitle(const CourseReport& report, bool nameShared, const sf::Font*
     if (nameShared)
         extras.push_back(report.file);
     if (!report.author.empty())
-        extras.push_back("by " + report.author);
+        extras.push_back(fillIn(tr("by {author}"), "author", report.author));
     CardTitle title;
     for (unsigned size : {nameTextSize, smallNameTextSize})
     {
@@ -226,12 +228,12 @@ void CoursePicker::refresh(const std::string& choice)
 
 void CoursePicker::addCard(std::size_t slot, const std::string& choice, float left)
 {
-    sf::String title = NextMatch::randomCourse;
+    sf::String title = shown(tr(NextMatch::randomCourse));
     unsigned titleSize = nameTextSize;
     bgui::Widget::Ptr picture;
     const sf::Font* font = list->getFont().get();
     if (slot == 0)
-        picture = note("any course that can be played", noteText, font);
+        picture = note(tr("any course that can be played"), noteText, font);
     else
     {
         const CourseCatalog::Course& course = catalog->getCourses()[slot - 1];
@@ -244,7 +246,7 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
         title = laid.text;
         titleSize = laid.size;
         if (!course.read)
-            picture = note("reading the course...", noteText, font);
+            picture = note(tr("reading the course..."), noteText, font);
         else if (!course.report.refusal.empty())
             picture = refusalNote(course.report, font);
         else if (course.picture)
@@ -257,7 +259,7 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
             list->add(image, "coursePicture:" + choice);
         }
         else
-            picture = note(course.pictureTried ? "no picture" : "drawing...", noteText, font);
+            picture = note(course.pictureTried ? tr("no picture") : tr("drawing..."), noteText, font);
     }
     if (picture)
     {

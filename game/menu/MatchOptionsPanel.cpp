@@ -1,8 +1,8 @@
 #include "game/menu/MatchOptionsPanel.hpp"
-#include "game/look/TextSlots.hpp"
 
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 

@@ -9,10 +9,12 @@
 #include "game/menu/MenuBackdrop.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeBoard.hpp"
-#include "game/setup/NextMatch.hpp"
 #include "game/settings/KeyNames.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Group.hpp"
+#include "gui/Gui.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -87,6 +89,10 @@ void MenuState::rebuildInNewLanguage()
     ++changes;
     buildPanels();
     showOptions();
+    // The keys and pads stay on the button that chose the language, for the next step.
+    bgui::Gui& gui = Quarnel::Game::getInstance().gui;
+    if (const auto button = gui.get("languageButton"))
+        gui.setFocusedWidget(button);
 }
 
 void MenuState::update(float deltaTime)
@@ -239,7 +245,7 @@ void MenuState::openPanel(const std::shared_ptr<bgui::Group>& group, const std::
     // A panel whose file could not be read would be a dead end without a way back.
     if (!panels.isReadable(file))
     {
-        setNotice(file + " could not be read, so this part of the menu is unavailable");
+        setNotice(fillIn(tr("{file} could not be read, so this part of the menu is unavailable"), "file", file));
         return;
     }
     setAllPanelsHidden();

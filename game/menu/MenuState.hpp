@@ -2,20 +2,21 @@
 
 #include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
+#include "engine/StillFrame.hpp"
+#include "game/courses/CourseCatalog.hpp"
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
-#include "game/menu/ReplaysPanel.hpp"
 #include "game/menu/HowToPlayPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
 #include "game/menu/MatchOptionsPanel.hpp"
-#include "game/courses/CourseCatalog.hpp"
-#include "game/panels/MenuNavigation.hpp"
 #include "game/menu/MenuPanel.hpp"
-#include "engine/StillFrame.hpp"
-#include "game/panels/NoticeBanner.hpp"
 #include "game/menu/OptionsPanel.hpp"
 #include "game/menu/PlayPanel.hpp"
+#include "game/menu/ReplaysPanel.hpp"
+#include "game/panels/MenuNavigation.hpp"
+#include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/words/Words.hpp"
 
 #include <memory>
 #include <string>
@@ -131,7 +132,7 @@ private:
     void showNotices();
     void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
-    PanelLoader panels{"menu"};
+    PanelLoader panels{N_("menu")};
     MenuNavigation navigation;
     CourseCatalog courses;
     MainMenuPanel mainMenu;

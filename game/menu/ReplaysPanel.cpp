@@ -4,6 +4,7 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 
@@ -54,8 +55,8 @@ std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
     std::tm local{};
     char date[32] = "";
     if (::localtime_r(&when, &local))
-        std::strftime(date, sizeof date, "%b %d %H:%M", &local);
-    std::string text = std::string(kept ? "Kept  " : "") + date + "   " +
+        std::strftime(date, sizeof date, tr("%b %d %H:%M"), &local);
+    std::string text = std::string(kept ? tr("Kept  ") : "") + date + "   " +
                        std::filesystem::path(record.course).stem().string() + "  ";
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
@@ -98,8 +99,8 @@ void ReplaysPanel::showPage()
             if (shown)
             {
                 const Entry& entry = entries[index];
-                button->setText(entry.record ? rowText(*entry.record, entry.kept)
-                                             : entry.file.filename().string() + ": cannot be played");
+                button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept)
+                                                              : entry.file.filename().string() + tr(": cannot be played")));
             }
         }
         if (auto keep = widget(keepName(row)))

@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "game/look/ReadingAids.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -75,7 +76,7 @@ std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file
         reason = unusableFiles[file];
     for (const std::string& name : essential)
         if (reason.empty() && !group->get<bgui::Button>(name))
-            reason = file + ": no button named \"" + name + "\"";
+            reason = fillIn(fillIn(tr("{file}: no button named \"{name}\""), "file", file), "name", name);
     if (reason.empty())
         return group;
 
@@ -90,7 +91,7 @@ std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file
         sf::err() << error.what() << std::endl;
     }
     textSizes.adopt(*group, ReadingAids::current().textScale());
-    reason += ", so plain built-in buttons stand in for the " + screenName;
+    reason += fillIn(tr(", so plain built-in buttons stand in for the {screen}"), "screen", tr(screenName));
     sf::err() << reason << std::endl;
     // The file's other widgets are gone, so they are not reported one by one.
     unusableFiles[file] = reason;

@@ -34,7 +34,8 @@ enum class PanelStart
 class PanelLoader
 {
 public:
-    // `screenName` ends the message about a missing widget ("... left out of the menu").
+    // `screenName` ends the message about a missing widget ("... left out of the menu");
+    // it is English, marked N_() where given, and translated where the player reads it.
     explicit PanelLoader(std::string screenName);
 
     // Loads a widget file into a new full-window group, adds it to the GUI root and

@@ -1,14 +1,11 @@
 #include "game/playing/GameplayState.hpp"
 
-#include "game/look/ReadingAids.hpp"
-#include "game/playing/CalloutPainter.hpp"
-
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "core/UserDataFolder.hpp"
 #include "engine/AssetManager.hpp"
-#include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/Component_Drawable.hpp"
+#include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
@@ -26,15 +23,17 @@
 #include "game/match/Player.hpp"
 #include "game/match/SeatControls.hpp"
 #include "game/panels/NoticeBoard.hpp"
-#include "game/playing/MatchEnd.hpp"
 #include "game/playing/CalloutPainter.hpp"
+#include "game/playing/MatchEnd.hpp"
 #include "game/playing/MatchOverlay.hpp"
 #include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/RecordedOptions.hpp"
 #include "game/setup/RecordedSeats.hpp"
-#include "game/setup/MatchOptionNames.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -96,7 +95,8 @@ bool GameplayState::buildMatch()
     // A tour's course says which one it is.
     const Tour& tour = next.getTour();
     if (tour.isOn())
-        rules += "  -  course " + std::to_string(tour.courseNumber()) + " of " + std::to_string(tour.courseCount());
+        rules += "  -  " + fillIn(fillIn(tr("course {number} of {count}"), "number", std::to_string(tour.courseNumber())),
+                                  "count", std::to_string(tour.courseCount()));
     startComputers(matchSeed);
     return true;
 }
@@ -107,20 +107,22 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
     // Another version may play the same inputs another way.
     if (record->gameVersion != BIRDIVANE_VERSION)
     {
-        refuse("replay: it was recorded by Birdivane " + record->gameVersion + "; this is Birdivane " +
-               BIRDIVANE_VERSION);
+        refuse(fillIn(fillIn(tr("replay: it was recorded by Birdivane {version}; this is Birdivane {ours}"), "version",
+                             record->gameVersion),
+                      "ours", BIRDIVANE_VERSION));
         return false;
     }
     const std::string folder = NextMatch::assetFolder;
     std::uint64_t hash = 0;
     if (!ContentHash::ofFile(folder + record->course, hash))
     {
-        refuse("replay: its course " + record->course + " is not in the course folder");
+        refuse(fillIn(tr("replay: its course {course} is not in the course folder"), "course", record->course));
         return false;
     }
     if (hash != record->courseHash)
     {
-        refuse("replay: its course " + record->course + " has changed since the match was played");
+        refuse(fillIn(tr("replay: its course {course} has changed since the match was played"), "course",
+                      record->course));
         return false;
     }
     MatchOptions options;

@@ -1,15 +1,15 @@
 #include "game/playing/MatchOverlay.hpp"
 
 #include "engine/InputManager.hpp"
-#include "game/match/Component_PlayerMovement.hpp"
-#include "game/settings/KeyNames.hpp"
-#include "game/match/MatchPhases.hpp"
-#include "game/match/Player.hpp"
 #include "game/look/CardLook.hpp"
 #include "game/look/PlayerBadge.hpp"
 #include "game/look/PlayerColours.hpp"
 #include "game/look/ReadingAids.hpp"
-#include "game/look/TextSlots.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/MatchPhases.hpp"
+#include "game/match/Player.hpp"
+#include "game/settings/KeyNames.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>

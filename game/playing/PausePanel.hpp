@@ -2,6 +2,7 @@
 
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/words/Words.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -59,7 +60,7 @@ public:
     void clear();
 
 private:
-    PanelLoader panels{"match"};
+    PanelLoader panels{N_("match")};
     std::shared_ptr<bgui::Group> group;
     // The pause panel's keys and pads. Its way back is the pad's: Escape keeps leaving
     // the match at once.

@@ -2,6 +2,8 @@
 
 #include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <functional>
 #include <string>
@@ -22,7 +24,7 @@ Quarnel::Setting optionSetting(const std::string& name, const std::string& mustB
             [mustBe, read](const std::string& value) -> std::string {
                 MatchOptions options = NextMatch::getInstance().getOptions();
                 if (!read(value, options))
-                    return "must be " + mustBe;
+                    return fillIn(tr("must be {choices}"), "choices", mustBe);
                 NextMatch::getInstance().setOptions(options);
                 return "";
             },

@@ -8,8 +8,10 @@
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
-#include "game/words/Language.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/Language.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +44,7 @@ Quarnel::Setting onOffSetting(const std::string& name, std::function<void(bool)>
     return {name,
             [set](const std::string& value) -> std::string {
                 if (value != "true" && value != "false")
-                    return "must be true or false";
+                    return tr("must be true or false");
                 set(value == "true");
                 return "";
             },
@@ -106,7 +108,7 @@ Quarnel::Setting volumeSetting(const std::string& name, void (Quarnel::SoundMana
             [set](const std::string& value) -> std::string {
                 double level = 0.0;
                 if (!readVolume(value, level) || level < 0.0 || level > maxVolume)
-                    return "must be a number from 0 to 100";
+                    return tr("must be a number from 0 to 100");
                 (Quarnel::SoundManager::getInstance().*set)(static_cast<float>(level));
                 return "";
             },
@@ -119,7 +121,7 @@ Quarnel::Setting keySetting(unsigned player, const std::string& action)
             [player, action](const std::string& value) -> std::string {
                 const int code = keyCodeFromName(value);
                 if (code < 0)
-                    return "must name a key such as W, Space, Left or Numpad0";
+                    return tr("must name a key such as W, Space, Left or Numpad0");
                 Quarnel::InputManager::getInstance().bindKey(action, code, player);
                 return "";
             },
@@ -138,11 +140,12 @@ Quarnel::Setting padSetting(unsigned player, const std::string& action)
             [player, action](const std::string& value) -> std::string {
                 const Quarnel::PadControl control = padControlFromFileName(value);
                 if (control.kind == Quarnel::PadControl::None)
-                    return "must name a pad button or axis such as Button0, X- or PovX+";
+                    return tr("must name a pad button or axis such as Button0, X- or PovX+");
                 if (Quarnel::PadBindings::isReserved(control))
-                    return "cannot be Button" + std::to_string(Quarnel::PadBindings::StartButton) + " or Button" +
-                           std::to_string(Quarnel::PadBindings::BackButton) +
-                           ", which pause a match and go back in the menus";
+                    return fillIn(fillIn(tr("cannot be Button{start} or Button{back}, which pause a match and go "
+                                            "back in the menus"),
+                                         "start", std::to_string(Quarnel::PadBindings::StartButton)),
+                                  "back", std::to_string(Quarnel::PadBindings::BackButton));
                 Quarnel::PadBindings::getInstance().bind(action, control, player);
                 return "";
             },
@@ -170,8 +173,13 @@ Quarnel::SettingsRule::Fault findBoundTwice(bool withinPlayer, Bound bound,
             const std::string name = nameOf(player, action);
             for (const auto& [earlierCode, earlierName] : seen)
                 if (code >= 0 && code == earlierCode)
-                    return {name, earlierName, name + " binds " + control + ", which " + earlierName +
-                                                   " already uses, so every " + whatIsReset + " is back to its default"};
+                    return {name, earlierName,
+                            fillIn(fillIn(fillIn(fillIn(tr("{name} binds {control}, which {earlier} already uses, so "
+                                                           "every {what} is back to its default"),
+                                                        "name", name),
+                                                 "control", control),
+                                          "earlier", earlierName),
+                                   "what", tr(whatIsReset))};
             seen.emplace_back(code, name);
         }
     }
@@ -186,7 +194,7 @@ Quarnel::SettingsRule::Fault findKeyBoundTwice()
             const int code = Quarnel::InputManager::getInstance().getBoundKey(action, player);
             return std::make_pair(code, keyCodeName(code));
         },
-        bindingName, "key");
+        bindingName, N_("key"));
 }
 
 Quarnel::SettingsRule::Fault findPadControlBoundTwice()
@@ -197,7 +205,7 @@ Quarnel::SettingsRule::Fault findPadControlBoundTwice()
             const Quarnel::PadControl control = Quarnel::PadBindings::getInstance().getBound(action, player);
             return std::make_pair(control.conflictCode(), padControlFileName(control));
         },
-        padBindingName, "pad control");
+        padBindingName, N_("pad control"));
 }
 
 // The course the play panel offers first: a map file under the asset folder, or "Random".
@@ -210,7 +218,7 @@ Quarnel::Setting courseSetting()
                                      value.find("..") == std::string::npos &&
                                      std::all_of(value.begin(), value.end(), [](unsigned char c) { return c >= ' '; });
                 if (value != NextMatch::randomCourse && !mapFile)
-                    return "must be Random or a .tmx file under the asset folder";
+                    return tr("must be Random or a .tmx file under the asset folder");
                 NextMatch::getInstance().setCourseChoice(value);
                 return "";
             },
@@ -224,7 +232,7 @@ Quarnel::Setting seatSetting(std::size_t seat)
             [seat](const std::string& value) -> std::string {
                 SeatChoice choice;
                 if (!seatChoiceFromName(value, choice))
-                    return "must be " + seatChoiceNameList();
+                    return fillIn(tr("must be {choices}"), "choices", seatChoiceNameList());
                 NextMatch& next = NextMatch::getInstance();
                 SeatChoices seats = next.getSeats();
                 seats[seat] = choice;
@@ -261,7 +269,7 @@ Quarnel::Setting textSizeSetting()
                         ReadingAids::current().textSize = entry.size;
                         return "";
                     }
-                return "must be normal, large or larger";
+                return tr("must be normal, large or larger");
             },
             [] {
                 for (const TextSizeName& entry : textSizeNames)
@@ -278,7 +286,7 @@ Quarnel::Setting languageSetting()
             [](const std::string& value) -> std::string {
                 LanguageChoice choice = LanguageChoice::Automatic;
                 if (!Language::fromSettingName(value, choice))
-                    return "must be automatic, en, de or es";
+                    return tr("must be automatic, en, de or es");
                 Language::choose(choice);
                 return "";
             },

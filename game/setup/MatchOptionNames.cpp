@@ -1,5 +1,7 @@
 #include "game/setup/MatchOptionNames.hpp"
 
+#include "game/words/Words.hpp"
+
 namespace Birdivane
 {
 
@@ -86,18 +88,22 @@ std::string choiceList(const std::vector<int>& choices)
 {
     std::string list;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        list += std::string(i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::to_string(choices[i]);
+        list += std::string(i == 0 ? "" : i + 1 == choices.size() ? tr(" or ") : ", ") + std::to_string(choices[i]);
     return list;
 }
 
 std::string rulesLine(const MatchOptions& options)
 {
     const MatchOptions plain;
-    std::string line = std::to_string(options.lengthSeconds) + " s";
+    // The number goes where the translation's "{seconds}" stands.
+    std::string line = tr("{seconds} s");
+    if (const std::size_t at = line.find("{seconds}"); at != std::string::npos)
+        line.replace(at, std::string("{seconds}").size(), std::to_string(options.lengthSeconds));
     if (options.ballsCollide != plain.ballsCollide)
-        line += "  -  balls pass through";
+        line += std::string("  -  ") + tr("balls pass through");
     if (options.hazardSpeed != plain.hazardSpeed)
-        line += "  -  " + hazardSpeedName(options.hazardSpeed) + " car and goal";
+        line += "  -  " + std::string(options.hazardSpeed == HazardSpeed::Calm ? tr("calm car and goal")
+                                                                               : tr("wild car and goal"));
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
 #include "game/setup/Tour.hpp"
+#include "game/words/Words.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,8 @@ public:
 
     // The course choice that picks a playable course at random for each match started
     // from the menu.
-    static inline const std::string randomCourse = "Random";
+    // The random choice as the settings file keeps it and, translated, as its card shows it.
+    static inline const std::string randomCourse = N_("Random");
 
     // The rules the group chose (length, tour, collisions, speeds, handicaps); the match
     // is built from them.

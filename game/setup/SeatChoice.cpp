@@ -53,7 +53,7 @@ std::string seatChoiceNameList()
     std::string list;
     const std::size_t count = std::size(names);
     for (std::size_t i = 0; i < count; ++i)
-        list += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + names[i].saved;
+        list += std::string(i == 0 ? "" : i + 1 == count ? tr(" or ") : ", ") + names[i].saved;
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "game/victory/FinalStandings.hpp"
-#include "game/look/TextSlots.hpp"
+
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/words/Words.hpp"
 
 #include <memory>
 #include <string>
@@ -54,7 +55,7 @@ public:
 private:
     unsigned long currentLook() const;
 
-    PanelLoader panels{"screen"};
+    PanelLoader panels{N_("screen")};
     MenuNavigation navigation;
     std::shared_ptr<bgui::Group> group;
     std::shared_ptr<Quarnel::GameObject> background;

@@ -1,7 +1,7 @@
 #include "game/victory/TourPodium.hpp"
-#include "game/look/TextSlots.hpp"
 
 #include "game/victory/FinalStandings.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 namespace Birdivane

@@ -2,8 +2,8 @@
 
 #include "game/look/CardLook.hpp"
 #include "game/look/PlayerColours.hpp"
-#include "game/look/TextSlots.hpp"
 #include "game/victory/FinalStandings.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>

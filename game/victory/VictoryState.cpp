@@ -1,8 +1,5 @@
 #include "game/victory/VictoryState.hpp"
 
-#include "game/look/PlayerBadge.hpp"
-#include "game/look/ReadingAids.hpp"
-
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "core/UserDataFolder.hpp"
@@ -10,15 +7,16 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
-#include "game/panels/BuiltInPanels.hpp"
+#include "game/look/PlayerBadge.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/match/MatchSounds.hpp"
+#include "game/panels/BuiltInPanels.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
-#include "gui/Button.hpp"
 #include "game/words/Words.hpp"
+#include "gui/Button.hpp"
 #include "gui/Group.hpp"
-
 
 #include <SFML/System/Err.hpp>
 

@@ -4,10 +4,11 @@
 
 #include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
-#include "game/victory/FinalStandings.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/victory/FinalStandings.hpp"
+#include "game/words/Words.hpp"
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -94,7 +95,7 @@ private:
     unsigned long currentLook() const;
     static void applyTextStyle(sf::Text& text);
 
-    PanelLoader panels{"screen"};
+    PanelLoader panels{N_("screen")};
     MenuNavigation navigation;
     std::shared_ptr<bgui::Group> victoryGroup;
     std::shared_ptr<Quarnel::GameObject> victoryObject;

@@ -1,5 +1,6 @@
 #include "game/words/Language.hpp"
 
+#include "core/SpokenText.hpp"
 #include "game/words/Words.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -160,6 +161,8 @@ void startOnce()
         kept.folder = findFolder();
     ::bindtextdomain(Language::domain, kept.folder.c_str());
     ::bind_textdomain_codeset(Language::domain, "UTF-8");
+    // The layers below the game say their player-facing texts through the same catalogue.
+    Quarnel::spokenTextLookup() = static_cast<const char* (*)(const char*)>(&tr);
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/Language.hpp"
+#include "game/words/Words.hpp"
 #include "gui/Button.hpp"
+#include "gui/Label.hpp"
 #include "gui/Slider.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -81,7 +84,7 @@ struct PanelWalk
 
 const PanelWalk panelWalks[] = {
     {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDD", "returnButtonPS"},
-    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDR", "returnButton"},
+    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDDR", "returnButton"},
     {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
     // No match has been played here, so the replays panel holds only its way back.
     {"replaysButton", Birdivane::Replays, "DDDP", "returnButton3", "", "returnButton3"},
@@ -308,6 +311,40 @@ TEST_P(MenusWithout, TheReadingAidSwitchesAnswerKeysAndPads)
     perform(hands, "L");
     hands.press();
     EXPECT_TRUE(aids.callouts);
+}
+
+// The language button sits under the reading aids and steps through Automatic, English,
+// Deutsch and Español with keys and pads; the menu is built again at once in the language
+// chosen, and stays on the options panel.
+TEST_P(MenusWithout, TheLanguageButtonStepsAndTheMenuFollowsAtOnce)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, GetParam());
+    auto menu = menuScreen();
+    Birdivane::Language::choose(Birdivane::LanguageChoice::Automatic);
+    perform(hands, "DP");
+    perform(hands, "DDDDDD");
+    ASSERT_EQ(MenuHands::focused(), "languageButton");
+    hands.press();
+    EXPECT_EQ(Birdivane::Language::chosen(), Birdivane::LanguageChoice::English);
+    hands.press();
+    EXPECT_EQ(Birdivane::Language::chosen(), Birdivane::LanguageChoice::German);
+    driver.step(1.f / 30.f);
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::Options);
+    auto title = Quarnel::Game::getInstance().gui.get<bgui::Label>("optionsTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(Birdivane::utf8Of(title->getText()), "Optionen");
+    auto language = Quarnel::Game::getInstance().gui.get<bgui::Button>("languageButton");
+    ASSERT_TRUE(language);
+    EXPECT_EQ(Birdivane::utf8Of(language->getText()), "Sprache: Deutsch");
+    auto back = Quarnel::Game::getInstance().gui.get<bgui::Button>("returnButton");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Birdivane::utf8Of(back->getText()), "Zurück");
+    hands.back();
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    auto play = Quarnel::Game::getInstance().gui.get<bgui::Button>("startButton");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(Birdivane::utf8Of(play->getText()), "Spielen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenusWithout, ::testing::Values(Device::Keys, Device::Pad), deviceName);
