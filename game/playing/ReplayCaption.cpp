@@ -25,6 +25,8 @@ const sf::Color rim(40, 24, 10);
 constexpr float barLength = 760.f;
 constexpr float barHeight = 12.f;
 constexpr float margin = 12.f;
+// The height the lower score plates take up from the picture's bottom edge, at normal size.
+constexpr float plateRoom = 72.f;
 
 std::string clock(float seconds)
 {
@@ -69,11 +71,11 @@ void ReplayCaption::draw(sf::RenderTarget& target, const sf::Font& font, const S
     const float gap = 8.f * grow;
     const float height = headBounds.height + hintBounds.height + barHeight * grow + 2.f * gap + 2.f * margin;
 
-    // On the bottom wall between the lower score plates, over a dark backing so the
-    // course under its upper edge does not get in the way of reading.
+    // Just above the lower score plates (which grow with the text too), over a dark
+    // backing so the course under it does not get in the way of reading.
     const sf::View& view = target.getView();
     const float centre = view.getCenter().x;
-    const float bottom = view.getCenter().y + view.getSize().y * 0.5f - 4.f;
+    const float bottom = view.getCenter().y + view.getSize().y * 0.5f - plateRoom * grow;
     sf::RectangleShape backing({width, height});
     backing.setPosition(centre - width * 0.5f, bottom - height);
     backing.setFillColor(sf::Color(20, 14, 8, 190));

@@ -13,7 +13,7 @@ class RenderTarget;
 namespace Birdivane
 {
 
-// What a match played back from its record shows on the bottom wall, so nobody takes it
+// What a match played back from its record shows above the bottom wall, so nobody takes it
 // for a match to play and the watcher knows where they are: "Replay", the time watched
 // of the whole, the speed or "Paused", a bar filled as far as the replay has come, and
 // the keys that work it.
