@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/courses/CourseReport.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeLayout.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -61,6 +62,30 @@ std::shared_ptr<bgui::Renderer> cardLook(bool chosen)
     return look;
 }
 
+// A text size grown by the chosen text size.
+unsigned grown(unsigned size)
+{
+    return ReadingAids::current().scaled(size);
+}
+
+// The notes' size at the chosen text size.
+unsigned noteSize()
+{
+    return grown(noteTextSize);
+}
+
+// How far apart the lines of a text are at a size (a rough guess without a font).
+float lineSpacing(const sf::Font* font, unsigned size)
+{
+    return font ? font->getLineSpacing(size) : 1.2f * static_cast<float>(size);
+}
+
+// How many lines of a title at a size the name button holds inside its rim.
+std::size_t titleLines(const sf::Font* font, unsigned size)
+{
+    return std::max<std::size_t>(1, static_cast<std::size_t>((nameHeight - 6.f) / lineSpacing(font, size)));
+}
+
 // How wide a piece of text is drawn in the font at a size (a rough guess without a font).
 NoticeLayout::Measure measureIn(const sf::Font* font, unsigned size)
 {
@@ -83,7 +108,7 @@ sf::String joined(const std::vector<sf::String>& lines)
 // How many lines of a note the picture box holds.
 std::size_t noteLines(const sf::Font* font)
 {
-    const float spacing = font ? font->getLineSpacing(noteTextSize) : 1.2f * static_cast<float>(noteTextSize);
+    const float spacing = lineSpacing(font, noteSize());
     return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(CoursePicker::pictureHeight) / spacing));
 }
 
@@ -92,7 +117,7 @@ bgui::Label::Ptr noteOfLines(const std::vector<sf::String>& lines, sf::Color col
 {
     auto label = bgui::Label::create(joined(lines));
     label->setSize(cardWidth, static_cast<float>(CoursePicker::pictureHeight));
-    label->setTextSize(noteTextSize);
+    label->setTextSize(noteSize());
     label->setHorizontalAlignment(bgui::HorizontalAlignment::Center);
     label->setVerticalAlignment(bgui::VerticalAlignment::Center);
     label->getRenderer()->setColor("TextColor", colour);
@@ -101,7 +126,7 @@ bgui::Label::Ptr noteOfLines(const std::vector<sf::String>& lines, sf::Color col
 
 bgui::Label::Ptr note(const std::string& text, sf::Color colour, const sf::Font* font)
 {
-    return noteOfLines(NoticeLayout::lay(text, noteWidth, noteLines(font), measureIn(font, noteTextSize),
+    return noteOfLines(NoticeLayout::lay(text, noteWidth, noteLines(font), measureIn(font, noteSize()),
                                          NoticeLayout::LongWords::Cut),
                        colour);
 }
@@ -112,7 +137,7 @@ bgui::Label::Ptr note(const std::string& text, sf::Color colour, const sf::Font*
 bgui::Label::Ptr refusalNote(const CourseReport& report, const sf::Font* font)
 {
     const CourseRefusal& refusal = report.refused;
-    const NoticeLayout::Measure measure = measureIn(font, noteTextSize);
+    const NoticeLayout::Measure measure = measureIn(font, noteSize());
     const std::size_t lines = noteLines(font);
     std::vector<sf::String> laid = NoticeLayout::lay(refusal.rule, noteWidth, std::min(ruleLines, std::max<std::size_t>(1, lines - 1)),
                                                      measure, NoticeLayout::LongWords::Cut);
@@ -130,7 +155,8 @@ bgui::Label::Ptr refusalNote(const CourseReport& report, const sf::Font* font)
 
 // A card's title: the course's name, wrapped between words; the file name when another
 // course shares the name; "by" the author. Each part is cut with "..." where it does not
-// fit, and a title of three lines is set smaller, so no title leaves its card.
+// fit, and a title that does not fit at the chosen text size is set smaller, down to the
+// normal size's smaller titles, so no title leaves its card.
 struct CardTitle
 {
     sf::String text;
@@ -145,9 +171,12 @@ CardTitle cardTitle(const CourseReport& report, bool nameShared, const sf::Font*
     if (!report.author.empty())
         extras.push_back(fillIn(tr("by {author}"), "author", report.author));
     CardTitle title;
-    for (unsigned size : {nameTextSize, smallNameTextSize})
+    std::vector<unsigned> sizes{grown(nameTextSize), grown(smallNameTextSize)};
+    if (sizes.front() != nameTextSize)
+        sizes.insert(sizes.end(), {nameTextSize, smallNameTextSize});
+    for (unsigned size : sizes)
     {
-        const std::size_t lines = size == nameTextSize ? 2 : 3;
+        const std::size_t lines = titleLines(font, size);
         const NoticeLayout::Measure measure = measureIn(font, size);
         const std::size_t nameLines = lines > extras.size() ? lines - extras.size() : 1;
         // One line more than there is room for tells whether the name had to be cut.
@@ -229,7 +258,7 @@ void CoursePicker::refresh(const std::string& choice)
 void CoursePicker::addCard(std::size_t slot, const std::string& choice, float left)
 {
     sf::String title = shown(tr(NextMatch::randomCourse));
-    unsigned titleSize = nameTextSize;
+    unsigned titleSize = grown(nameTextSize);
     bgui::Widget::Ptr picture;
     const sf::Font* font = list->getFont().get();
     if (slot == 0)
@@ -283,7 +312,7 @@ void CoursePicker::addPageButton(const std::string& name, const std::string& tex
     auto button = bgui::Button::create(text);
     button->setPosition(left, nameTop);
     button->setSize(pageButtonWidth, nameHeight);
-    button->setTextSize(nameTextSize);
+    button->setTextSize(grown(nameTextSize));
     button->setRenderer(cardLook(false));
     button->onPress.connect(&playMenuClick);
     button->onPress.connect([this, step] {

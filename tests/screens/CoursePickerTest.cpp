@@ -13,9 +13,11 @@
 #include "game/courses/CourseCatalog.hpp"
 #include "game/courses/CourseCheck.hpp"
 #include "game/courses/CourseReading.hpp"
+#include "game/look/ReadingAids.hpp"
 #include "game/menu/CoursePicker.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
 #include "map/PictureSource.hpp"
@@ -40,6 +42,8 @@ namespace
 using Birdivane::CourseCatalog;
 using Birdivane::CoursePicker;
 using Birdivane::GameplayState;
+using Birdivane::ReadingAids;
+using Birdivane::TextSize;
 
 // A shipped course under another file name, with a name and an author of its own (the
 // first properties of a map are the ones read). Its pictures are named from its own
@@ -372,8 +376,20 @@ TEST(CoursePicker, WithoutAChoiceThePlayerButtonsPlayTheFirstCourse)
 
 // Every card's title stays inside its button, long names and authors included: a name
 // wraps between words and what still does not fit is cut with "...".
-TEST(CoursePicker, TitlesFitTheirCards)
+// At every text size: the titles grow where the card has room and are set smaller where
+// it has not.
+class TitlesAtTextSize : public ::testing::TestWithParam<TextSize>
 {
+protected:
+    void TearDown() override { ReadingAids::current().textSize = TextSize::Normal; }
+};
+
+INSTANTIATE_TEST_SUITE_P(CoursePicker, TitlesAtTextSize,
+                         ::testing::Values(TextSize::Normal, TextSize::Large, TextSize::Larger));
+
+TEST_P(TitlesAtTextSize, TitlesFitTheirCards)
+{
+    ReadingAids::current().textSize = GetParam();
     Sandbox sandbox;
     sandbox.write("courses/long.tmx",
                   namedCourse("The Extraordinarily Windswept Headland Championship Links", "Somebody With A Long Name",
@@ -381,8 +397,14 @@ TEST(CoursePicker, TitlesFitTheirCards)
     sandbox.write("courses/word.tmx", namedCourse("Supercalifragilisticexpialidocious", "", "courses/town.tmx"));
     ScreenDriver driver;
     openPlayPanel(driver);
-    driver.screenshot("course-picker-titles.png");
+    driver.screenshot("course-picker-titles-" + std::to_string(static_cast<int>(GetParam())) + ".png");
     Quarnel::Game& game = Quarnel::Game::getInstance();
+    if (GetParam() != TextSize::Normal)
+    {
+        auto random = game.gui.get<bgui::Button>(CoursePicker::cardName(Birdivane::NextMatch::randomCourse));
+        ASSERT_TRUE(random);
+        EXPECT_GT(random->getTextSize(), 22u) << "a short title grows";
+    }
     std::set<std::string> checked;
     while (true)
     {
