@@ -10,6 +10,7 @@
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/settings/KeyNames.hpp"
+#include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
@@ -262,7 +263,7 @@ void MenuState::showPlayerSelect()
 void MenuState::showReplays()
 {
     if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
-        replays.refresh(data / "replays");
+        replays.refresh(ReplayShelf::folderIn(data));
     openPanel(replays.getGroup(), ReplaysPanel::widgetFile, Replays);
 }
 

@@ -408,7 +408,7 @@ void GameplayState::keepRecord()
     if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
     {
         std::string fault;
-        if (!ReplayShelf(data / "replays").put(*record, fault, &saved))
+        if (!ReplayShelf(ReplayShelf::folderIn(data)).put(*record, fault, &saved))
             sf::err() << "birdivane: the match's replay was not kept: " << fault << std::endl;
     }
     NextMatch::getInstance().setLastRecord(record, saved);

@@ -42,11 +42,6 @@ sf::Vector2f viewCentre(const sf::RenderTarget& target)
     return target.getView().getCenter();
 }
 
-sf::Text makeText(const std::string& string, const sf::Font& font, unsigned size, sf::Color fill, float outline)
-{
-    return CardLook::text(string, font, size, fill, outline);
-}
-
 // A key's name on one line (the keypad's names are two lines on the key caps).
 std::string oneLine(std::string name)
 {
@@ -143,11 +138,11 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     card.setOutlineThickness(5.f);
     target.draw(card);
 
-    sf::Text title = makeText(tr(words.title), font, size(64), cream, 4.f);
+    sf::Text title = CardLook::text(tr(words.title), font, size(64), cream, 4.f);
     const sf::FloatRect titleBounds = title.getLocalBounds();
     title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f * grow);
     target.draw(title);
-    sf::Text rulesText = makeText(rules, font, size(34), cream, 2.f);
+    sf::Text rulesText = CardLook::text(rules, font, size(34), cream, 2.f);
     const sf::FloatRect rulesBounds = rulesText.getLocalBounds();
     rulesText.setPosition(centre.x - rulesBounds.left - rulesBounds.width * 0.5f, corner.y + 112.f * grow);
     target.draw(rulesText);
@@ -166,13 +161,13 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
 
         // The name in the player's colour, rimmed in cream so the dark colours read on
         // the dark card too.
-        sf::Text name = makeText(player->shownName(), font, size(44), colour, 3.f);
+        sf::Text name = CardLook::text(player->shownName(), font, size(44), colour, 3.f);
         name.setOutlineColor(cream);
         name.setPosition(corner.x + indent + 50.f * grow, middle - 30.f * grow);
         target.draw(name);
         if (handicapped)
         {
-            sf::Text power = makeText(fillIn(tr("{percent} % power"), "percent", std::to_string(powerPercent(*player))), font, size(34), cream, 2.f);
+            sf::Text power = CardLook::text(fillIn(tr("{percent} % power"), "percent", std::to_string(powerPercent(*player))), font, size(34), cream, 2.f);
             power.setPosition(corner.x + cardWidth * grow, middle - 22.f * grow);
             target.draw(power);
         }
@@ -183,14 +178,14 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
         const float columnLeft[] = {330.f, 560.f};
         for (std::size_t column = 0; column < 2; ++column)
         {
-            sf::Text text = makeText(columns[column], font, size(34), cream, 2.f);
+            sf::Text text = CardLook::text(columns[column], font, size(34), cream, 2.f);
             text.setPosition(corner.x + indent + columnLeft[column] * grow, middle - 22.f * grow);
             target.draw(text);
         }
     }
 
     // Under the rows, how to pause and leave, in the game's own words for the keys.
-    sf::Text pauseLine = makeText(tr(words.pauseAndLeave), font, size(30), cream, 2.f);
+    sf::Text pauseLine = CardLook::text(tr(words.pauseAndLeave), font, size(30), cream, 2.f);
     const sf::FloatRect pauseBounds = pauseLine.getLocalBounds();
     pauseLine.setPosition(centre.x - pauseBounds.left - pauseBounds.width * 0.5f, rowTop + 20.f * grow);
     target.draw(pauseLine);
@@ -198,7 +193,7 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
 
 void MatchOverlay::drawBigWord(sf::RenderTarget& target, const std::string& word, const sf::Font& font)
 {
-    sf::Text text = makeText(word, font, static_cast<unsigned>(220.f * ReadingAids::current().textScale() + 0.5f),
+    sf::Text text = CardLook::text(word, font, static_cast<unsigned>(220.f * ReadingAids::current().textScale() + 0.5f),
                              cream, 10.f);
     const sf::FloatRect bounds = text.getLocalBounds();
     const sf::Vector2f centre = viewCentre(target);

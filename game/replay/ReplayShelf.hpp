@@ -19,6 +19,9 @@ public:
     // How many of the latest matches stay.
     static constexpr std::size_t latestCount = 20;
 
+    // Where the shelf stands in the game's data folder.
+    static std::filesystem::path folderIn(const std::filesystem::path& dataFolder) { return dataFolder / "replays"; }
+
     // The shelf in this folder (made when the first replay is put on it).
     explicit ReplayShelf(std::filesystem::path folder) : folder(std::move(folder)) {}
 

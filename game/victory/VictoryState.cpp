@@ -310,7 +310,7 @@ void VictoryState::keepReplay()
 bool VictoryState::isOnLatestShelf(const std::filesystem::path& file)
 {
     const std::filesystem::path data = Quarnel::UserDataFolder::find();
-    return !file.empty() && !data.empty() && file.parent_path() == data / "replays";
+    return !file.empty() && !data.empty() && file.parent_path() == ReplayShelf::folderIn(data);
 }
 
 void VictoryState::returnToMenu()

@@ -62,17 +62,14 @@ int ballContacts()
 
 // Runs the game's frames at the rate, without drawing, until the playing screen is left
 // (or the bound passes); a script may press keys at the frames' times.
-Seen runAt(const FrameRate& rate, const std::function<void(float seconds)>& script = {})
+Seen runAt(ScreenDriver& driver, const FrameRate& rate, const std::function<void(float seconds)>& script = {})
 {
     Seen seen;
     const int contactsBefore = ballContacts();
     const int splashesBefore = MatchSounds::timesPlayed(MatchSounds::splashKey);
     Quarnel::Game& game = Quarnel::Game::getInstance();
     float seconds = 0.f;
-    for (std::size_t frame = 0; seconds < 400.f && gameplay() &&
-                                Quarnel::GameStateManager::getInstance().getState("GameplayState").get() ==
-                                    Quarnel::GameStateManager::getInstance().getCurrentState();
-         ++frame)
+    for (std::size_t frame = 0; seconds < 400.f && driver.isCurrent("GameplayState"); ++frame)
     {
         const float length = rate.frameTimes[frame % rate.frameTimes.size()];
         if (script)
@@ -126,7 +123,7 @@ TEST(ReplayFrameRates, AMatchRecordedAtOneRatePlaysBackAlikeAtAnother)
         SCOPED_TRACE("recorded at " + recordedAt.name + ", watched at " + watchedAt.name);
         gameplay()->setComputerSeed(static_cast<unsigned>(7 + r));
         start(driver);
-        const Seen played = runAt(recordedAt, person);
+        const Seen played = runAt(driver, recordedAt, person);
         driver.releaseKey(sf::Keyboard::D);
         driver.releaseKey(sf::Keyboard::W);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
@@ -137,7 +134,7 @@ TEST(ReplayFrameRates, AMatchRecordedAtOneRatePlaysBackAlikeAtAnother)
         NextMatch::getInstance().setReplay(record);
         start(driver);
         ASSERT_TRUE(gameplay()->isReplaying());
-        const Seen watched = runAt(watchedAt);
+        const Seen watched = runAt(driver, watchedAt);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
         EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
         EXPECT_EQ(gameplay()->getFinalScores(), scores);
@@ -162,7 +159,7 @@ TEST(ReplayFrameRates, TheKeptRecordingPlaysTheSameAtEveryRate)
         SCOPED_TRACE(rate.name);
         NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
         start(driver);
-        seen = runAt(rate);
+        seen = runAt(driver, rate);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
         EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
         EXPECT_EQ(gameplay()->getFinalScores(), scoresOf(record));
