@@ -7,6 +7,7 @@
 #include "engine/GameObjectManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "map/MapBlueprint.hpp"
+#include "map/ImagePictureSource.hpp"
 #include "map/MapReader.hpp"
 #include "map/TexturePictureSource.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -15,16 +16,35 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <memory>
+
 namespace Quarnel
 {
 
-MapLoader::MapLoader(std::string assetDirectory) : assetDirectory(std::move(assetDirectory)) {}
+MapLoader::MapLoader(std::string assetDirectory, Drawing drawing)
+    : assetDirectory(std::move(assetDirectory)), drawing(drawing)
+{
+}
+
+namespace
+{
+
+// Where the map's pictures go: textures for a drawn field, decoded and checked only for
+// an undrawn one (a texture needs a display).
+std::unique_ptr<PictureSource> picturesFor(MapLoader::Drawing drawing)
+{
+    if (drawing == MapLoader::Drawing::Drawn)
+        return std::make_unique<TexturePictureSource>();
+    return std::make_unique<ImagePictureSource>();
+}
+
+} // namespace
 
 void MapLoader::loadMap(const std::string& mapName, sf::Vector2f offset,
                         const std::function<void(const MapBlueprint&)>& approve)
 {
-    TexturePictureSource pictures;
-    const MapBlueprint blueprint = MapReader(assetDirectory, pictures).read(mapName, offset);
+    const std::unique_ptr<PictureSource> pictures = picturesFor(drawing);
+    const MapBlueprint blueprint = MapReader(assetDirectory, *pictures).read(mapName, offset);
     if (approve)
         approve(blueprint);
 
@@ -36,8 +56,8 @@ void MapLoader::loadMap(const std::string& mapName, sf::Vector2f offset,
 
 void MapLoader::createMapObject(const TmxObject& object, sf::Vector2f offset)
 {
-    TexturePictureSource pictures;
-    buildObject(object, MapObjectSettings::read(object, pictures, assetDirectory, ""), offset);
+    const std::unique_ptr<PictureSource> pictures = picturesFor(drawing);
+    buildObject(object, MapObjectSettings::read(object, *pictures, assetDirectory, ""), offset);
 }
 
 void MapLoader::buildLayers(const std::string& mapName, const MapBlueprint& blueprint) const
@@ -45,6 +65,8 @@ void MapLoader::buildLayers(const std::string& mapName, const MapBlueprint& blue
     GameObjectManager& registry = GameObjectManager::getInstance();
     registry.createObject(mapName);
     const std::shared_ptr<GameObject> mapObject = registry.getObject(mapName);
+    if (drawing == Drawing::Undrawn)
+        return;
     AssetManager& assets = AssetManager::getInstance();
 
     for (std::size_t i = 0; i < blueprint.layers.size(); ++i)
@@ -87,7 +109,7 @@ void MapLoader::buildObject(const TmxObject& object, const MapObjectSettings& se
         owner->setPosition(picturePoint);
     }
 
-    if (settings.wantsDrawable())
+    if (settings.wantsDrawable() && drawing == Drawing::Drawn)
     {
         const sf::Vector2f drawOffset = created ? sf::Vector2f() : picturePoint - owner->getPosition();
         sf::Texture& texture = AssetManager::getInstance().getTexture(settings.textureKey);

@@ -20,8 +20,17 @@ struct MapBlueprint;
 class MapLoader
 {
 public:
+    // Whether the built field is drawn: a drawn one loads its pictures as textures and
+    // lists its tiles and pictures for drawing; an undrawn one (a match stepped without a
+    // display) only decodes the pictures to check them and builds bodies and shapes.
+    enum class Drawing
+    {
+        Drawn,
+        Undrawn
+    };
+
     // Maps, textures and tileset pictures are read from under `assetDirectory`.
-    explicit MapLoader(std::string assetDirectory = "../assets/");
+    explicit MapLoader(std::string assetDirectory = "../assets/", Drawing drawing = Drawing::Drawn);
 
     // Reads, checks and builds the map `mapName` (relative to the asset folder), every
     // tile and object moved by `offset`. `approve`, when given, sees the read map before
@@ -42,6 +51,7 @@ private:
     void buildObject(const TmxObject& object, const MapObjectSettings& settings, sf::Vector2f offset) const;
 
     std::string assetDirectory;
+    Drawing drawing;
 };
 
 } // namespace Quarnel

@@ -28,17 +28,25 @@ const sf::Color plateColour(22, 16, 10);
 
 Component_Score::Component_Score(Quarnel::GameObject* owner, const std::string& label, int layer,
                                  sf::Vector2f position, const std::string& fontKey, unsigned characterSize)
-    : Component_Drawable(owner), label(label), position(position), font(&Quarnel::AssetManager::getInstance().getFont(fontKey))
+    : Component_Drawable(owner),
+      label(label),
+      position(position),
+      font(fontKey.empty() ? nullptr : &Quarnel::AssetManager::getInstance().getFont(fontKey))
 {
-    styleHudText(text, *font, characterSize);
     plate.setFillColor(plateColour);
     plate.setOutlineThickness(plateRim);
     plate.setOutlineColor(plateColour);
+    // An undrawn score keeps its points only.
+    if (!font)
+        return;
+    styleHudText(text, *font, characterSize);
     Quarnel::RenderManager::getInstance().addDrawable(this, layer);
 }
 
 void Component_Score::update(float /*deltaTime*/)
 {
+    if (!font)
+        return;
     // Whole points only, cut towards zero. The bound keeps the conversion defined for
     // any float; a match earns at most a few thousand points.
     const long long points = static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
@@ -89,13 +97,15 @@ void Component_Score::setRightLimit(float x)
 {
     if (std::isfinite(x))
         rightLimit = x;
-    layOut();
+    if (font)
+        layOut();
 }
 
 void Component_Score::setGrowsUpward(bool upward)
 {
     growsUpward = upward;
-    layOut();
+    if (font)
+        layOut();
 }
 
 void Component_Score::draw()
@@ -109,6 +119,8 @@ void Component_Score::draw()
 
 void Component_Score::setPlayer(int playerIndex)
 {
+    if (!font)
+        return;
     badge.emplace(playerIndex, *font, static_cast<float>(text.getCharacterSize()) * badgeRadiusShare,
                   sf::Color(245, 236, 208));
     plate.setOutlineColor(playerColour(playerIndex));

@@ -20,7 +20,8 @@ class Component_Score : public Quarnel::Component_Drawable
 {
 public:
     // A score of 0 whose plate's outer top-left corner is at `position`, written in the
-    // font under `fontKey`; lists itself on the render layer at once.
+    // font under `fontKey`; lists itself on the render layer at once. With an empty
+    // `fontKey` it keeps its points only: it needs no font and is never drawn.
     Component_Score(Quarnel::GameObject* owner, const std::string& label, int layer, sf::Vector2f position,
                     const std::string& fontKey, unsigned characterSize);
 

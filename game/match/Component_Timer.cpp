@@ -16,17 +16,21 @@ Component_Timer::Component_Timer(Quarnel::GameObject* owner, int seconds, int la
                                  const std::string& fontKey, unsigned characterSize)
     : Component_Drawable(owner),
       position(position),
-      font(&Quarnel::AssetManager::getInstance().getFont(fontKey)),
+      font(fontKey.empty() ? nullptr : &Quarnel::AssetManager::getInstance().getFont(fontKey)),
       initialTime(seconds),
       remainingTime(seconds)
 {
+    // An undrawn clock only counts.
+    if (!font)
+        return;
     styleHudText(text, *font, characterSize);
     Quarnel::RenderManager::getInstance().addDrawable(this, layer);
 }
 
 void Component_Timer::update(float deltaTime)
 {
-    text.setString(shown(fillIn(tr("Time: {seconds}"), "seconds", std::to_string(remainingTime))));
+    if (font)
+        text.setString(shown(fillIn(tr("Time: {seconds}"), "seconds", std::to_string(remainingTime))));
     if (!running || !std::isfinite(deltaTime) || deltaTime < 0.f)
         return;
 

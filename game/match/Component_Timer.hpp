@@ -16,7 +16,8 @@ class Component_Timer : public Quarnel::Component_Drawable
 {
 public:
     // A stopped clock of `seconds` at `position` in the font under `fontKey`; lists
-    // itself on the render layer at once.
+    // itself on the render layer at once. With an empty `fontKey` it only counts: it needs
+    // no font and is never drawn.
     Component_Timer(Quarnel::GameObject* owner, int seconds, int layer, sf::Vector2f position,
                     const std::string& fontKey, unsigned characterSize);
 

@@ -55,11 +55,14 @@ const PlayerSetup playerSetups[4] = {{{80.f, 0.f}, 30.f, false},
                                      {{80.f, 1080.f}, -30.f, true},
                                      {{1370.f, 1080.f}, -150.f, true}};
 
-void loadMatchAssets()
+void loadMatchAssets(FieldDrawing drawing)
 {
-    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
-    assets.loadTexture("arrow", "../assets/arrow.png");
-    assets.loadFont("Luckiest", "../fonts/LuckiestGuy.ttf");
+    if (drawing == FieldDrawing::Drawn)
+    {
+        Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
+        assets.loadTexture("arrow", "../assets/arrow.png");
+        assets.loadFont("Luckiest", "../fonts/LuckiestGuy.ttf");
+    }
 
     // The balls' tag, then the zones' tags in the order of their rules.
     Quarnel::TagManager& tags = Quarnel::TagManager::getInstance();
@@ -68,13 +71,17 @@ void loadMatchAssets()
         tags.registerTag(rule.tag);
 }
 
-void startTimer(const std::string& courseFile, int seconds, MatchField& field)
+void startTimer(const std::string& courseFile, int seconds, FieldDrawing drawing, MatchField& field)
 {
     auto mapObject = Quarnel::GameObjectManager::getInstance().getObject(courseFile);
-    const float windowWidth = Quarnel::Game::getInstance().getLogicalSize().x;
-    field.timer = std::make_shared<Component_Timer>(mapObject.get(), seconds, RenderLayers::hud,
-                                                    sf::Vector2f(windowWidth * 0.5f, timerTop), "Luckiest",
-                                                    ReadingAids::current().scaled(timerCharacterSize));
+    if (drawing == FieldDrawing::Undrawn)
+        field.timer = std::make_shared<Component_Timer>(mapObject.get(), seconds, RenderLayers::hud, sf::Vector2f(),
+                                                        "", 0);
+    else
+        field.timer = std::make_shared<Component_Timer>(
+            mapObject.get(), seconds, RenderLayers::hud,
+            sf::Vector2f(Quarnel::Game::getInstance().getLogicalSize().x * 0.5f, timerTop), "Luckiest",
+            ReadingAids::current().scaled(timerCharacterSize));
     // The clock starts when the countdown ends.
     field.timer->setRunning(false);
     // Centred across the window; its top stays at timerTop.
@@ -85,7 +92,7 @@ void startTimer(const std::string& courseFile, int seconds, MatchField& field)
     field.objects.push_back(mapObject);
 }
 
-void seatPlayers(const SeatChoices& seats, const MatchOptions& options, MatchField& field)
+void seatPlayers(const SeatChoices& seats, const MatchOptions& options, FieldDrawing drawing, MatchField& field)
 {
     for (int i = 0; i < maxPlayers; ++i)
     {
@@ -95,8 +102,8 @@ void seatPlayers(const SeatChoices& seats, const MatchOptions& options, MatchFie
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
         player->seat = seat;
         player->displayName = seatDisplayName(seat, i);
-        player->init(i, ballName(i + 1));
-        if (player->score)
+        player->init(i, ballName(i + 1), drawing);
+        if (player->score && drawing == FieldDrawing::Drawn)
         {
             player->score->setGrowsUpward(playerSetups[i].scoreOnBottomWall);
             // Large text and many points still keep a right-hand plate inside the picture.
@@ -104,7 +111,8 @@ void seatPlayers(const SeatChoices& seats, const MatchOptions& options, MatchFie
         }
         if (player->movement)
         {
-            player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
+            if (drawing == FieldDrawing::Drawn)
+                player->movement->setOnFire([](float charge) { MatchSounds::playShot(charge); });
             player->movement->setShotScale(options.powerFactor(i));
         }
         if (!options.ballsCollide && player->gameObject && player->gameObject->getRigidBody())
@@ -154,23 +162,26 @@ void startCar(float speed, MatchField& field)
 } // namespace
 
 std::string MatchBuilder::build(const std::string& courseFolder, const std::string& courseFile,
-                                const SeatChoices& seats, const MatchOptions& options, MatchField& field)
+                                const SeatChoices& seats, const MatchOptions& options, MatchField& field,
+                                FieldDrawing drawing)
 {
-    loadMatchAssets();
+    loadMatchAssets(drawing);
     // The course's file is measured before it is read, as the menu and the checker do.
     const CourseCheck sized = CourseCheck::ofFile(courseFolder + courseFile);
     if (!sized.errors.empty())
         return Quarnel::MapError(courseFolder + courseFile, 0, sized.errors.front()).what();
     try
     {
-        Quarnel::MapLoader(courseFolder).loadMap(courseFile, mapOffset, CourseCheck::require);
+        const auto mapDrawing =
+            drawing == FieldDrawing::Drawn ? Quarnel::MapLoader::Drawing::Drawn : Quarnel::MapLoader::Drawing::Undrawn;
+        Quarnel::MapLoader(courseFolder, mapDrawing).loadMap(courseFile, mapOffset, CourseCheck::require);
     }
     catch (const Quarnel::MapError& error)
     {
         return error.what();
     }
-    startTimer(courseFile, options.lengthSeconds, field);
-    seatPlayers(seats, options, field);
+    startTimer(courseFile, options.lengthSeconds, drawing, field);
+    seatPlayers(seats, options, drawing, field);
     attachZoneRules(field);
     startGoalZone(options.hazardFactor(), field);
     startCar(options.hazardFactor(), field);

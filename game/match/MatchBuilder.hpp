@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/FieldDrawing.hpp"
 #include "game/match/MatchField.hpp"
 #include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
@@ -18,9 +19,11 @@ class MatchBuilder
 public:
     // Builds the match on `courseFile` (relative to `courseFolder`, which ends in a slash)
     // for `seats` by `options` into `field`; "" when it stands, else why the course was
-    // refused (the field is then left without players).
+    // refused (the field is then left without players). An undrawn field needs no
+    // display: it has the same bodies, rules, scores and clock, and nothing to draw or hear.
     static std::string build(const std::string& courseFolder, const std::string& courseFile, const SeatChoices& seats,
-                             const MatchOptions& options, MatchField& field);
+                             const MatchOptions& options, MatchField& field,
+                             FieldDrawing drawing = FieldDrawing::Drawn);
 
     // The pass-through group the balls share when they do not knock each other.
     static constexpr int ballPassGroup = 1;

@@ -22,7 +22,7 @@ Player::Player(sf::Vector2f scorePosition, float startRotation)
 {
 }
 
-bool Player::init(int index, const std::string& playerName)
+bool Player::init(int index, const std::string& playerName, FieldDrawing drawing)
 {
     name = playerName;
     if (displayName.empty())
@@ -41,6 +41,15 @@ bool Player::init(int index, const std::string& playerName)
 
     movement = std::make_shared<Component_PlayerMovement>(object.get(), index, startRotation);
     object->addComponent(movement);
+    hitCircle = circle;
+    gameObject = object;
+
+    if (drawing == FieldDrawing::Undrawn)
+    {
+        score = std::make_shared<Component_Score>(object.get(), shownName(), RenderLayers::hud, scorePosition, "", 0);
+        object->addComponent(score);
+        return true;
+    }
 
     const auto arrow = std::make_shared<Component_MovementGUI>(object.get(), movement, "arrow", RenderLayers::arrows);
     arrow->init();
@@ -62,9 +71,6 @@ bool Player::init(int index, const std::string& playerName)
     object->addComponent(std::make_shared<Component_TeeMark>(
         object.get(), circle->getSpawnPosition() + sf::Vector2f(radius, radius), playerColour(index),
         RenderLayers::teeMarks));
-
-    hitCircle = circle;
-    gameObject = object;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/FieldDrawing.hpp"
 #include "game/setup/SeatChoice.hpp"
 
 #include <SFML/System/Vector2.hpp>
@@ -36,8 +37,9 @@ public:
     // Takes the map's ball object called `name` for the player with key bindings
     // `index`: activates and tags it and attaches movement, arrow and score. A name
     // the map lacks, or a ball without a body or circle shape, attaches nothing and
-    // gives false; gameObject, hitCircle and score then stay empty.
-    bool init(int index, const std::string& name);
+    // gives false; gameObject, hitCircle and score then stay empty. An undrawn player
+    // has no arrow, gauge or marks, and a score that is never drawn.
+    bool init(int index, const std::string& name, FieldDrawing drawing = FieldDrawing::Drawn);
 
     // The ball's object (empty until a successful init).
     std::shared_ptr<Quarnel::GameObject> gameObject;

@@ -4,7 +4,6 @@
 #include "core/GameStateManager.hpp"
 #include "core/UserDataFolder.hpp"
 #include "engine/AssetManager.hpp"
-#include "engine/Component_Drawable.hpp"
 #include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/GameObjectManager.hpp"
@@ -14,10 +13,8 @@
 #include "engine/SoundManager.hpp"
 #include "game/computer/FieldCopy.hpp"
 #include "game/look/ReadingAids.hpp"
-#include "game/match/BallRules.hpp"
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
-#include "game/match/FieldStep.hpp"
 #include "game/match/MatchBuilder.hpp"
 #include "game/match/MatchChecksum.hpp"
 #include "game/match/Player.hpp"
@@ -36,7 +33,6 @@
 #include "game/words/Words.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
-#include "physics/Component_HitCircle.hpp"
 #include "physics/PhysicsManager.hpp"
 
 #include <SFML/Audio/Listener.hpp>
@@ -73,7 +69,7 @@ bool GameplayState::buildMatch()
     const NextMatch& next = NextMatch::getInstance();
     playback.reset();
     replayMismatch = -1;
-    runningSteps = 0;
+    steps.restart();
     if (const auto record = next.getReplay())
     {
         replayedFile = next.getReplayFile();
@@ -238,20 +234,38 @@ void GameplayState::update(float deltaTime)
 
 void GameplayState::advanceMatch(float deltaTime)
 {
-    // Outside of play the match stands still: no time passes for the goal zone's points,
-    // and only the displays are refreshed.
-    field.frameTime = 0.f;
-    if (phases.advance(deltaTime) && field.timer)
-        field.timer->setRunning(true);
-    if (phases.isRunning())
-        runMatch(deltaTime);
+    MatchSteps::Listeners listeners;
+    if (computersAwake && !playback)
+        listeners.beforeControls = [this] {
+            computers.tick(field.players, Quarnel::GameObjectManager::getInstance().getObject("goalZone").get());
+        };
+    listeners.controlsRead = [this] { recordStep(); };
+    listeners.moved = [this, deltaTime](int remaining) {
+        matchSounds.listen(field.players, remaining);
+        callouts.listen(field.players, remaining, deltaTime);
+    };
+    // The state is checked once a second of play: kept while recording, compared while
+    // a replay plays.
+    if (!playback)
+        listeners.second = [this](std::uint64_t checksum) { recorder.check(checksum); };
     else
+        listeners.played = [this] { compareReplay(); };
+    if (steps.advance(deltaTime, listeners) != MatchSteps::Outcome::TimeUp)
+        return;
+    keepRecord();
+    // A replay's end shows how that match ended; it is no course of a tour.
+    if (playback)
+        MatchEnd::finishReplay(field.players, finalScores);
+    else
+        MatchEnd::finish(field.players);
+}
+
+void GameplayState::compareReplay()
+{
+    if (playback->hasCheck() && replayMismatch < 0 && !playback->checkMatches(MatchChecksum::of(field)))
     {
-        recordStep();
-        for (const auto& object : field.objects)
-            for (const auto& component : object->getComponents())
-                if (std::dynamic_pointer_cast<Quarnel::Component_Drawable>(component))
-                    component->update(0.f);
+        replayMismatch = static_cast<long>(playback->getStep());
+        sf::err() << "replay: the match went another way than recorded at step " << replayMismatch << std::endl;
     }
 }
 
@@ -313,7 +327,7 @@ void GameplayState::rewindReplay()
     clearField();
     playback.reset();
     phases.restart();
-    runningSteps = 0;
+    steps.restart();
     ++pauseChanges;
     buildReplay(record);
 }
@@ -326,54 +340,6 @@ void GameplayState::leaveReplay()
         finalScores[seat] = replayed->seats[seat].finalScore;
     NextMatch::getInstance().setLastRecord(replayed, replayedFile);
     MatchEnd::finishReplay(field.players, finalScores);
-}
-
-void GameplayState::runMatch(float deltaTime)
-{
-    field.frameTime = deltaTime;
-    // The computers move their hands before the seats' controls read them.
-    if (computersAwake && !playback)
-        computers.tick(field.players, Quarnel::GameObjectManager::getInstance().getObject("goalZone").get());
-    recordStep();
-    Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
-    stepField(
-        [&] {
-            for (const auto& object : field.objects)
-                if (object->isActive())
-                    for (const auto& component : object->getComponents())
-                        component->update(deltaTime);
-            // Heard before the balls sent back from the water are let free, so none is missed.
-            const int remaining = field.timer ? field.timer->getRemainingTime() : 0;
-            matchSounds.listen(field.players, remaining);
-            callouts.listen(field.players, remaining, deltaTime);
-        },
-        [&] {
-            for (const auto& player : field.players)
-                if (player->hitCircle)
-                    BallRules::releaseWhenClear(*player->hitCircle, physics);
-        },
-        [] {});
-
-    // The state is checked once a second of play: kept while recording, compared while
-    // a replay plays.
-    if (++runningSteps % 120 == 0 && !playback)
-        recorder.check(MatchChecksum::of(field));
-    if (playback && playback->hasCheck() && replayMismatch < 0 &&
-        !playback->checkMatches(MatchChecksum::of(field)))
-    {
-        replayMismatch = static_cast<long>(playback->getStep());
-        sf::err() << "replay: the match went another way than recorded at step " << replayMismatch << std::endl;
-    }
-
-    if (field.timer && field.timer->getRemainingTime() == 0)
-    {
-        keepRecord();
-        // A replay's end shows how that match ended; it is no course of a tour.
-        if (playback)
-            MatchEnd::finishReplay(field.players, finalScores);
-        else
-            MatchEnd::finish(field.players);
-    }
 }
 
 void GameplayState::recordStep()
@@ -424,14 +390,9 @@ void GameplayState::requestPause()
 
 void GameplayState::pauseMatch(bool paused)
 {
-    if (paused == phases.isPaused())
+    if (!steps.pause(paused))
         return;
-    phases.togglePause();
     ++pauseChanges;
-    if (paused)
-        pauseHold.hold(field.objects);
-    else
-        pauseHold.release();
     matchSounds.pause(paused);
 }
 

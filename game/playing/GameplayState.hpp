@@ -7,6 +7,7 @@
 #include "game/match/MatchField.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/MatchSounds.hpp"
+#include "game/match/MatchSteps.hpp"
 #include "game/match/PauseHold.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
@@ -171,9 +172,11 @@ private:
     void pauseMatch(bool paused);
     void startSounds();
     void refuse(const std::string& message);
-    // One step of the match as the screen runs it: the start card and countdown, or play.
+    // One step of the match as the screen runs it: the start card and countdown, or play;
+    // the end of the clock ends it.
     void advanceMatch(float deltaTime);
-    void runMatch(float deltaTime);
+    // A replay's check at this step against the match's state.
+    void compareReplay();
     // A replay's step of the screen: the watcher's commands, then as many recorded steps
     // as the speed asks for.
     void watchReplay(float deltaTime);
@@ -208,7 +211,7 @@ private:
     unsigned long pauseChanges = 0;
     PauseHold pauseHold;
     MatchRecorder recorder;
-    unsigned runningSteps = 0; // steps of play, for a state check each second
+    MatchSteps steps{field, phases, pauseHold};
     std::shared_ptr<const MatchRecord> replayed;
     std::filesystem::path replayedFile; // where the replay was read from, if anywhere
     std::unique_ptr<RecordCursor> playback;
