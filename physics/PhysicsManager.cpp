@@ -21,6 +21,11 @@ PhysicsManager::PhysicsManager()
     world.setOnImpact(&PhysicsManager::playImpactSound);
 }
 
+void PhysicsManager::setHeard(bool heard)
+{
+    world.setOnImpact(heard ? std::function<void()>(&PhysicsManager::playImpactSound) : std::function<void()>());
+}
+
 void PhysicsManager::update(float deltaTime)
 {
     if (!steppedByScreen)

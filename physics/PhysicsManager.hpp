@@ -28,6 +28,10 @@ public:
     // was played, or jumped through), the game loop's step leaves it alone.
     void setSteppedByScreen(bool on) { steppedByScreen = on; }
 
+    // Whether contacts knock (on by default). A match stepped with no sound at all (a
+    // replay verified without a display) is stepped unheard.
+    void setHeard(bool heard);
+
     // Lists a shape (not owned).
     void registerShape(Component_Hitable* shape);
 

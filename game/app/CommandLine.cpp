@@ -36,6 +36,12 @@ void describe(CLI::App& app, StartOptions& options)
     app.add_option("--replay", options.replay, tr("Watch the match recorded in the replay FILE at once"))
         ->type_name("FILE")
         ->excludes("--course");
+    app.add_option("--verify-replay", options.verifyReplay,
+                   tr("Play the match recorded in the replay FILE again without a window, print its final standings "
+                      "and whether every recorded check agreed (status 0 only then)"))
+        ->type_name("FILE")
+        ->excludes("--course")
+        ->excludes("--replay");
 }
 
 } // namespace

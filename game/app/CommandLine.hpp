@@ -20,6 +20,9 @@ struct StartOptions
     std::string course;
     // A replay file to watch at once (--replay), as given; "" for none.
     std::string replay;
+    // A replay file to play again without a window and check (--verify-replay), as
+    // given; "" for none.
+    std::string verifyReplay;
 };
 
 // The game's command line. Reading it needs no display, so --help, --version and a wrong

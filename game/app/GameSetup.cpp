@@ -12,6 +12,7 @@
 #include "engine/PicturesAhead.hpp"
 #include "game/app/CommandLine.hpp"
 #include "game/app/CourseWatchStep.hpp"
+#include "game/app/ReplayCheckCommand.hpp"
 #include "game/courses/CoursePlace.hpp"
 #include "game/courses/CourseReading.hpp"
 #include "game/menu/MenuState.hpp"
@@ -29,6 +30,7 @@
 
 #include <SFML/System/Err.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -161,6 +163,14 @@ int playGame(int argc, const char* const* argv)
         return commandLine.exitStatus();
     }
     const StartOptions& options = commandLine.getOptions();
+    // Needs no display: the match is played again undrawn, in the data folder as a
+    // played one is.
+    if (!options.verifyReplay.empty())
+    {
+        const std::string file = std::filesystem::absolute(options.verifyReplay).string();
+        Quarnel::DataFolder::enter();
+        return ReplayCheckCommand::run(file, NextMatch::assetFolder, std::cout, std::cerr);
+    }
     // Read before the data folder becomes the working folder: the path is the player's.
     if (!options.course.empty() && !takeQuickPlay(options.course))
         return 1;

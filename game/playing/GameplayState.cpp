@@ -29,6 +29,7 @@
 #include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/RecordedOptions.hpp"
 #include "game/setup/RecordedSeats.hpp"
+#include "game/setup/ReplayPlayable.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Gui.hpp"
@@ -100,32 +101,11 @@ bool GameplayState::buildMatch()
 bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record)
 {
     replayed = record;
-    // Another version may play the same inputs another way.
-    if (record->gameVersion != BIRDIVANE_VERSION)
-    {
-        refuse(fillIn(fillIn(tr("replay: it was recorded by Birdivane {version}; this is Birdivane {ours}"), "version",
-                             record->gameVersion),
-                      "ours", BIRDIVANE_VERSION));
-        return false;
-    }
     const std::string folder = NextMatch::assetFolder;
-    std::uint64_t hash = 0;
-    if (!ContentHash::ofFile(folder + record->course, hash))
-    {
-        refuse(fillIn(tr("replay: its course {course} is not in the course folder"), "course", record->course));
-        return false;
-    }
-    if (hash != record->courseHash)
-    {
-        refuse(fillIn(tr("replay: its course {course} has changed since the match was played"), "course",
-                      record->course));
-        return false;
-    }
     MatchOptions options;
-    std::string optionFault;
-    if (!RecordedOptions::read(record->options, options, optionFault))
+    if (const std::string refusal = ReplayPlayable::check(*record, folder, BIRDIVANE_VERSION, options); !refusal.empty())
     {
-        refuse("replay: " + optionFault);
+        refuse(refusal);
         return false;
     }
     if (!buildField(folder, record->course, RecordedSeats::choices(record->seats), options,

@@ -105,7 +105,8 @@ TEST(CommandLine, HelpListsEveryOptionAndEndsWithStatusZero)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Usage: birdivane"), std::string::npos) << run.out;
-    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--course FILE", "--replay FILE"})
+    for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--course FILE", "--replay FILE",
+                               "--verify-replay FILE"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " is missing from\n" << run.out;
 }
 
@@ -130,6 +131,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"a word that is no option", "grassmap.tmx", "grassmap.tmx"},
         {"--course without its file", "--course", "--course"},
         {"both window modes", "--windowed --fullscreen", "excludes"},
+        {"a replay to watch and one to verify", "--replay a.replay --verify-replay b.replay", "excludes"},
         {"a replay and a course at once", "--replay a.replay --course b.tmx", "excludes"},
     };
     for (const auto& c : cases)
@@ -195,10 +197,11 @@ TEST(CommandLine, ARefusedReplayIsToldWithoutAWindow)
         {"not a replay", (folder.path / "map.replay").string(), "map.replay: byte 0: is not a Birdivane replay"},
         {"cut short", (folder.path / "cut.replay").string(), "cut.replay: byte "},
     };
+    for (const char* option : {"--replay", "--verify-replay"})
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.description);
-        const Finished run = runWithoutDisplay(game, "--replay '" + c.input + "'");
+        SCOPED_TRACE(std::string(option) + ": " + c.description);
+        const Finished run = runWithoutDisplay(game, std::string(option) + " '" + c.input + "'");
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_EQ(run.err.rfind("birdivane: cannot play this replay: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;

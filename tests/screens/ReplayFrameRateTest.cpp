@@ -4,6 +4,7 @@
 // agrees. The kept recording has balls knocking into each other and splashes, and each
 // recording's contacts and splashes come back alike.
 #include "ScreenDriver.hpp"
+#include "VerifyWithoutDisplay.hpp"
 
 #include "../course/FrameRateTable.hpp"
 
@@ -130,6 +131,8 @@ TEST(ReplayFrameRates, AMatchRecordedAtOneRatePlaysBackAlikeAtAnother)
         const auto record = NextMatch::getInstance().getLastRecord();
         ASSERT_TRUE(record);
         const std::vector<int> scores = gameplay()->getFinalScores();
+        const VerifyRun verified = verifyWithoutDisplay(*record);
+        EXPECT_EQ(verified.status, 0) << "played again without a display\n" << verified.out << verified.err;
 
         NextMatch::getInstance().setReplay(record);
         start(driver);

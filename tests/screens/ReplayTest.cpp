@@ -2,6 +2,7 @@
 // computers' hands and a pause all come back at their steps, and every state check of
 // the record agrees; nothing the players press during a replay reaches the balls.
 #include "ScreenDriver.hpp"
+#include "VerifyWithoutDisplay.hpp"
 
 #include "core/GameStateManager.hpp"
 #include "game/menu/MenuState.hpp"
@@ -99,6 +100,10 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     std::string refusal;
     ASSERT_TRUE(ReplayFile::load(shelf.latest().front().string(), fromFile, refusal)) << refusal;
     EXPECT_TRUE(fromFile == *record);
+    // Played again without a display, it agrees too.
+    const VerifyRun verified = verifyWithoutDisplay(fromFile);
+    EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+    EXPECT_NE(verified.out.find("checks agreed"), std::string::npos) << verified.out;
 
     // The victory screen's "Watch again" plays it.
     driver.frame();
@@ -118,7 +123,13 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
             break;
         }
     NextMatch::getInstance().setReplay(changed);
-    EXPECT_GE(watch(driver), 0);
+    const long changedAt = watch(driver);
+    EXPECT_GE(changedAt, 0);
+    const VerifyRun refuted = verifyWithoutDisplay(*changed);
+    EXPECT_EQ(refuted.status, 1) << refuted.out << refuted.err;
+    EXPECT_NE(refuted.out.find("another way than recorded at step " + std::to_string(changedAt)), std::string::npos)
+        << "both find the same first step that differs\n"
+        << refuted.out;
 }
 
 TEST(Replay, AVictoryScreenWithNoMatchBehindItOffersNothingToWatch)
@@ -155,6 +166,9 @@ TEST(Replay, ARecordOfAnotherVersionOrAChangedOrMissingCourseIsRefusedWithAWord)
         EXPECT_NE(gameplay()->getFailure().find(c.fault), std::string::npos) << gameplay()->getFailure();
         driver.frame();
         EXPECT_TRUE(driver.isCurrent("MenuState")) << "the menu tells it";
+        const VerifyRun verified = verifyWithoutDisplay(record);
+        EXPECT_EQ(verified.status, 1);
+        EXPECT_NE(verified.err.find(c.fault), std::string::npos) << "the verifier tells it too\n" << verified.err;
     }
 }
 
@@ -188,6 +202,13 @@ TEST(Replay, TheKeptRecordingOfFourComputersStillPlaysTheSame)
     for (const MatchRecord::Seat& seat : record.seats)
         recorded.push_back(seat.finalScore);
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+    const VerifyRun verified = verifyWithoutDisplay(record);
+    EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+    EXPECT_NE(verified.out.find("All 150 checks agreed."), std::string::npos) << verified.out;
+    for (const MatchRecord::Seat& seat : record.seats)
+        EXPECT_NE(verified.out.find(". " + seat.name + "  " + std::to_string(seat.finalScore) + "\n"), std::string::npos)
+            << "the standings give every seat's points\n"
+            << verified.out;
 }
 
 namespace
