@@ -13,22 +13,32 @@ namespace Birdivane
 {
 
 void ComputerSeats::start(const std::vector<std::shared_ptr<Player>>& players, const HandsMaker& makeHands,
-                          const FieldCopier& copyField, float stepLength, unsigned matchSeed)
+                          const FieldCopier& copyField, float stepLength, unsigned matchSeed,
+                          const std::function<bool(unsigned seat)>& here)
 {
     clear();
     for (std::size_t index = 0; index < players.size(); ++index)
     {
         const Player& player = *players[index];
-        if (!isComputer(player.seat) || !player.movement || !player.gameObject)
+        if (!isComputer(player.seat) || !player.movement ||
+            (here && !here(static_cast<unsigned>(player.movement->getPlayerIndex()))))
             continue;
-        const auto playerIndex = static_cast<unsigned>(player.movement->getPlayerIndex());
-        std::unique_ptr<SeatHands> hands =
-            makeHands ? makeHands(playerIndex) : std::make_unique<InputHands>(playerIndex);
-        computers.push_back(std::make_unique<ComputerPlayer>(static_cast<int>(index), skillOf(player.seat),
-                                                             std::move(hands), copyField(), stepLength,
-                                                             matchSeed * 7919u + playerIndex));
-        played.push_back(players[index]);
+        takeOver(players, index, player.seat, makeHands, copyField, stepLength, matchSeed);
     }
+}
+
+void ComputerSeats::takeOver(const std::vector<std::shared_ptr<Player>>& players, std::size_t index, SeatChoice skill,
+                             const HandsMaker& makeHands, const FieldCopier& copyField, float stepLength,
+                             unsigned matchSeed)
+{
+    const Player& player = *players[index];
+    if (!isComputer(skill) || !player.movement || !player.gameObject)
+        return;
+    const auto playerIndex = static_cast<unsigned>(player.movement->getPlayerIndex());
+    std::unique_ptr<SeatHands> hands = makeHands ? makeHands(playerIndex) : std::make_unique<InputHands>(playerIndex);
+    computers.push_back(std::make_unique<ComputerPlayer>(static_cast<int>(index), skillOf(skill), std::move(hands),
+                                                         copyField(), stepLength, matchSeed * 7919u + playerIndex));
+    played.push_back(players[index]);
 }
 
 void ComputerSeats::tick(const std::vector<std::shared_ptr<Player>>& players, const Quarnel::GameObject* goalZone)

@@ -3,6 +3,7 @@
 #include "game/computer/ComputerPlayer.hpp"
 #include "game/computer/FieldCopy.hpp"
 #include "game/computer/SeatHands.hpp"
+#include "game/setup/SeatChoice.hpp"
 
 #include <functional>
 #include <memory>
@@ -31,9 +32,16 @@ public:
 
     // A computer for every player whose seat a computer plays, with `matchSeed` making
     // its choices and unsteadiness; hands from `makeHands` (by default they hold the
-    // seat's actions on the game's input).
+    // seat's actions on the game's input). Only seats `here` names get one when it is
+    // given (online, another machine plays its own computers).
     void start(const std::vector<std::shared_ptr<Player>>& players, const HandsMaker& makeHands,
-               const FieldCopier& copyField, float stepLength, unsigned matchSeed);
+               const FieldCopier& copyField, float stepLength, unsigned matchSeed,
+               const std::function<bool(unsigned seat)>& here = {});
+
+    // A computer of `skill` takes over the player at `index` from the next tick (its
+    // machine left an online match).
+    void takeOver(const std::vector<std::shared_ptr<Player>>& players, std::size_t index, SeatChoice skill,
+                  const HandsMaker& makeHands, const FieldCopier& copyField, float stepLength, unsigned matchSeed);
 
     // One step: each computer sees its own ball, the scores and the goal zone.
     void tick(const std::vector<std::shared_ptr<Player>>& players, const Quarnel::GameObject* goalZone);

@@ -45,9 +45,16 @@ std::uint8_t SeatControls::bits(unsigned seat) const
 {
     if (script)
         return script(seat);
-    return static_cast<std::uint8_t>((isHeld("turn_left", seat) ? turnLeft : 0) |
-                                     (isHeld("turn_right", seat) ? turnRight : 0) |
-                                     (isHeld("shoot", seat) ? shoot : 0) | (letGoOfShoot(seat) ? shootLetGo : 0));
+    return inputBits(seat);
+}
+
+std::uint8_t SeatControls::inputBits(unsigned seat) const
+{
+    const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    return static_cast<std::uint8_t>((input.isActionDown("turn_left", seat) ? turnLeft : 0) |
+                                     (input.isActionDown("turn_right", seat) ? turnRight : 0) |
+                                     (input.isActionDown("shoot", seat) ? shoot : 0) |
+                                     (input.wasActionReleased("shoot", seat) ? shootLetGo : 0));
 }
 
 } // namespace Birdivane

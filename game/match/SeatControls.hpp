@@ -35,6 +35,10 @@ public:
     // All of a seat's bits at once.
     std::uint8_t bits(unsigned seat) const;
 
+    // A seat's bits as the input latch holds them, whoever answers (an online match
+    // sends these and plays what every machine sent).
+    std::uint8_t inputBits(unsigned seat) const;
+
     // From now on the script answers for every seat.
     void play(Script script) { this->script = std::move(script); }
 

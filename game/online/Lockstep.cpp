@@ -334,7 +334,7 @@ std::vector<Outgoing> Lockstep::takeOutgoing()
     const std::uint32_t through = covered[setup.machine];
     std::size_t next = 0;
     // Gathered a few steps at a time: every message costs its headers and an answer.
-    const bool gathered = through - sentThrough >= setup.sendEvery;
+    const bool gathered = through - sentThrough >= setup.sendEvery || finished;
     while (gathered && sentThrough < through && isPlaying(setup.machine))
     {
         NetMessage actions;

@@ -82,6 +82,10 @@ public:
     // At a joiner: the host left; the match ends.
     void hostGone();
 
+    // The match is over on this machine: every input it stamped goes with the next
+    // messages, gathered or not, so the others can run their last steps too.
+    void finish() { finished = true; }
+
     // The messages to send now: this machine's inputs since the last call (once they cover
     // sendEvery steps) and whatever else came up.
     std::vector<Outgoing> takeOutgoing();
@@ -96,6 +100,9 @@ public:
 
     // The steps between reading this machine's inputs and their taking effect.
     std::uint8_t getDelay() const { return setup.delay; }
+
+    // This machine's number (0: the host).
+    std::uint8_t getMachine() const { return setup.machine; }
 
     // The next step to run.
     std::uint32_t getNextStep() const { return nextStep; }
@@ -155,6 +162,7 @@ private:
     std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint64_t> theirSums;
 
     std::vector<Outgoing> outbox;
+    bool finished = false;
 };
 
 } // namespace Birdivane

@@ -102,6 +102,27 @@ bool OnlineSession::start(MatchRecord given)
     return true;
 }
 
+void OnlineSession::matchOver()
+{
+    if (phase != Phase::Playing || !lockstep)
+        return;
+    lockstep->finish();
+    sendOutgoing();
+    net.flush();
+    phase = Phase::Lobby;
+    if (!hosting)
+        return;
+    // Machines that left during the match free their seats for the rematch.
+    for (std::uint8_t machine = 1; machine < NetMessage::maxMachines; ++machine)
+    {
+        const bool linked = std::any_of(machineOf.begin(), machineOf.end(),
+                                        [machine](const auto& link) { return link.second == machine; });
+        if (!linked)
+            lobby->leave(machine);
+    }
+    sendLobbies();
+}
+
 void OnlineSession::poll(std::uint32_t waitMs)
 {
     std::vector<NetHost::Event> events;

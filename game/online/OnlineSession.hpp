@@ -86,6 +86,11 @@ public:
     // it once a frame, after the frame's steps.
     void poll(std::uint32_t waitMs);
 
+    // The match ran to its end on this machine: what it still owes the others is sent,
+    // and the session is back in its lobby, where the host may start a rematch with the
+    // machines still in (and a joiner waits for it).
+    void matchOver();
+
     // Leaves: tells the others and closes the links.
     void leave();
 

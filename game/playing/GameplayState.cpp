@@ -19,6 +19,7 @@
 #include "game/match/MatchChecksum.hpp"
 #include "game/match/Player.hpp"
 #include "game/match/SeatControls.hpp"
+#include "game/online/OnlineMatch.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/CalloutPainter.hpp"
 #include "game/playing/MatchEnd.hpp"
@@ -61,7 +62,7 @@ void GameplayState::init()
     pointer.start();
     viewer = ReplayViewer();
     if (buildMatch())
-        pausePanel.build({[this] { requestPause(); }, [this] { restartMatch(); },
+        pausePanel.build({[this] { requestPause(); }, online ? std::function<void()>() : [this] { restartMatch(); },
                           [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); }});
 }
 
@@ -77,6 +78,9 @@ bool GameplayState::buildMatch()
         return buildReplay(record);
     }
     replayed.reset();
+    const std::shared_ptr<OnlineSession>& session = OnlineMatch::getInstance().get();
+    if (session && session->getPhase() == OnlineSession::Phase::Playing && session->getLockstep())
+        return buildOnline(session);
     const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
     if (!buildField(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), matchSeed))
         return false;
@@ -117,6 +121,39 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
     RecordCursor* cursor = playback.get();
     SeatControls::getInstance().play([cursor](unsigned seat) { return cursor->seatBits(seat); });
     recorder.start(MatchRecord{});
+    return true;
+}
+
+bool GameplayState::buildOnline(const std::shared_ptr<OnlineSession>& session)
+{
+    const MatchRecord& header = session->getHeader();
+    const std::string folder = NextMatch::assetFolder;
+    MatchOptions options;
+    if (const std::string refusal = ReplayPlayable::check(header, folder, BIRDIVANE_VERSION, options); !refusal.empty())
+    {
+        refuse(refusal);
+        OnlineMatch::getInstance().drop();
+        return false;
+    }
+    const auto seed = static_cast<unsigned>(header.seed);
+    if (!buildField(folder, header.course, RecordedSeats::choices(header.seats), options, seed))
+    {
+        OnlineMatch::getInstance().drop();
+        return false;
+    }
+    online = session;
+    onlineBits = {};
+    stepsDue = 0;
+    unsentLetGo = 0;
+    recorder.start(header);
+    // A frame may run no agreed step or several, so the world steps with the match.
+    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(true);
+    SeatControls::getInstance().play([this](unsigned seat) { return seat < onlineBits.size() ? onlineBits[seat] : 0; });
+    // This machine's computers play its own seats; every other machine plays its own.
+    const Lockstep* lockstep = session->getLockstep();
+    computers.start(field.players, handsMaker, [this] { return copyField(); },
+                    Quarnel::Game::getInstance().getStepSettings().length, seed,
+                    [lockstep](unsigned seat) { return lockstep->ownerAt(seat, 0) == lockstep->getMachine(); });
     return true;
 }
 
@@ -193,6 +230,11 @@ void GameplayState::update(float deltaTime)
         watchReplay(deltaTime);
         return;
     }
+    if (online)
+    {
+        playOnline(deltaTime);
+        return;
+    }
 
     // The arrows, Enter and the pads work the pause panel only while it shows; in play
     // they are the players'.
@@ -227,14 +269,20 @@ void GameplayState::advanceMatch(float deltaTime)
     // The state is checked once a second of play: kept while recording, compared while
     // a replay plays.
     if (!playback)
-        listeners.second = [this](std::uint64_t checksum) { recorder.check(checksum); };
+        listeners.second = [this](std::uint64_t checksum) {
+            recorder.check(checksum);
+            stepChecksum = checksum;
+        };
     else
         listeners.played = [this] { compareReplay(); };
     if (steps.advance(deltaTime, listeners) != MatchSteps::Outcome::TimeUp)
         return;
     keepRecord();
-    // A replay's end shows how that match ended; it is no course of a tour.
-    if (playback)
+    // A replay's end shows how that match ended; it is no course of a tour, and neither
+    // is an online match.
+    if (online)
+        online->matchOver();
+    if (playback || online)
         MatchEnd::finishReplay(field.players, finalScores);
     else
         MatchEnd::finish(field.players);
@@ -247,6 +295,99 @@ void GameplayState::compareReplay()
         replayMismatch = static_cast<long>(playback->getStep());
         sf::err() << "replay: the match went another way than recorded at step " << replayMismatch << std::endl;
     }
+}
+
+void GameplayState::playOnline(float deltaTime)
+{
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    online->poll(0);
+    Lockstep* lockstep = online->getLockstep();
+    if (online->getPhase() != OnlineSession::Phase::Playing || !lockstep)
+    {
+        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason", online->getReason()));
+        return;
+    }
+    if (lockstep->getState() == Lockstep::State::Desynced)
+    {
+        // Never hidden: both machines stop, and each keeps its replay for a bug report.
+        keepRecord();
+        stopOnline(fillIn(tr("The machines disagreed at step {step}; the match stopped and its replay was kept."),
+                          "step", std::to_string(lockstep->getStopStep())));
+        return;
+    }
+    if (lockstep->getState() == Lockstep::State::Ended)
+    {
+        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason", lockstep->getEndReason()));
+        return;
+    }
+
+    // This machine's keys: a pause asked here pauses every machine; Escape leaves only this one.
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    pointer.step(deltaTime, phases.isPaused());
+    const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
+    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
+        Quarnel::PadBindings::getInstance().wasStartPressed(input))
+        requestPause();
+    if (input.wasKeyReleased(sf::Keyboard::Escape))
+    {
+        OnlineMatch::getInstance().drop();
+        states.setState("MenuState");
+        return;
+    }
+
+    // A step is due each step of the screen; a machine that fell behind catches up, at
+    // most as much as one frame may.
+    const int mostDue = Quarnel::Game::getInstance().getStepSettings().maxPerFrame;
+    stepsDue = std::min<std::uint32_t>(stepsDue + 1, static_cast<std::uint32_t>(mostDue));
+    std::array<std::uint8_t, MatchRecord::maxSeats> local{};
+    for (unsigned seat = 0; seat < local.size(); ++seat)
+    {
+        local[seat] = SeatControls::getInstance().inputBits(seat);
+        // A shot let go while no step could run still leaves with the next one.
+        unsentLetGo |= static_cast<std::uint8_t>((local[seat] & MatchRecord::shootLetGo) ? 1u << seat : 0u);
+        if (unsentLetGo & (1u << seat))
+            local[seat] |= MatchRecord::shootLetGo;
+    }
+    const StepFunction run = [this, deltaTime](const StepInput& step) { return runOnlineStep(step, deltaTime); };
+    while (stepsDue > 0 && online && states.getCurrentState() == this && lockstep->step(local, run))
+    {
+        --stepsDue;
+        unsentLetGo = 0;
+        for (std::uint8_t& bits : local)
+            bits &= static_cast<std::uint8_t>(~MatchRecord::shootLetGo);
+    }
+}
+
+std::optional<std::uint64_t> GameplayState::runOnlineStep(const StepInput& input, float deltaTime)
+{
+    onlineBits = input.bits;
+    // A machine gone: the host's computers play its seats from this step on.
+    if (input.newComputers != 0 && online->getLockstep()->getMachine() == 0)
+        for (std::size_t index = 0; index < field.players.size(); ++index)
+        {
+            const auto& movement = field.players[index]->movement;
+            if (movement && (input.newComputers & (1u << movement->getPlayerIndex())))
+                computers.takeOver(field.players, index, SeatChoice::ComputerNormal, handsMaker,
+                                   [this] { return copyField(); }, Quarnel::Game::getInstance().getStepSettings().length,
+                                   static_cast<unsigned>(online->getHeader().seed));
+        }
+    if (input.paused != phases.isPaused())
+    {
+        pauseMatch(input.paused);
+        pausePanel.show(input.paused);
+    }
+    stepChecksum.reset();
+    advanceMatch(deltaTime);
+    Quarnel::PhysicsManager::getInstance().step(deltaTime);
+    return stepChecksum;
+}
+
+void GameplayState::stopOnline(const std::string& notice)
+{
+    sf::err() << notice << std::endl;
+    NoticeBoard::getInstance().post(notice);
+    OnlineMatch::getInstance().drop();
+    Quarnel::GameStateManager::getInstance().setState("MenuState");
 }
 
 void GameplayState::watchReplay(float deltaTime)
@@ -364,6 +505,13 @@ void GameplayState::requestPause()
 {
     if (!failure.empty() || field.objects.empty())
         return;
+    // Online, the pause is every machine's: it comes with a step that all of them run.
+    if (online)
+    {
+        if (Lockstep* lockstep = online->getLockstep())
+            lockstep->requestPause(!phases.isPaused());
+        return;
+    }
     pauseMatch(!phases.isPaused());
     pausePanel.show(phases.isPaused());
 }
@@ -378,6 +526,9 @@ void GameplayState::pauseMatch(bool paused)
 
 void GameplayState::restartMatch()
 {
+    // An online match cannot start again on one machine: the pause panel offers no restart.
+    if (online)
+        return;
     exit();
     init();
 }
@@ -428,6 +579,11 @@ void GameplayState::exit()
         SeatControls::getInstance().stopPlaying();
         NextMatch::getInstance().setReplay(nullptr);
         playback.reset();
+    }
+    if (online)
+    {
+        SeatControls::getInstance().stopPlaying();
+        online.reset();
     }
     Quarnel::PhysicsManager::getInstance().setSteppedByScreen(false);
     pausePanel.clear();

@@ -9,6 +9,7 @@
 #include "game/match/MatchSounds.hpp"
 #include "game/match/MatchSteps.hpp"
 #include "game/match/PauseHold.hpp"
+#include "game/online/OnlineSession.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
 #include "game/playing/ReplayViewer.hpp"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,9 @@ public:
     // The checksum of the match's state as it stands (the one a record keeps).
     std::uint64_t getStateChecksum() const;
 
+    // Whether the screen plays an online match, every step agreed through its session.
+    bool isOnline() const { return static_cast<bool>(online); }
+
     // The first step at which a replay's state differed from the recorded one; -1 when
     // every check so far agreed (or no replay plays).
     long getReplayMismatch() const { return replayMismatch; }
@@ -163,6 +168,16 @@ private:
     // from the seed; false when the course is refused.
     bool buildField(const std::string& folder, const std::string& course, const SeatChoices& seats,
                     const MatchOptions& options, unsigned seed);
+    // Builds the online session's match: its header's course, seats, options and seed;
+    // every seat's controls answered by the lockstep.
+    bool buildOnline(const std::shared_ptr<OnlineSession>& session);
+    // An online match's step of the screen: the session's messages, this machine's keys
+    // (pause, leave), then as many agreed steps as are due and known.
+    void playOnline(float deltaTime);
+    // One step every machine runs alike; the state's checksum when the step took one.
+    std::optional<std::uint64_t> runOnlineStep(const StepInput& input, float deltaTime);
+    // Leaves an online match that cannot go on, telling the player why.
+    void stopOnline(const std::string& notice);
     // One step told to the recorder, or checked against the replay.
     void recordStep();
     // The finished match kept for watching again and on the shelf of replays.
@@ -217,6 +232,14 @@ private:
     std::unique_ptr<RecordCursor> playback;
     ReplayViewer viewer;
     long replayMismatch = -1;
+    // The online match's session, the bits its step plays for each seat, the steps due
+    // and not yet run, and this machine's let-go of a shot not yet handed to a step.
+    std::shared_ptr<OnlineSession> online;
+    std::array<std::uint8_t, MatchRecord::maxSeats> onlineBits{};
+    std::uint32_t stepsDue = 0;
+    std::uint8_t unsentLetGo = 0;
+    // The checksum the latest step took, if it took one.
+    std::optional<std::uint64_t> stepChecksum;
     std::vector<int> finalScores;
     Quarnel::DrawnLook drawnLook;
 };

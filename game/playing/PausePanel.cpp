@@ -16,7 +16,12 @@ void PausePanel::build(const Actions& actions)
 {
     group = panels.load(pauseFile, PanelStart::Hidden);
     panels.connectButton(pauseFile, "resumeButton", actions.resume);
-    panels.connectButton(pauseFile, "restartButton", actions.restart);
+    if (actions.restart)
+        panels.connectButton(pauseFile, "restartButton", actions.restart);
+    else if (group)
+        // A match that cannot start again here (online) offers no restart.
+        if (const auto restart = group->get("restartButton"))
+            restart->setVisible(false);
     panels.connectButton(pauseFile, "leaveButton", actions.leave);
 }
 

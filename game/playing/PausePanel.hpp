@@ -39,7 +39,7 @@ public:
     };
 
     // Builds the hidden panel; a pause file that cannot be read leaves it out (P still
-    // pauses and resumes).
+    // pauses and resumes). Without a restart action the Restart button is hidden.
     void build(const Actions& actions);
 
     // Starts the panel's keys and pads afresh (a new match).
