@@ -1,3 +1,5 @@
+#include "game/online/OnlineHeader.hpp"
+#include "game/online/OnlineMatch.hpp"
 #include "game/victory/VictoryState.hpp"
 
 #include "core/Game.hpp"
@@ -14,6 +16,7 @@
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -127,6 +130,9 @@ sf::FloatRect VictoryState::getTextArea() const
 
 void VictoryState::update(float deltaTime)
 {
+    followOnline();
+    if (Quarnel::GameStateManager::getInstance().getCurrentState() != this)
+        return;
     // Going back always leads to the menu, whatever the widget file holds; a pressed
     // button may have left the screen already.
     const NavigationOutcome outcome = navigation.step(deltaTime, MenuListening::Everything);
@@ -270,8 +276,42 @@ void VictoryState::playClickSound()
     playMenuClick();
 }
 
+void VictoryState::followOnline()
+{
+    const std::shared_ptr<OnlineSession> session = OnlineMatch::getInstance().get();
+    if (!session)
+        return;
+    session->poll(0);
+    // The host started the rematch: every machine goes to it.
+    if (session->getPhase() == OnlineSession::Phase::Playing)
+    {
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        return;
+    }
+    if (session->getPhase() == OnlineSession::Phase::Ended || session->getPhase() == OnlineSession::Phase::Refused)
+    {
+        const std::string notice = fillIn(tr("The online match ended: {reason}"), "reason", session->getReason());
+        OnlineMatch::getInstance().drop();
+        noticeBanner.setMessage(notice);
+        ++changes;
+    }
+}
+
 void VictoryState::startRematch()
 {
+    // Online, the host starts the rematch for every machine still in; a joiner waits for it.
+    if (const std::shared_ptr<OnlineSession> session = OnlineMatch::getInstance().get())
+    {
+        if (!session->isHosting())
+        {
+            noticeBanner.setMessage(tr("Waiting for the host to start the rematch"));
+            ++changes;
+            return;
+        }
+        if (session->start(OnlineHeader::make(session->getHeader().gameVersion)))
+            Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        return;
+    }
     // A tour is played again from its first course.
     NextMatch::getInstance().replayTour();
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
@@ -315,6 +355,8 @@ bool VictoryState::isOnLatestShelf(const std::filesystem::path& file)
 
 void VictoryState::returnToMenu()
 {
+    // Leaving for the menu leaves an online session too.
+    OnlineMatch::getInstance().drop();
     Quarnel::GameStateManager::getInstance().setState("MenuState");
 }
 

@@ -82,6 +82,8 @@ public:
     // Button handlers.
     void playClickSound();
     void startRematch();
+    // Online: follows the session (a rematch the host started, a session that ended).
+    void followOnline();
     // Plays the match just finished again from its record.
     void watchAgain();
     // Keeps the match's replay for good: it leaves the shelf of the latest matches.
