@@ -74,6 +74,23 @@ void Gui::updateHover(const Widget::Ptr& widget)
         widget->mouseEntered();
 }
 
+// The focused widget, which is told so (a field shows its caret) while the one told
+// before is told it no longer is.
+Widget::Ptr Gui::markFocus()
+{
+    const Widget::Ptr focused = m_focus.current(*m_root);
+    const Widget::Ptr marked = m_marked.lock();
+    if (marked != focused)
+    {
+        if (marked)
+            marked->m_focused = false;
+        if (focused)
+            focused->m_focused = true;
+        m_marked = focused;
+    }
+    return focused;
+}
+
 void Gui::cancelPress()
 {
     const Widget::Ptr pressed = m_pressed.lock();
@@ -141,6 +158,13 @@ bool Gui::handleEvent(const sf::Event& event)
     case sf::Event::MouseLeft:
         updateHover(nullptr);
         return false;
+    case sf::Event::TextEntered:
+    case sf::Event::KeyPressed:
+    {
+        // Held while it works: a field's handlers may change the panel.
+        const Widget::Ptr focused = markFocus();
+        return focused && focused->takeTypingEvent(event);
+    }
     case sf::Event::LostFocus:
         // The release may never arrive; a held slider must not stay held.
         cancelPress();
@@ -158,10 +182,10 @@ void Gui::draw()
     getFont();
     const sf::View screenView = m_target->getView();
     m_target->setView(getView());
+    const Widget::Ptr focused = markFocus();
     static_cast<Widget&>(*m_root).draw(*m_target, sf::RenderStates::Default);
-    if (m_focusRingShown)
-        if (const Widget::Ptr focused = m_focus.current(*m_root))
-            FocusOutline::draw(*m_target, sf::RenderStates::Default, *focused);
+    if (m_focusRingShown && focused)
+        FocusOutline::draw(*m_target, sf::RenderStates::Default, *focused);
     m_target->setView(screenView);
 }
 

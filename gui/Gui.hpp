@@ -46,8 +46,9 @@ public:
     sf::View getView() const;
 
     // Passes a window event to the widgets. Mouse positions are window pixels, mapped
-    // through the view. Returns true when a widget used the event
-    // (the mouse was over one, or one holds the press), so the game can ignore it.
+    // through the view; typing (TextEntered, keys pressed) goes to the focused widget.
+    // Returns true when a widget used the event (the mouse was over one, one holds the
+    // press, or the focused one took the typing), so the game can ignore it.
     bool handleEvent(const sf::Event& event);
 
     // Draws every visible widget through the view, then the ring around the focused
@@ -122,6 +123,7 @@ private:
     bool mouseReleased(sf::Vector2f position);
     bool mouseMoved(sf::Vector2f position);
     void cancelPress();
+    Widget::Ptr markFocus();
 
     sf::RenderTarget* m_target = nullptr;
     Group::Ptr m_root;
@@ -129,6 +131,7 @@ private:
     bool m_focusRingShown = false;
     std::weak_ptr<Widget> m_hovered;
     std::weak_ptr<Widget> m_pressed;
+    std::weak_ptr<Widget> m_marked;
     bool m_fontChosen = false;
     bool m_hasView = false;
     sf::View m_view;

@@ -96,6 +96,11 @@ bool Widget::takeFocusKey(FocusKey)
     return false;
 }
 
+bool Widget::takeTypingEvent(const sf::Event&)
+{
+    return false;
+}
+
 sf::FloatRect Widget::getFocusArea() const
 {
     const sf::Vector2f size = getSize();

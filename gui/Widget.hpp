@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Window/Event.hpp>
 
 #include <memory>
 #include <string>
@@ -111,6 +112,13 @@ public:
     // moves on instead.
     virtual bool takeFocusKey(FocusKey key);
 
+    // Takes a typing event (TextEntered, a key pressed) while the widget has the focus;
+    // false when it has no use for it. Only fields that are typed in take any.
+    virtual bool takeTypingEvent(const sf::Event& event);
+
+    // Whether the widget had the focus when its GUI last drew or took an event.
+    bool hasFocus() const { return m_focused; }
+
     // The part of the widget's own coordinates the focus ring goes around: its size,
     // and whatever of it reaches past (a slider's thumb).
     virtual sf::FloatRect getFocusArea() const;
@@ -157,6 +165,7 @@ protected:
 
     bool m_mouseDown = false;
     bool m_hovered = false;
+    bool m_focused = false;
 
 private:
     sf::Vector2f getParentSize() const;

@@ -6,6 +6,7 @@
 #include "gui/Panel.hpp"
 #include "gui/Picture.hpp"
 #include "gui/Slider.hpp"
+#include "gui/TextField.hpp"
 #include "gui/WidgetFileError.hpp"
 #include "gui/WidgetFileParser.hpp"
 
@@ -178,6 +179,8 @@ Widget::Ptr WidgetFileLoader::buildWidget(const WidgetFileNode& node)
         widget = Button::create();
     else if (node.type == "Slider")
         widget = Slider::create();
+    else if (node.type == "TextField")
+        widget = TextField::create();
     else if (node.type == "Label")
         widget = Label::create();
     else if (node.type == "Picture")
@@ -293,6 +296,7 @@ void WidgetFileLoader::applyProperty(Widget& widget, const Property& property)
     const std::string& key = property.key;
     auto* button = dynamic_cast<Button*>(&widget);
     auto* label = dynamic_cast<Label*>(&widget);
+    auto* field = dynamic_cast<TextField*>(&widget);
 
     if (key == "Position")
         widget.setPosition(toLayout2d(property, "(x, y)"));
@@ -313,6 +317,17 @@ void WidgetFileLoader::applyProperty(Widget& widget, const Property& property)
         button->setTextSize(toTextSize(property));
     else if (key == "TextSize" && label)
         label->setTextSize(toTextSize(property));
+    else if (key == "TextSize" && field)
+        field->setTextSize(toTextSize(property));
+    else if (key == "MaximumLength" && field)
+    {
+        const float number = toNumber(property);
+        if (number < 1.f || number > 1000.f || number != std::floor(number))
+            fail(property.line, "expected a whole number from 1 to 1000 for 'MaximumLength'");
+        field->setMaximumLength(static_cast<std::size_t>(number));
+    }
+    else if (key == "Text" && field)
+        field->setText(toText(property));
     else if (key == "HorizontalAlignment" && label)
     {
         const std::string word = toWord(property, {"Left", "Center", "Right"});

@@ -15,7 +15,7 @@ namespace
 // Deep enough for any real panel, shallow enough that recursion can never exhaust the stack.
 constexpr int maximumDepth = 32;
 
-constexpr std::array<std::string_view, 7> blockTypes = {"Button", "Slider", "Label", "Picture", "Panel", "Group", "Renderer"};
+constexpr std::array<std::string_view, 8> blockTypes = {"Button", "Slider", "TextField", "Label", "Picture", "Panel", "Group", "Renderer"};
 
 bool isIdentifierStart(char c)
 {
@@ -214,7 +214,7 @@ WidgetFileNode WidgetFileParser::parseBlock(const std::string& type, int line, i
     if (depth > maximumDepth)
         fail(line, "blocks are nested too deeply");
     if (std::find(blockTypes.begin(), blockTypes.end(), type) == blockTypes.end())
-        fail(line, "unknown widget type '" + type + "' (expected Button, Slider, Label, Picture, Panel, Group or Renderer)");
+        fail(line, "unknown widget type '" + type + "' (expected Button, Slider, TextField, Label, Picture, Panel, Group or Renderer)");
 
     WidgetFileNode node;
     node.type = type;

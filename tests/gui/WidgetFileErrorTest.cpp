@@ -44,7 +44,7 @@ const BadFile badFiles[] = {
     {"Button.b { Size = (1, 2; }", 1, "expected ',' or ')' in the list of 'Size' opened on line 1"},
     {"Button.b { Size = (); }", 1, "expected a value for 'Size', found ')'"},
     // Kinds and structure
-    {"Buton.b { }", 1, "unknown widget type 'Buton' (expected Button, Slider, Label, Picture, Panel, Group or Renderer)"},
+    {"Buton.b { }", 1, "unknown widget type 'Buton' (expected Button, Slider, TextField, Label, Picture, Panel, Group or Renderer)"},
     {"Button.b {\n  Label.inside { }\n}", 2, "a Button cannot hold other widgets ('Label.inside')"},
     {"Button.a { }\nPanel.p { Button.a { } }", 2, "widget name 'a' is used twice (first on line 1)"},
     {"Renderer { TextColor = red; }", 1, "a shared renderer needs an id, as in 'Renderer.1 { ... }'"},
@@ -66,6 +66,8 @@ const BadFile badFiles[] = {
     {"Slider.s { Value = 50%; }", 1, "expected a number for 'Value', found 50%"},
     {"Slider.s { Minimum = 10; Maximum = 5; }", 1, "'Maximum' is below 'Minimum'"},
     {"Slider.s { Step = -1; }", 1, "expected a step of 0 or more for 'Step'"},
+    {"TextField.t { MaximumLength = 0; }", 1, "expected a whole number from 1 to 1000 for 'MaximumLength'"},
+    {"TextField.t { MaximumLength = 2.5; }", 1, "expected a whole number from 1 to 1000 for 'MaximumLength'"},
     {"Button.b { TextSize = 0; }", 1, "expected a whole number from 1 to 512 for 'TextSize', found 0"},
     {"Button.b { TextSize = 12.5; }", 1, "expected a whole number from 1 to 512 for 'TextSize'"},
     {"Button.b { Position = (1, 2, 3); }", 1, "expected (x, y) for 'Position', found (1, 2, 3)"},

@@ -7,6 +7,7 @@
 #include "gui/Panel.hpp"
 #include "gui/Picture.hpp"
 #include "gui/Slider.hpp"
+#include "gui/TextField.hpp"
 #include "gui/WidgetFileError.hpp"
 
 #include <SFML/Graphics/Text.hpp>
@@ -40,6 +41,16 @@ const GoodFile goodFiles[] = {
          EXPECT_EQ(button->getTextSize(), 40u);
          EXPECT_EQ(button->getPosition(), sf::Vector2f(810, 400));
          EXPECT_EQ(button->getSize(), sf::Vector2f(300, 80));
+     }},
+    {"a text field with its length, starting text cut to it, and text size",
+     R"(TextField.address { Size = (400, 50); MaximumLength = 5; Text = "localhost"; TextSize = 30; })",
+     [](bgui::Group& g) {
+         auto field = g.get<bgui::TextField>("address");
+         ASSERT_TRUE(field);
+         EXPECT_EQ(field->getMaximumLength(), 5u);
+         EXPECT_EQ(field->getText(), "local");
+         EXPECT_EQ(field->getTextSize(), 30u);
+         EXPECT_TRUE(field->isFocusable());
      }},
     {"percentages and sums resolve against the parent (1000 x 500 here)",
      R"(Label.l { Position = (50% - 150, 10%); Size = (100% - 20, 25% + 5); })",
