@@ -5,6 +5,7 @@
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/RecentHosts.hpp"
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
@@ -293,6 +294,18 @@ Quarnel::Setting languageSetting()
             [] { return std::string(Language::settingName(Language::chosen())); }};
 }
 
+// One of the hosts joined last ("" for none), most recent first: online.host1 to online.host5.
+Quarnel::Setting recentHostSetting(std::size_t place)
+{
+    return {"online.host" + std::to_string(place + 1),
+            [place](const std::string& value) -> std::string {
+                if (!RecentHosts::getInstance().setPlace(place, value))
+                    return tr("must be empty or a host:port such as 192.168.1.20:47113");
+                return "";
+            },
+            [place] { return RecentHosts::getInstance().getPlace(place); }};
+}
+
 } // namespace
 
 std::vector<Quarnel::Setting> SavedSettings::table()
@@ -320,6 +333,8 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(calloutsSetting());
     settings.push_back(textSizeSetting());
     settings.push_back(languageSetting());
+    for (std::size_t place = 0; place < RecentHosts::kept; ++place)
+        settings.push_back(recentHostSetting(place));
     return settings;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/RecentHosts.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "tests/support/ErrorCapture.hpp"
@@ -87,6 +88,7 @@ void putDefaultsBack()
     Quarnel::PadBindings::getInstance().setDefaults();
     Birdivane::NextMatch::getInstance().setOptions(Birdivane::MatchOptions());
     Birdivane::ReadingAids::current() = Birdivane::ReadingAids();
+    Birdivane::RecentHosts::getInstance().clear();
 }
 
 std::string readFile(const fs::path& file)
@@ -225,6 +227,32 @@ TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
         next.load();
         EXPECT_EQ(playing->getCourseChoice(), choice) << readFile(settingsPath());
     }
+}
+
+TEST_F(Settings, TheHostsJoinedLastSurviveASaveAndAFreshStartMostRecentFirst)
+{
+    Birdivane::RecentHosts& hosts = Birdivane::RecentHosts::getInstance();
+    SettingsFile first = file();
+    first.load();
+    for (const char* joined : {"a.example:1", "192.168.1.20:47113", "b:2", "c:3", "d:4", "e:5", "b:2"})
+        hosts.remember(joined);
+    first.saveIfChanged();
+    hosts.clear();
+    SettingsFile next = file();
+    next.load();
+    const std::vector<std::string> expected = {"b:2", "e:5", "d:4", "c:3", "192.168.1.20:47113"};
+    EXPECT_EQ(hosts.getHosts(), expected) << readFile(settingsPath());
+
+    // Fewer than five leave the rest of the lines empty, which read back as none.
+    hosts.clear();
+    hosts.remember("only.one:9");
+    next.saveIfChanged();
+    hosts.clear();
+    ErrorCapture errors;
+    SettingsFile third = file();
+    third.load();
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_EQ(hosts.getHosts(), std::vector<std::string>{"only.one:9"}) << readFile(settingsPath());
 }
 
 TEST_F(Settings, TheMatchOptionsSurviveASaveAndAFreshStart)
@@ -388,6 +416,12 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          [] { return Birdivane::NextMatch::getInstance().getOptions().hazardSpeed == Birdivane::HazardSpeed::Normal; }},
         {"balls neither knocking nor passing", "match.balls = true\n", "match.balls must be knock or pass", 1,
          [] { return Birdivane::NextMatch::getInstance().getOptions().ballsCollide; }},
+        {"a remembered host without a port", "online.host1 = a:1\nonline.host2 = 10.0.0.1\n",
+         "online.host2 must be empty or a host:port", 2,
+         [] { return Birdivane::RecentHosts::getInstance().getHosts() == std::vector<std::string>{"a:1"}; }},
+        {"a remembered host with a port past 65535", "online.host5 = lan-box:70000\n",
+         "online.host5 must be empty or a host:port", 1,
+         [] { return Birdivane::RecentHosts::getInstance().getHosts().empty(); }},
         {"a hostile line far too long", "volume.master = 20\n" + std::string(60000, 'x') + "\n",
          "expected \"name = value\", found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"", 2, masterIs(20.f)},
     };
