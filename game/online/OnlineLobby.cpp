@@ -107,4 +107,26 @@ NetMessage OnlineLobby::lobbyFor(std::uint8_t machine) const
     return lobby;
 }
 
+bool OnlineLobby::moveSeat(std::uint8_t seat, std::uint8_t machine)
+{
+    if (running || seat >= seats.size())
+        return false;
+    if (machine == NetMessage::noOwner)
+    {
+        owners[seat] = NetMessage::noOwner;
+        seats[seat] = MatchRecord::Seat{};
+        seats[seat].kind = MatchRecord::Seat::Kind::Off;
+        return true;
+    }
+    if (machine >= NetMessage::maxMachines || !(machines & (1u << machine)))
+        return false;
+    if (seats[seat].kind == MatchRecord::Seat::Kind::Off)
+    {
+        seats[seat] = MatchRecord::Seat{};
+        seats[seat].kind = MatchRecord::Seat::Kind::Person;
+    }
+    owners[seat] = machine;
+    return true;
+}
+
 } // namespace Birdivane

@@ -493,4 +493,30 @@ void OnlineSession::sendOutgoing()
         net.send(packet.first, packet.second);
 }
 
+bool OnlineSession::moveSeat(std::uint8_t seat, std::uint8_t machine)
+{
+    if (!hosting || phase != Phase::Lobby || !lobby->moveSeat(seat, machine))
+        return false;
+    sendLobbies();
+    return true;
+}
+
+std::uint8_t OnlineSession::getMachines() const
+{
+    if (hosting && lobby)
+        return lobby->getMachines();
+    if (phase == Phase::Connecting || phase == Phase::Refused)
+        return 0;
+    std::uint8_t machines = static_cast<std::uint8_t>(1u | (1u << (lobbyView.machine % NetMessage::maxMachines)));
+    for (std::uint8_t owner : lobbyView.owners)
+        if (owner < NetMessage::maxMachines)
+            machines |= static_cast<std::uint8_t>(1u << owner);
+    return machines;
+}
+
+std::string OnlineSession::nameOf(std::uint8_t machine) const
+{
+    return hosting && lobby ? lobby->nameOf(machine) : std::string();
+}
+
 } // namespace Birdivane

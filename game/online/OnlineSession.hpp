@@ -127,6 +127,21 @@ public:
     // The transport, for its port and byte counts.
     const NetHost& getNet() const { return net; }
 
+    // The host, in the lobby: moves a seat to a machine that is in, or frees it
+    // (NetMessage::noOwner), and tells every joiner; false when it cannot (see
+    // OnlineLobby::moveSeat).
+    bool moveSeat(std::uint8_t seat, std::uint8_t machine);
+
+    // The machines in, a bit each: as the host keeps them, or as a joiner sees them in
+    // its lobby (the host, itself and every machine owning a seat).
+    std::uint8_t getMachines() const;
+
+    // A machine's player name as the host knows it; "" on a joiner, which is not told.
+    std::string nameOf(std::uint8_t machine) const;
+
+    // Whether this machine hosts.
+    bool isHosting() const { return hosting; }
+
 private:
     void handle(const NetHost::Event& event);
     void handleMessage(std::uint32_t link, const NetMessage& message);

@@ -231,6 +231,47 @@ TEST(OnlineSession, ASeatTwoMachinesClaimGoesToTheFirstAndTheOtherIsTold)
     EXPECT_EQ(second.getLobby().seats[2].name, "Bo3");
 }
 
+TEST(OnlineSession, TheHostMovesAndFreesSeatsAndEveryJoinerSeesIt)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    OnlineSession& joiner = party.join(settingsOf("Bo", {1}));
+    ASSERT_EQ(joiner.getPhase(), Phase::Lobby);
+    EXPECT_EQ(party.host.nameOf(1), "Bo");
+    EXPECT_EQ(party.host.getMachines(), 0b11);
+    EXPECT_EQ(joiner.getMachines(), 0b11);
+    EXPECT_EQ(joiner.nameOf(0), "") << "a joiner is not told names";
+
+    struct Move
+    {
+        std::uint8_t seat;
+        std::uint8_t machine;
+        bool moved;
+        std::array<std::uint8_t, 4> owners; // after the move
+        Seat::Kind kind;                    // of the seat moved, after the move
+    };
+    constexpr std::uint8_t nobody = NetMessage::noOwner;
+    const Move moves[] = {
+        {0, 1, true, {1, 1, nobody, nobody}, Seat::Kind::Person}, // keeps its player
+        {3, 0, true, {1, 1, nobody, 0}, Seat::Kind::Person},      // an off seat comes as a person's
+        {1, nobody, true, {1, nobody, nobody, 0}, Seat::Kind::Off},
+        {2, 2, false, {1, nobody, nobody, 0}, Seat::Kind::Off}, // machine 2 is not in
+        {4, 0, false, {1, nobody, nobody, 0}, Seat::Kind::Off}, // no fifth seat (the kind is seat 2's)
+    };
+    for (const Move& move : moves)
+    {
+        SCOPED_TRACE(std::to_string(move.seat) + " to " + std::to_string(move.machine));
+        EXPECT_EQ(party.host.moveSeat(move.seat, move.machine), move.moved);
+        ASSERT_TRUE(pollUntil(party.all(), [&] { return joiner.getLobby().owners == move.owners; }));
+        EXPECT_EQ(party.host.getLobby().owners, move.owners);
+        EXPECT_EQ(joiner.getLobby().seats[move.seat < 4 ? move.seat : 2].kind, move.kind);
+    }
+    EXPECT_FALSE(joiner.moveSeat(0, 0)) << "only the host assigns seats";
+    party.start();
+    EXPECT_FALSE(party.host.moveSeat(0, 0)) << "nor once the match runs";
+    EXPECT_EQ(party.host.getHeader().seats[3].kind, Seat::Kind::Person);
+}
+
 TEST(OnlineSession, MachinesPlayTheSameMatchDirectlyAndThroughABadNetwork)
 {
     struct Case
