@@ -55,6 +55,13 @@ void TextField::changed()
 
 bool TextField::takeFocusKey(FocusKey key)
 {
+    if (key == FocusKey::Press)
+    {
+        // Held while the handlers run: one of them may remove the field.
+        const auto self = weak_from_this().lock();
+        onSubmit.emit();
+        return true;
+    }
     if (key == FocusKey::Left && m_caret > 0)
     {
         --m_caret;

@@ -54,11 +54,15 @@ public:
     // Handlers called whenever the text changes, by typing or by code.
     Signal onTextChange;
 
+    // Handlers called when the field is pressed by the keys or a pad (Enter: the typing
+    // is done).
+    Signal onSubmit;
+
     // Fields take the focus.
     bool isFocusable() const override { return true; }
 
     // Left and Right move the caret (false at either end, so the focus moves on from
-    // there); Up, Down and Press are left to the focus.
+    // there); Press fires onSubmit; Up and Down are left to the focus.
     bool takeFocusKey(FocusKey key) override;
 
     // Takes typing while it has the focus: TextEntered characters, and Backspace,

@@ -1,6 +1,6 @@
 // Typing into a text field: printable characters at the caret, Backspace, Delete, Home
-// and End, the arrows as focus keys that fall through to the focus at either end, the
-// maximum length, typing that goes only to the focused field, and the caret drawn only
+// and End, the arrows as focus keys that fall through to the focus at either end, a press
+// that submits, the maximum length, typing that goes only to the focused field, and the caret drawn only
 // while the field has the focus.
 
 #include "DisplayConnection.hpp"
@@ -167,6 +167,17 @@ TEST_F(TextFieldTyping, TheArrowsMoveTheCaretThenTheFocusAtEitherEnd)
     EXPECT_EQ(gui.getFocusedWidget(), field);
     EXPECT_TRUE(gui.handleFocusKey(FocusKey::Right)) << "from the end, Right moves on to the button";
     EXPECT_EQ(gui.getFocusedWidget(), button);
+}
+
+TEST_F(TextFieldTyping, APressSubmitsTheFieldAndChangesNothing)
+{
+    field->setText("a:1");
+    int submitted = 0;
+    field->onSubmit.connect([&] { ++submitted; });
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Press));
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(text(), "a:1");
+    EXPECT_EQ(gui.getFocusedWidget(), field);
 }
 
 TEST_F(TextFieldTyping, OnlyTheFocusedFieldTakesTyping)
