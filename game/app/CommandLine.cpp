@@ -1,6 +1,9 @@
 #include "game/app/CommandLine.hpp"
 
 #include "game/app/BuildVersion.hpp"
+#include "game/online/HostAddress.hpp"
+#include "game/online/OnlineSession.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +19,66 @@ namespace
 constexpr const char* about = N_("Birdivane: a golf party game for one to four players on one screen.");
 // The status of a command line the game does not understand.
 constexpr int wrongCommandLine = 2;
+
+// A port as the command line gives one: plain digits, 1 to 65535.
+std::string checkPort(const std::string& text)
+{
+    HostAddress address;
+    if (!HostAddress::read("port:" + text, address))
+        return fillIn(tr("PORT must be a number from 1 to 65535, not \"{text}\""), "text", text);
+    return "";
+}
+
+// Online play's options: hosting on a port or joining a host, and an automatic start.
+void describeOnline(CLI::App& app, StartOptions& options)
+{
+    CLI::Option* host =
+        app.add_option_function<std::vector<std::string>>(
+               "--host",
+               [&options](const std::vector<std::string>& given) {
+                   options.host = true;
+                   HostAddress address;
+                   options.hostPort = !given.empty() && HostAddress::read("port:" + given.front(), address)
+                                          ? address.port
+                                          : OnlineSession::defaultPort;
+               },
+               fillIn(tr("Host an online match at once, on PORT ({port} when none is given)"), "port",
+                      std::to_string(OnlineSession::defaultPort)))
+            ->expected(0, 1)
+            ->type_name("[PORT]")
+            ->check(checkPort)
+            ->excludes("--course")
+            ->excludes("--replay");
+    app.add_option_function<std::string>(
+           "--join",
+           [&options](const std::string& given) { options.join = given; },
+           tr("Join the online match hosted at HOST:PORT at once"))
+        ->type_name("HOST:PORT")
+        ->check(
+            [](const std::string& text) {
+                HostAddress address;
+                return HostAddress::read(text, address)
+                           ? std::string()
+                           : fillIn(tr("HOST:PORT must be a host and a port, such as 192.168.1.20:47113, not "
+                                       "\"{text}\""),
+                                    "text", text);
+            },
+            "")
+        ->excludes(host)
+        ->excludes("--course")
+        ->excludes("--replay");
+    app.add_option("--autostart", options.autostart,
+                   tr("Hosting, start the match on the saved course as soon as N machines are in (1 to 4)"))
+        ->type_name("N")
+        ->check(
+            [](const std::string& text) {
+                return text == "1" || text == "2" || text == "3" || text == "4"
+                           ? std::string()
+                           : fillIn(tr("N must be a number from 1 to 4, not \"{text}\""), "text", text);
+            },
+            "")
+        ->needs(host);
+}
 
 // Every option the game knows; one more is one more call here and a field in StartOptions.
 void describe(CLI::App& app, StartOptions& options)
@@ -42,6 +105,7 @@ void describe(CLI::App& app, StartOptions& options)
         ->type_name("FILE")
         ->excludes("--course")
         ->excludes("--replay");
+    describeOnline(app, options);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Birdivane
@@ -23,6 +24,13 @@ struct StartOptions
     // A replay file to play again without a window and check (--verify-replay), as
     // given; "" for none.
     std::string verifyReplay;
+    // Online play at once: host on a port (--host [PORT]), or join "host:port" (--join),
+    // and, hosting, start as soon as this many machines are in (--autostart N; 0: the
+    // player starts).
+    bool host = false;
+    std::uint16_t hostPort = 0;
+    std::string join;
+    int autostart = 0;
 };
 
 // The game's command line. Reading it needs no display, so --help, --version and a wrong

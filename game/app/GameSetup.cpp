@@ -18,6 +18,7 @@
 #include "game/menu/MenuState.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/GameplayState.hpp"
+#include "game/online/OnlineRequest.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -148,6 +149,23 @@ void holdWindowMode(StartOptions::WindowMode mode, Quarnel::SettingsFile& settin
         settings.holdForThisRun("fullscreen", mode == StartOptions::WindowMode::Fullscreen ? "true" : "false");
 }
 
+// Online play asked for on the command line: the menu hosts or joins as it opens.
+void askForOnlinePlay(const StartOptions& options)
+{
+    OnlineRequest& request = OnlineRequest::pending();
+    if (options.host)
+    {
+        request.mode = OnlineRequest::Mode::Host;
+        request.port = options.hostPort;
+        request.autostart = options.autostart;
+    }
+    else if (!options.join.empty())
+    {
+        request.mode = OnlineRequest::Mode::Join;
+        request.address = options.join;
+    }
+}
+
 } // namespace
 
 int playGame(int argc, const char* const* argv)
@@ -192,6 +210,7 @@ int playGame(int argc, const char* const* argv)
     Quarnel::SettingsFile settings(Quarnel::SettingsFolder::find(), SavedSettings::table(), SavedSettings::rules());
     settings.load();
     holdWindowMode(options.windowMode, settings);
+    askForOnlinePlay(options);
     installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();

@@ -14,7 +14,10 @@ enum MenuPanel : int
     Replays = 5,
     // The match options, opened from the play panel (and going back to it).
     MatchRules = 6,
-    HowToPlay = 7
+    HowToPlay = 7,
+    // Online play, opened from the play panel (and going back to it).
+    HostOnline = 8,
+    JoinOnline = 9
 };
 
 } // namespace Birdivane

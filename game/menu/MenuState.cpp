@@ -8,6 +8,7 @@
 #include "engine/RenderManager.hpp"
 #include "game/menu/MenuBackdrop.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
+#include "game/online/OnlineRequest.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/settings/KeyNames.hpp"
 #include "game/replay/ReplayShelf.hpp"
@@ -52,6 +53,16 @@ void MenuState::init()
     buildPanels();
     startMenuSounds();
     navigation.start();
+    takeOnlineRequest();
+}
+
+void MenuState::takeOnlineRequest()
+{
+    const OnlineRequest request = OnlineRequest::pending().take();
+    if (request.mode == OnlineRequest::Mode::Host)
+        showHostOnline(request.port, request.autostart);
+    else if (request.mode == OnlineRequest::Mode::Join)
+        showJoinOnline(request.address);
 }
 
 void MenuState::buildPanels()
@@ -72,7 +83,10 @@ void MenuState::buildPanels()
                            [this] { returnToMainMenu(); }});
     playPanel.build(panels, courses,
                     {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
-                     [this] { showMatchOptions(); }});
+                     [this] { showMatchOptions(); }, [this] { showHostOnline(OnlineSession::defaultPort); },
+                     [this] { showJoinOnline(); }});
+    hostPanel.build(panels, courses, [this] { leaveOnline(); });
+    joinPanel.build(panels, courses, [this] { leaveOnline(); });
     matchOptions.build(panels, [this] { showPlayerSelect(); });
     howToPlay.build(panels, [this] { returnToMainMenu(); });
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
@@ -128,11 +142,24 @@ void MenuState::update(float deltaTime)
     }
     if (outcome == NavigationOutcome::Pressed)
         return;
-    // The match options go back to the play panel they were opened from.
+    // The match options go back to the play panel they were opened from, and so do the
+    // online panels, leaving their session.
     if (outcome == NavigationOutcome::Back && activePanel == MatchRules)
     {
         showPlayerSelect();
         return;
+    }
+    if (outcome == NavigationOutcome::Back && (activePanel == HostOnline || activePanel == JoinOnline))
+    {
+        leaveOnline();
+        return;
+    }
+    // A session polled every frame; a match it starts leaves the menu.
+    if (pollOnline())
+    {
+        ++changes;
+        if (Quarnel::GameStateManager::getInstance().getCurrentState() != this)
+            return;
     }
     if (outcome == NavigationOutcome::Back && activePanel != MainMenu)
     {
@@ -235,7 +262,8 @@ void MenuState::setAllPanelsHidden()
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
                                                     &credits.getGroup(), &playPanel.getGroup(),
                                                     &matchOptions.getGroup(), &replays.getGroup(),
-                                                    &howToPlay.getGroup()};
+                                                    &howToPlay.getGroup(), &hostPanel.getGroup(),
+                                                    &joinPanel.getGroup()};
     for (const auto* group : groups)
         if (*group)
             (*group)->setVisible(false);
@@ -258,6 +286,41 @@ void MenuState::showPlayerSelect()
 {
     playPanel.showSeats();
     openPanel(playPanel.getGroup(), PlayPanel::widgetFile, PlayerSelect);
+}
+
+bool MenuState::pollOnline()
+{
+    if (activePanel == HostOnline)
+        return hostPanel.poll();
+    if (activePanel == JoinOnline)
+        return joinPanel.poll();
+    return false;
+}
+
+void MenuState::showHostOnline(std::uint16_t port, int autostart)
+{
+    joinPanel.leave();
+    openPanel(hostPanel.getGroup(), HostPanel::widgetFile, HostOnline);
+    if (activePanel == HostOnline)
+        hostPanel.open(port, autostart);
+}
+
+void MenuState::showJoinOnline(const std::string& address)
+{
+    hostPanel.leave();
+    openPanel(joinPanel.getGroup(), JoinPanel::widgetFile, JoinOnline);
+    if (activePanel != JoinOnline)
+        return;
+    joinPanel.open();
+    if (!address.empty())
+        joinPanel.join(address);
+}
+
+void MenuState::leaveOnline()
+{
+    hostPanel.leave();
+    joinPanel.leave();
+    showPlayerSelect();
 }
 
 void MenuState::showReplays()

@@ -6,7 +6,9 @@
 #include "game/courses/CourseCatalog.hpp"
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
+#include "game/menu/HostPanel.hpp"
 #include "game/menu/HowToPlayPanel.hpp"
+#include "game/menu/JoinPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
 #include "game/menu/MatchOptionsPanel.hpp"
 #include "game/menu/MenuPanel.hpp"
@@ -101,6 +103,13 @@ public:
     static void watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file);
     void showMatchOptions();
     void showHowToPlay() { openPanel(howToPlay.getGroup(), HowToPlayPanel::widgetFile, HowToPlay); }
+    // Opens the host panel and hosts on the port; with autostart above 0 the match starts
+    // as soon as that many machines are in.
+    void showHostOnline(std::uint16_t port, int autostart = 0);
+    // Opens the join panel; with an address ("host:port") it joins it at once.
+    void showJoinOnline(const std::string& address = "");
+    // Leaves the online session of the host or join panel and goes back to the play panel.
+    void leaveOnline();
     void closeWindow();
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
@@ -113,6 +122,9 @@ public:
     CourseCatalog& getCourses() { return courses; }
     // The replays panel.
     const ReplaysPanel& getReplays() const { return replays; }
+    // The online panels.
+    HostPanel& getHostPanel() { return hostPanel; }
+    JoinPanel& getJoinPanel() { return joinPanel; }
     // The controls and options panels' (see ControlsPanel, OptionsPanel).
     void beginRebind(int slot) { controls.beginRebind(slot); }
     void applyRebind(int key) { controls.applyRebind(key); }
@@ -122,6 +134,10 @@ public:
 private:
     // Builds every panel of the menu from its widget file.
     void buildPanels();
+    // Hosts or joins as the command line asked, once.
+    void takeOnlineRequest();
+    // Polls the online panel that shows; true when what it shows changed.
+    bool pollOnline();
     // Builds the panels again after Options chose another language.
     void rebuildInNewLanguage();
     // Options chose another language; the panels are built again in the next update.
@@ -140,6 +156,8 @@ private:
     ReplaysPanel replays;
     HowToPlayPanel howToPlay;
     PlayPanel playPanel;
+    HostPanel hostPanel;
+    JoinPanel joinPanel;
     MatchOptionsPanel matchOptions;
     ControlsPanel controls;
     OptionsPanel options;

@@ -37,6 +37,8 @@ void PlayPanel::build(PanelLoader& panels, CourseCatalog& catalog, Handlers give
         panels.connectButton(widgetFile, "seat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
     panels.connectButton(widgetFile, "playButton", [this] { startWithSeats(); });
     panels.connectButton(widgetFile, "matchOptionsButton", [this] { handlers.openMatchOptions(); });
+    panels.connectButton(widgetFile, "hostOnlineButton", [this] { handlers.hostOnline(); });
+    panels.connectButton(widgetFile, "joinOnlineButton", [this] { handlers.joinOnline(); });
     showSeats();
     picker.build(catalog, NextMatch::getInstance().getCourseChoice(),
                  [this](const std::string& choice) { chooseCourse(choice); });

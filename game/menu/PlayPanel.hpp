@@ -20,8 +20,10 @@ class PanelLoader;
 
 // The play panel: the big 1 to 4 buttons, the four seats (each steps through Off, Person
 // and the computer at three strengths, wearing its ball's colour, with its shot power
-// when a handicap is set), the course picker, the way to the match options and Play. Its choices go to NextMatch, where the saved settings and the playing screen find
-// them; starting a match turns the course choice into a course file.
+// when a handicap is set), the course picker, the way to the match options, Play, and
+// the ways to host or join an online match. Its choices go to NextMatch, where the saved
+// settings and the playing screen find them; starting a match turns the course choice
+// into a course file.
 class PlayPanel
 {
 public:
@@ -29,12 +31,14 @@ public:
     static const std::string widgetFile;
 
     // What the panel asks of its screen: a word on the banner ("" takes it away), the
-    // way back to the main menu and the way to the match options.
+    // way back to the main menu, the way to the match options and the ways to online play.
     struct Handlers
     {
         std::function<void(const std::string&)> notify;
         std::function<void()> back;
         std::function<void()> openMatchOptions;
+        std::function<void()> hostOnline;
+        std::function<void()> joinOnline;
     };
 
     // Loads the panel hidden, connects its buttons and fills the course picker from

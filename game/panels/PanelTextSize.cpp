@@ -3,6 +3,7 @@
 #include "gui/Button.hpp"
 #include "gui/Container.hpp"
 #include "gui/Label.hpp"
+#include "gui/TextField.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,17 @@ namespace Birdivane
 namespace
 {
 
-// The character size a label or button has, and sets it; false for other widgets.
+// The character size a label, button or text field has, and sets it; false for other
+// widgets. A field's typing is not known ahead, so it grows by the whole scale (its file
+// gives it the height for that).
 bool textSizeOf(const bgui::Widget& widget, unsigned& size)
 {
     if (const auto* label = dynamic_cast<const bgui::Label*>(&widget))
         size = label->getTextSize();
     else if (const auto* button = dynamic_cast<const bgui::Button*>(&widget))
         size = button->getTextSize();
+    else if (const auto* field = dynamic_cast<const bgui::TextField*>(&widget))
+        size = field->getTextSize();
     else
         return false;
     return true;
@@ -31,6 +36,8 @@ void setTextSize(bgui::Widget& widget, unsigned size)
         label->setTextSize(size);
     else if (auto* button = dynamic_cast<bgui::Button*>(&widget))
         button->setTextSize(size);
+    else if (auto* field = dynamic_cast<bgui::TextField*>(&widget))
+        field->setTextSize(size);
 }
 
 template <class Shown>

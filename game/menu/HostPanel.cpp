@@ -1,0 +1,188 @@
+#include "game/menu/HostPanel.hpp"
+
+#include "core/GameStateManager.hpp"
+#include "game/courses/CourseCatalog.hpp"
+#include "game/menu/OnlineSetup.hpp"
+#include "game/online/CourseName.hpp"
+#include "game/online/MachineAddresses.hpp"
+#include "game/online/OnlineMatch.hpp"
+#include "game/panels/PanelLoader.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
+
+#include <bitset>
+#include <ctime>
+
+namespace Birdivane
+{
+
+namespace
+{
+// Notes shown under the lobby: the latest few, which fit the panel.
+constexpr std::size_t shownNotes = 4;
+} // namespace
+
+const std::string HostPanel::widgetFile = "../assets/GUIs/HostOnline.txt";
+
+void HostPanel::build(PanelLoader& panels, CourseCatalog& catalog, std::function<void()> back)
+{
+    courses = &catalog;
+    group = panels.load(widgetFile, PanelStart::Hidden);
+    view.forget();
+    for (int seat = 0; seat < 4; ++seat)
+        panels.connectButton(widgetFile, "hostSeat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
+    panels.connectButton(widgetFile, "hostStartButton", [this] { start(); });
+    panels.connectButton(widgetFile, "hostBackButton", std::move(back));
+}
+
+bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
+{
+    leave();
+    port = givenPort;
+    autostart = givenAutostart;
+    fault.clear();
+    auto hosting = std::make_shared<OnlineSession>();
+    std::string why;
+    if (!hosting->host("0.0.0.0", port, OnlineSetup::settingsFor(*courses), why))
+    {
+        fault = fillIn(fillIn(tr("Cannot host on port {port}: {reason}"), "port", std::to_string(port)), "reason", why);
+        view.setText("hostAddresses", "");
+        poll();
+        return false;
+    }
+    session = hosting;
+    if (!chooseCourse())
+        autostart = 0;
+    // Where the others reach this machine: every address it has, the loopback last.
+    std::string addresses;
+    for (const std::string& address : MachineAddresses::ipv4())
+        addresses += (addresses.empty() ? "" : "   ") + address + ":" + std::to_string(session->getNet().port());
+    view.setText("hostAddresses", fillIn(tr("Others join at\n{addresses}"), "addresses", addresses));
+    poll();
+    return true;
+}
+
+// The play panel's course (a random pick for Random, the first course when none was
+// chosen), told to the lobby by its catalogue name and content hash.
+bool HostPanel::chooseCourse()
+{
+    NextMatch& next = NextMatch::getInstance();
+    std::string file = next.getCourseChoice();
+    if (file == NextMatch::randomCourse)
+        file = courses->pickRandom(randomNumbers);
+    else if (file.empty())
+        file = CourseCatalog::shippedCourses.front();
+    OnlineSetup::courseNamed(*courses, ""); // every course read, so the names are known
+    const CourseCatalog::Course* course = file.empty() ? nullptr : courses->find(file);
+    std::uint64_t hash = 0;
+    courseFile.clear();
+    if (!course || !course->read || !course->report.refusal.empty() || !OnlineSetup::hashOf(*courses, *course, hash))
+    {
+        fault = fillIn(tr("The course {course} cannot be played, so the match cannot start"), "course", file);
+        return false;
+    }
+    if (!CourseName::isCatalogueName(course->report.name))
+    {
+        fault = fillIn(tr("The course name \"{name}\" cannot be sent to other machines: choose another course"), "name",
+                       course->report.name);
+        return false;
+    }
+    courseFile = file;
+    session->setCourse(course->report.name, hash);
+    return true;
+}
+
+void HostPanel::cycleSeat(int seat)
+{
+    if (!session || seat < 0 || seat >= 4)
+        return;
+    const std::uint8_t owner = session->getLobby().owners[static_cast<std::size_t>(seat)];
+    const std::uint8_t machines = session->getMachines();
+    // The next machine in after the owner; after the last, nobody; after nobody, the host.
+    std::uint8_t next = NetMessage::noOwner;
+    for (std::uint8_t machine = owner == NetMessage::noOwner ? 0 : owner + 1; machine < NetMessage::maxMachines;
+         ++machine)
+        if (machines & (1u << machine))
+        {
+            next = machine;
+            break;
+        }
+    session->moveSeat(static_cast<std::uint8_t>(seat), next);
+    poll();
+}
+
+void HostPanel::start()
+{
+    if (!session || session->getPhase() != OnlineSession::Phase::Lobby)
+        return;
+    if (courseFile.empty())
+    {
+        poll();
+        return;
+    }
+    bool anySeat = false;
+    for (std::uint8_t owner : session->getLobby().owners)
+        anySeat = anySeat || owner != NetMessage::noOwner;
+    if (!anySeat)
+    {
+        fault = tr("Every seat is free: give at least one to a machine to start");
+        poll();
+        return;
+    }
+    NextMatch& next = NextMatch::getInstance();
+    MatchRecord header;
+    header.gameVersion = BIRDIVANE_VERSION;
+    header.course = session->getLobby().course;
+    header.courseHash = session->getLobby().courseHash;
+    header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
+    header.seed = randomNumbers();
+    header.options = RecordedOptions::of(next.getOptions());
+    if (!session->start(header))
+        return;
+    next.getTour().clear();
+    next.setCourseFolder(NextMatch::assetFolder);
+    next.setCourseFile(courseFile);
+    OnlineMatch::getInstance().hold(session);
+    session.reset();
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+bool HostPanel::poll()
+{
+    if (!session)
+        return showStatus(fault);
+    session->poll(0);
+    if (autostart > 0 && session->getPhase() == OnlineSession::Phase::Lobby &&
+        static_cast<int>(std::bitset<8>(session->getMachines()).count()) >= autostart)
+    {
+        autostart = 0; // one try: a start that cannot go says why and waits for the player
+        start();
+        if (!session)
+            return true;
+    }
+    const bool changed = view.show(*session);
+    const std::vector<std::string>& notes = session->getNotes();
+    std::string text = fault;
+    for (std::size_t at = notes.size() > shownNotes ? notes.size() - shownNotes : 0; at < notes.size(); ++at)
+        text += (text.empty() ? "" : "\n") + notes[at];
+    if (session->getPhase() == OnlineSession::Phase::Ended)
+        text = session->getReason();
+    return showStatus(text) || changed;
+}
+
+bool HostPanel::showStatus(const std::string& text)
+{
+    status = text;
+    return view.setText("hostStatus", text);
+}
+
+void HostPanel::leave()
+{
+    if (session)
+        session->leave();
+    session.reset();
+}
+
+} // namespace Birdivane

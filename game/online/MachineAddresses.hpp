@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Birdivane
+{
+
+// The addresses other machines may reach this one at, for a host to tell its players.
+class MachineAddresses
+{
+public:
+    // The IPv4 addresses of this machine's interfaces that are up, each once: the others
+    // first, the loopback ones (this machine only) last. Empty when none can be read.
+    static std::vector<std::string> ipv4();
+};
+
+} // namespace Birdivane

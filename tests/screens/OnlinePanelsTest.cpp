@@ -1,0 +1,288 @@
+// The host and join panels through the real menu, against a session of the test's own on
+// 127.0.0.1: the host panel shows who joined, moves and frees seats and starts the match
+// for every machine; the join panel joins a typed address, remembers it, shows the host's
+// lobby or why it was refused, and Back leaves the session. Every wait is bounded.
+
+#include "ScreenDriver.hpp"
+
+#include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "game/menu/LobbyView.hpp"
+#include "game/menu/MenuState.hpp"
+#include "game/online/OnlineMatch.hpp"
+#include "game/online/RecentHosts.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "gui/Label.hpp"
+#include "gui/TextField.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Birdivane;
+
+namespace
+{
+
+using Phase = OnlineSession::Phase;
+using Seat = MatchRecord::Seat;
+
+const std::string loopback = "127.0.0.1";
+
+// What the test's own machine brings: this game's version unless told otherwise, a
+// person in each seat given, and every course.
+SessionSettings machineOf(const std::string& name, std::initializer_list<std::size_t> seats,
+                          const std::string& version = BIRDIVANE_VERSION)
+{
+    SessionSettings settings;
+    settings.version = version;
+    settings.name = name;
+    for (Seat& seat : settings.seats)
+        seat.kind = Seat::Kind::Off;
+    for (std::size_t seat : seats)
+        settings.seats[seat].kind = Seat::Kind::Person;
+    settings.hasCourse = [](const std::string&, std::uint64_t) { return true; };
+    return settings;
+}
+
+// Runs frames, polling the test's session too, until done (at most 600 frames, which
+// is ten seconds of game); false when it never was.
+bool frameUntil(ScreenDriver& driver, OnlineSession& other, const std::function<bool()>& done)
+{
+    for (int frame = 0; frame < 600; ++frame)
+    {
+        if (done())
+            return true;
+        driver.frame();
+        other.poll(1);
+    }
+    return done();
+}
+
+std::string labelText(const std::string& name)
+{
+    const auto label = Quarnel::Game::getInstance().gui.get<bgui::Label>(name);
+    return label ? label->getText().toAnsiString() : "(no label " + name + ")";
+}
+
+// Types into the focused widget as the window's text events, then runs a frame.
+void type(ScreenDriver& driver, const std::string& text)
+{
+    for (char character : text)
+    {
+        sf::Event event;
+        event.type = sf::Event::TextEntered;
+        event.text.unicode = static_cast<sf::Uint32>(character);
+        Quarnel::Game::getInstance().pushEvent(event);
+    }
+    driver.frame();
+}
+
+// The play panel with seat 1 a person's and the rest off, as this machine brings them.
+class OnlinePanels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NextMatch::getInstance().setSeats({SeatChoice::Person, SeatChoice::Off, SeatChoice::Off, SeatChoice::Off});
+        RecentHosts::getInstance().clear();
+        driver.click("startButton");
+        ASSERT_EQ(menu()->getActivePanel(), PlayerSelect);
+    }
+
+    void TearDown() override { OnlineMatch::getInstance().drop(); }
+
+    ScreenDriver driver;
+};
+
+} // namespace
+
+TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMachine)
+{
+    // Port 0: any free one, so the test never meets a game already hosting.
+    menu()->showHostOnline(0);
+    ASSERT_EQ(menu()->getActivePanel(), HostOnline);
+    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+    const std::string port = std::to_string(hosted->getNet().port());
+    EXPECT_NE(labelText("hostAddresses").find("127.0.0.1:" + port), std::string::npos) << labelText("hostAddresses");
+
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {0, 1}), fault)) << fault;
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Lobby; }));
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return labelText("hostMachines").find("2. Bo") != std::string::npos; }))
+        << labelText("hostMachines");
+    EXPECT_EQ(joiner.getLobby().lostClaims, 0b01) << "seat 1 is the host's";
+    EXPECT_NE(labelText("hostStatus").find("Bo joined"), std::string::npos) << labelText("hostStatus");
+
+    // A press gives a seat to the next machine in, and after the last frees it.
+    struct Press
+    {
+        const char* seat;
+        std::size_t index;
+        std::uint8_t owner;
+    };
+    const Press presses[] = {{"hostSeat2", 1, NetMessage::noOwner}, {"hostSeat2", 1, 0}, {"hostSeat2", 1, 1},
+                             {"hostSeat1", 0, 1}, {"hostSeat3", 2, 0}};
+    for (const Press& press : presses)
+    {
+        SCOPED_TRACE(std::string(press.seat) + " to " + std::to_string(press.owner));
+        driver.click(press.seat);
+        EXPECT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getLobby().owners[press.index] == press.owner; }));
+        EXPECT_EQ(buttonLabel(press.seat), LobbyView::seatText(*hosted, press.index));
+    }
+
+    driver.click("hostStartButton");
+    EXPECT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_EQ(OnlineMatch::getInstance().get(), hosted);
+    EXPECT_EQ(hosted->getPhase(), Phase::Playing);
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
+    EXPECT_EQ(joiner.getHeader().course, hosted->getHeader().course);
+    EXPECT_EQ(joiner.getHeader().seats[2].kind, Seat::Kind::Person);
+    EXPECT_EQ(hosted->getHeader().gameVersion, BIRDIVANE_VERSION);
+    joiner.leave();
+}
+
+TEST_F(OnlinePanels, TheHostStartsByItselfOnceAsManyMachinesAsAskedAreIn)
+{
+    menu()->showHostOnline(0, 2);
+    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+    ASSERT_TRUE(hosted);
+    driver.frame();
+    EXPECT_TRUE(driver.isCurrent("MenuState")) << "one machine is not two";
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
+    EXPECT_TRUE(frameUntil(driver, joiner, [&] { return driver.isCurrent("GameplayState"); }));
+    EXPECT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
+    joiner.leave();
+}
+
+TEST_F(OnlinePanels, BackLeavesTheHostsSessionAndReturnsToThePlayPanel)
+{
+    menu()->showHostOnline(0);
+    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+    ASSERT_TRUE(hosted);
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Lobby; }));
+    driver.tapKey(sf::Keyboard::Escape);
+    EXPECT_EQ(menu()->getActivePanel(), PlayerSelect);
+    EXPECT_FALSE(menu()->getHostPanel().getSession());
+    EXPECT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Ended; }));
+    EXPECT_EQ(joiner.getReason(), "the host left");
+}
+
+namespace
+{
+
+// A host the join panel meets, and what the panel must say of it.
+struct JoinCase
+{
+    const char* what;
+    std::string hostVersion;
+    std::string course; // "" for none chosen yet
+    const char* status;  // part of what the panel says
+    bool inLobby;
+};
+
+void PrintTo(const JoinCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const JoinCase joinCases[] = {
+    {"a host of this version", BIRDIVANE_VERSION, "", "Joined 127.0.0.1:", true},
+    {"a host of another version", "0.0.1", "", "Joining was refused: the host plays version 0.0.1", false},
+    {"a host on a course this machine lacks", BIRDIVANE_VERSION, "No Such Course",
+     "Joining was refused: the course No Such Course is missing", false},
+};
+
+class JoinPanelMeets : public OnlinePanels, public ::testing::WithParamInterface<JoinCase>
+{
+};
+
+} // namespace
+
+TEST_P(JoinPanelMeets, AHostAndSaysHowTheJoiningWent)
+{
+    const JoinCase& c = GetParam();
+    OnlineSession host;
+    std::string fault;
+    ASSERT_TRUE(host.host(loopback, 0, machineOf("Ann", {3}, c.hostVersion), fault)) << fault;
+    if (!c.course.empty())
+        host.setCourse(c.course, 1);
+    const std::string address = loopback + ":" + std::to_string(host.getNet().port());
+
+    driver.click("joinOnlineButton");
+    ASSERT_EQ(menu()->getActivePanel(), JoinOnline);
+    EXPECT_FALSE(driver.isOnScreen("joinRecent1")) << "no host joined yet";
+    auto field = Quarnel::Game::getInstance().gui.get<bgui::TextField>("joinAddress");
+    ASSERT_TRUE(field);
+    Quarnel::Game::getInstance().gui.setFocusedWidget(field);
+    type(driver, address);
+    EXPECT_EQ(field->getText().toAnsiString(), address);
+    driver.click("joinButton");
+    ASSERT_TRUE(menu()->getJoinPanel().getSession());
+    EXPECT_TRUE(frameUntil(driver, host, [&] {
+        return menu()->getJoinPanel().getStatus().find(c.status) != std::string::npos;
+    })) << menu()->getJoinPanel().getStatus();
+
+    const std::vector<std::string> remembered = c.inLobby ? std::vector<std::string>{address} : std::vector<std::string>{};
+    EXPECT_EQ(RecentHosts::getInstance().getHosts(), remembered) << "only a host that let this machine in";
+    EXPECT_EQ(driver.isOnScreen("joinRecent1"), c.inLobby);
+    if (c.inLobby)
+    {
+        EXPECT_EQ(buttonLabel("joinRecent1"), address);
+        EXPECT_NE(labelText("joinSeat4").find("Machine 1"), std::string::npos) << labelText("joinSeat4");
+        EXPECT_NE(labelText("joinSeat1").find("this machine"), std::string::npos) << labelText("joinSeat1");
+        EXPECT_TRUE(frameUntil(driver, host, [&] { return host.getMachines() == 0b11; }));
+    }
+    driver.tapKey(sf::Keyboard::Escape);
+    EXPECT_EQ(menu()->getActivePanel(), PlayerSelect);
+    EXPECT_FALSE(menu()->getJoinPanel().getSession());
+    EXPECT_TRUE(frameUntil(driver, host, [&] { return host.getMachines() == 0b01; })) << "the host saw it leave";
+    host.leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, JoinPanelMeets, ::testing::ValuesIn(joinCases),
+                         [](const ::testing::TestParamInfo<JoinCase>& info) { return caseName(info.param.what); });
+
+TEST_F(OnlinePanels, AnAddressThatIsNoHostAndPortIsExplainedAndJoinsNothing)
+{
+    driver.click("joinOnlineButton");
+    ASSERT_EQ(menu()->getActivePanel(), JoinOnline);
+    for (const char* typed : {"", "localhost", "localhost:0", "local host:47113"})
+    {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(menu()->getJoinPanel().join(typed));
+        driver.frame();
+        EXPECT_FALSE(menu()->getJoinPanel().getSession());
+        EXPECT_NE(labelText("joinStatus").find("as host:port"), std::string::npos) << labelText("joinStatus");
+    }
+}
+
+TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPress)
+{
+    OnlineSession host;
+    std::string fault;
+    ASSERT_TRUE(host.host(loopback, 0, machineOf("Ann", {3}), fault)) << fault;
+    const std::string address = loopback + ":" + std::to_string(host.getNet().port());
+    RecentHosts::getInstance().remember("192.168.1.20:47113");
+    RecentHosts::getInstance().remember(address);
+    driver.click("joinOnlineButton");
+    EXPECT_EQ(buttonLabel("joinRecent1"), address);
+    EXPECT_EQ(buttonLabel("joinRecent2"), "192.168.1.20:47113");
+    EXPECT_FALSE(driver.isOnScreen("joinRecent3"));
+    driver.click("joinRecent1");
+    EXPECT_TRUE(frameUntil(driver, host, [&] {
+        return menu()->getJoinPanel().getStatus().find("Joined " + address) != std::string::npos;
+    })) << menu()->getJoinPanel().getStatus();
+    EXPECT_EQ(host.getMachines(), 0b11);
+    menu()->leaveOnline();
+    host.leave();
+}
