@@ -106,7 +106,8 @@ TEST(CommandLine, HelpListsEveryOptionAndEndsWithStatusZero)
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Usage: birdivane"), std::string::npos) << run.out;
     for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--course FILE", "--replay FILE",
-                               "--verify-replay FILE"})
+                               "--verify-replay FILE",
+                               "--host [PORT]", "--join HOST:PORT", "--autostart N"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " is missing from\n" << run.out;
 }
 
@@ -133,6 +134,16 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"both window modes", "--windowed --fullscreen", "excludes"},
         {"a replay to watch and one to verify", "--replay a.replay --verify-replay b.replay", "excludes"},
         {"a replay and a course at once", "--replay a.replay --course b.tmx", "excludes"},
+        {"a port that is no number", "--host abc", "PORT must be a number from 1 to 65535, not \"abc\""},
+        {"port 0", "--host 0", "PORT must be a number from 1 to 65535, not \"0\""},
+        {"a port past the last", "--host 65536", "PORT must be a number from 1 to 65535, not \"65536\""},
+        {"a host without a port", "--join 192.168.1.20", "HOST:PORT must be a host and a port"},
+        {"a join without its host", "--join", "--join"},
+        {"hosting and joining at once", "--host --join a:1", "excludes"},
+        {"hosting and a course at once", "--host 5000 --course b.tmx", "excludes"},
+        {"an automatic start without hosting", "--autostart 2", "--autostart requires --host"},
+        {"an automatic start of five machines", "--host --autostart 5", "N must be a number from 1 to 4, not \"5\""},
+        {"an automatic start of none", "--host --autostart 0", "N must be a number from 1 to 4, not \"0\""},
     };
     for (const auto& c : cases)
     {
