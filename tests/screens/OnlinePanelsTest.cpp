@@ -266,7 +266,7 @@ TEST_F(OnlinePanels, AnAddressThatIsNoHostAndPortIsExplainedAndJoinsNothing)
     }
 }
 
-TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPress)
+TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPressOfTheKeys)
 {
     OnlineSession host;
     std::string fault;
@@ -278,7 +278,11 @@ TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPress)
     EXPECT_EQ(buttonLabel("joinRecent1"), address);
     EXPECT_EQ(buttonLabel("joinRecent2"), "192.168.1.20:47113");
     EXPECT_FALSE(driver.isOnScreen("joinRecent3"));
-    driver.click("joinRecent1");
+    // Without a mouse or typing: from the field down to the first host, and a press.
+    ASSERT_EQ(Quarnel::Game::getInstance().gui.getFocusedWidget()->getName(), "joinAddress");
+    driver.tapKey(sf::Keyboard::Down);
+    ASSERT_EQ(Quarnel::Game::getInstance().gui.getFocusedWidget()->getName(), "joinRecent1");
+    driver.tapKey(sf::Keyboard::Enter);
     EXPECT_TRUE(frameUntil(driver, host, [&] {
         return menu()->getJoinPanel().getStatus().find("Joined " + address) != std::string::npos;
     })) << menu()->getJoinPanel().getStatus();
