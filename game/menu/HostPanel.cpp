@@ -68,13 +68,13 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
 // chosen), told to the lobby by its catalogue name and content hash.
 bool HostPanel::chooseCourse()
 {
+    OnlineSetup::readAll(*courses);
     NextMatch& next = NextMatch::getInstance();
     std::string file = next.getCourseChoice();
     if (file == NextMatch::randomCourse)
         file = courses->pickRandom(randomNumbers);
     else if (file.empty())
         file = CourseCatalog::shippedCourses.front();
-    OnlineSetup::courseNamed(*courses, ""); // every course read, so the names are known
     const CourseCatalog::Course* course = file.empty() ? nullptr : courses->find(file);
     std::uint64_t hash = 0;
     courseFile.clear();

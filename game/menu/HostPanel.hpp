@@ -27,11 +27,13 @@ class PanelLoader;
 class HostPanel
 {
 public:
+    // The panel's widget file.
     static const std::string widgetFile;
 
     // Loads the panel hidden; `back` is its Back button (the screen leaves the session).
     void build(PanelLoader& panels, CourseCatalog& courses, std::function<void()> back);
 
+    // The panel's widgets (empty when its file could not be read).
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
     // Hosts anew on the port (the session before is left); with autostart above 0 the

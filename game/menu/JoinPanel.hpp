@@ -25,6 +25,7 @@ class PanelLoader;
 class JoinPanel
 {
 public:
+    // The panel's widget file.
     static const std::string widgetFile;
 
     // Most hosts offered to join again (RecentHosts keeps as many).
@@ -33,6 +34,7 @@ public:
     // Loads the panel hidden; `back` is its Back button (the screen leaves the session).
     void build(PanelLoader& panels, CourseCatalog& courses, std::function<void()> back);
 
+    // The panel's widgets (empty when its file could not be read).
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
     // Shows the hosts joined last and puts the latest in the field (nothing is joined).

@@ -37,9 +37,9 @@ class GameObject;
 namespace Birdivane
 {
 
-// The screen the game starts in: background, logo, menu music and six panels (main
-// menu, player selection, match options, controls, options, credits) of which one shows
-// at a time.
+// The screen the game starts in: background, logo, menu music and its panels (main
+// menu, player selection, match options, hosting and joining online, controls, options,
+// replays, how to play, credits) of which one shows at a time.
 // The screen builds the three simple panels and navigates between all five; the
 // controls panel, the options panel and the notice banner do their own work.
 class MenuState : public Quarnel::GameState

@@ -28,15 +28,18 @@ SessionSettings OnlineSetup::settingsFor(CourseCatalog& courses)
     return settings;
 }
 
-const CourseCatalog::Course* OnlineSetup::courseNamed(CourseCatalog& courses, const std::string& name)
+void OnlineSetup::readAll(CourseCatalog& courses)
 {
-    // Asked as the menu opens (a --join), the catalogue may still be reading: its names
-    // are only known once read, and the few files take a moment.
     if (!courses.isStarted())
         courses.start();
     const auto unread = [](const CourseCatalog::Course& course) { return !course.read; };
     if (std::any_of(courses.getCourses().begin(), courses.getCourses().end(), unread))
         courses.waitForAll();
+}
+
+const CourseCatalog::Course* OnlineSetup::courseNamed(CourseCatalog& courses, const std::string& name)
+{
+    readAll(courses);
     for (const CourseCatalog::Course& course : courses.getCourses())
         if (course.read && course.report.refusal.empty() && course.report.name == name)
             return &course;

@@ -19,6 +19,11 @@ public:
     // hasCourse, so it must outlive the session's lobby.
     static SessionSettings settingsFor(CourseCatalog& courses);
 
+    // Reads every course of the catalogue, waiting for its worker: the network names
+    // courses by the names only a read course has. Asked as the menu opens (--host,
+    // --join), the few files may still be being read.
+    static void readAll(CourseCatalog& courses);
+
     // The playable course of that catalogue name, or null (every course is read first).
     static const CourseCatalog::Course* courseNamed(CourseCatalog& courses, const std::string& name);
 

@@ -27,6 +27,7 @@ public:
     // Host: start as soon as this many machines are in (0: the player starts).
     int autostart = 0;
 
+    // The request the command line left for the menu.
     static OnlineRequest& pending();
 
     // The request, leaving none pending.

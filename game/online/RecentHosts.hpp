@@ -15,6 +15,7 @@ public:
     // How many are kept.
     static constexpr std::size_t kept = 5;
 
+    // The game's one list, which the settings file and the join panel share.
     static RecentHosts& getInstance();
 
     // Puts a joined "host:port" first, taking it out of where it stood before; the oldest
