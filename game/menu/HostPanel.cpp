@@ -3,6 +3,7 @@
 #include "core/GameStateManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/menu/OnlineSetup.hpp"
+#include "game/menu/OnlineWords.hpp"
 #include "game/online/CourseName.hpp"
 #include "game/online/MachineAddresses.hpp"
 #include "game/online/OnlineMatch.hpp"
@@ -47,7 +48,8 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
     std::string why;
     if (!hosting->host("0.0.0.0", port, OnlineSetup::settingsFor(*courses), why))
     {
-        fault = fillIn(fillIn(tr("Cannot host on port {port}: {reason}"), "port", std::to_string(port)), "reason", why);
+        fault = fillIn(fillIn(tr("Cannot host on port {port}: {reason}"), "port", std::to_string(port)), "reason",
+                       OnlineWords::reason(why));
         view.setText("hostAddresses", "");
         poll();
         return false;
@@ -166,9 +168,9 @@ bool HostPanel::poll()
     const std::vector<std::string>& notes = session->getNotes();
     std::string text = fault;
     for (std::size_t at = notes.size() > shownNotes ? notes.size() - shownNotes : 0; at < notes.size(); ++at)
-        text += (text.empty() ? "" : "\n") + notes[at];
+        text += (text.empty() ? "" : "\n") + OnlineWords::note(notes[at]);
     if (session->getPhase() == OnlineSession::Phase::Ended)
-        text = session->getReason();
+        text = OnlineWords::reason(session->getReason());
     return showStatus(text) || changed;
 }
 

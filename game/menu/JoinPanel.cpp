@@ -4,6 +4,7 @@
 #include "core/GameStateManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/menu/OnlineSetup.hpp"
+#include "game/menu/OnlineWords.hpp"
 #include "game/online/HostAddress.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/RecentHosts.hpp"
@@ -97,7 +98,8 @@ bool JoinPanel::join(const std::string& hostPort)
     std::string why;
     if (!joining->join(host.host, host.port, OnlineSetup::settingsFor(*courses), why))
     {
-        fault = fillIn(fillIn(tr("Cannot join {address}: {reason}"), "address", hostPort), "reason", why);
+        fault = fillIn(fillIn(tr("Cannot join {address}: {reason}"), "address", hostPort), "reason",
+                       OnlineWords::reason(why));
         poll();
         return false;
     }
@@ -113,9 +115,9 @@ std::string JoinPanel::statusOf(const OnlineSession& joined) const
     case OnlineSession::Phase::Connecting:
         return fillIn(tr("Connecting to {address}..."), "address", address);
     case OnlineSession::Phase::Refused:
-        return fillIn(tr("Joining was refused: {reason}"), "reason", joined.getReason());
+        return fillIn(tr("Joining was refused: {reason}"), "reason", OnlineWords::reason(joined.getReason()));
     case OnlineSession::Phase::Ended:
-        return fillIn(tr("Not joined: {reason}"), "reason", joined.getReason());
+        return fillIn(tr("Not joined: {reason}"), "reason", OnlineWords::reason(joined.getReason()));
     default:
         break;
     }
