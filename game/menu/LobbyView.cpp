@@ -8,6 +8,8 @@
 #include "gui/Button.hpp"
 #include "gui/Label.hpp"
 
+#include <algorithm>
+
 namespace Birdivane
 {
 
@@ -39,6 +41,10 @@ bool LobbyView::setText(const std::string& widget, const std::string& text)
         return false;
     shownTexts[widget] = text;
     bgui::Gui& gui = Quarnel::Game::getInstance().gui;
+    // A seat with nothing to say (no lobby yet) does not show as an empty frame.
+    if (std::find(widgets.seats.begin(), widgets.seats.end(), widget) != widgets.seats.end())
+        if (const auto seat = gui.get(widget))
+            seat->setVisible(!text.empty());
     // The size the panel was drawn at (the chosen text size's) is the most a text takes;
     // a longer one (a long name, a longer language) is set smaller to stay inside.
     const auto sizeFor = [this, &widget](const bgui::Widget& shownIn, unsigned current) {
