@@ -161,6 +161,25 @@ TEST_F(OnlinePanels, TheHostStartsByItselfOnceAsManyMachinesAsAskedAreIn)
     joiner.leave();
 }
 
+TEST_F(OnlinePanels, APortInUseIsToldAndBackStillLeads)
+{
+    OnlineSession other;
+    std::string fault;
+    ASSERT_TRUE(other.host(loopback, 0, machineOf("Ann", {0}), fault)) << fault;
+    const std::uint16_t taken = other.getNet().port();
+    menu()->showHostOnline(taken);
+    driver.frame();
+    EXPECT_EQ(menu()->getActivePanel(), HostOnline);
+    EXPECT_FALSE(menu()->getHostPanel().getSession());
+    EXPECT_NE(labelText("hostStatus").find("Cannot host on port " + std::to_string(taken)), std::string::npos)
+        << labelText("hostStatus");
+    driver.click("hostStartButton");
+    EXPECT_TRUE(driver.isCurrent("MenuState")) << "nothing to start";
+    driver.click("hostBackButton");
+    EXPECT_EQ(menu()->getActivePanel(), PlayerSelect);
+    other.leave();
+}
+
 TEST_F(OnlinePanels, BackLeavesTheHostsSessionAndReturnsToThePlayPanel)
 {
     menu()->showHostOnline(0);
