@@ -1,6 +1,5 @@
 #include "game/online/OnlineHeader.hpp"
 
-#include "game/replay/ContentHash.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/setup/RecordedOptions.hpp"
 
@@ -10,16 +9,15 @@
 namespace Birdivane
 {
 
-MatchRecord OnlineHeader::make(const std::string& version)
+MatchRecord OnlineHeader::rematchOf(const MatchRecord& last)
 {
-    const NextMatch& next = NextMatch::getInstance();
     MatchRecord header;
-    header.gameVersion = version;
-    header.course = next.getCourseFile();
-    ContentHash::ofFile(next.getCourseFolder() + next.getCourseFile(), header.courseHash);
+    header.gameVersion = last.gameVersion;
+    header.course = last.course;
+    header.courseHash = last.courseHash;
     header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
     header.seed = std::random_device{}();
-    header.options = RecordedOptions::of(next.getOptions());
+    header.options = RecordedOptions::of(NextMatch::getInstance().getOptions());
     return header;
 }
 

@@ -2,20 +2,18 @@
 
 #include "game/replay/MatchRecord.hpp"
 
-#include <string>
-
 namespace Birdivane
 {
 
-// The header an online match starts from, as its host makes it: the game's version, the
-// next match's course and its content hash, the time, a fresh seed and the options
-// chosen. The session fills in the seats from its lobby.
+// The header a rematch starts from, as its host makes it: the last match's version and
+// course (by its catalogue name and content hash, as the network names courses), the
+// time, a fresh seed and the options chosen now. The session fills in the seats from its
+// lobby.
 class OnlineHeader
 {
 public:
-    // The header for the next match by `version`; its course hash stays 0 when the course
-    // cannot be read (every joiner then refuses it as missing).
-    static MatchRecord make(const std::string& version);
+    // The header of the rematch of the match that started from `last`.
+    static MatchRecord rematchOf(const MatchRecord& last);
 };
 
 } // namespace Birdivane

@@ -96,9 +96,6 @@ public:
 
     Phase getPhase() const { return phase; }
 
-    // Whether this machine hosts the session.
-    bool isHosting() const { return hosting; }
-
     // Why joining was refused or the session ended.
     const std::string& getReason() const { return reason; }
 

@@ -126,7 +126,10 @@ bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record
 
 bool GameplayState::buildOnline(const std::shared_ptr<OnlineSession>& session)
 {
-    const MatchRecord& header = session->getHeader();
+    // The network names the course by its catalogue name; the menu found this machine's
+    // file of it (its content checked by its hash), which is played and recorded here.
+    MatchRecord header = session->getHeader();
+    header.course = NextMatch::getInstance().getCourseFile();
     const std::string folder = NextMatch::assetFolder;
     MatchOptions options;
     if (const std::string refusal = ReplayPlayable::check(header, folder, BIRDIVANE_VERSION, options); !refusal.empty())

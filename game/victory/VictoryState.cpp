@@ -308,7 +308,7 @@ void VictoryState::startRematch()
             ++changes;
             return;
         }
-        if (session->start(OnlineHeader::make(session->getHeader().gameVersion)))
+        if (session->start(OnlineHeader::rematchOf(session->getHeader())))
             Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }

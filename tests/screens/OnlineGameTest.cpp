@@ -1,0 +1,234 @@
+// Real game processes playing one online match on this machine's loopback: started from
+// the command line (--host, --join, --autostart), each with its own settings and data
+// folders, they play a match of computers to the victory screen and keep equal replays,
+// also through a bad network, and the host's computers take over a joiner killed midway.
+#include "PrivateDisplay.hpp"
+#include "RealGame.hpp"
+#include "VerifyWithoutDisplay.hpp"
+
+#include "game/replay/ReplayFile.hpp"
+#include "tools/netrelay/BadNetworkRelay.hpp"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Birdivane::MatchRecord;
+
+namespace
+{
+
+// A free UDP port of the loopback, as the system gives one.
+int freePort()
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        ::close(probe);
+    return port;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One machine of the match: a game process with settings and data folders of its own.
+class Machine
+{
+public:
+    Machine(const std::string& name, const std::string& settings, const std::vector<std::string>& arguments)
+    {
+        std::string pattern = (fs::temp_directory_path() / ("birdivane-online-" + name + "-XXXXXX")).string();
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::create_directories(folder / "settings");
+        std::ofstream(folder / "settings" / "settings.txt") << settings;
+        // The child takes the environment as it is at the start.
+        ::setenv("BIRDIVANE_SETTINGS_DIR", (folder / "settings").c_str(), 1);
+        ::setenv("BIRDIVANE_DATA_DIR", (folder / "data").c_str(), 1);
+        game = std::make_unique<RealGame>(std::string(BIRDIVANE_BUILD_DIR) + "/birdivane",
+                                          std::string(BIRDIVANE_SOURCE_DIR) + "/tests", (folder / "err").string(),
+                                          arguments);
+    }
+
+    ~Machine()
+    {
+        game.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // The replays on this machine's shelf of latest matches.
+    std::vector<fs::path> replays() const
+    {
+        std::vector<fs::path> found;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(folder / "data" / "replays", ignored))
+            if (entry.path().extension() == ".replay")
+                found.push_back(entry.path());
+        return found;
+    }
+
+    // What the game wrote on its error stream.
+    std::string errors() const { return readFile(folder / "err"); }
+
+    // Ends the process at once, as a crash or a pulled plug would.
+    void kill() { game.reset(); }
+
+private:
+    fs::path folder;
+    std::unique_ptr<RealGame> game;
+};
+
+// Waits until every machine has a replay on its shelf (each kept its match at the
+// victory screen), at most `seconds`; false when one has none by then.
+bool waitForReplays(const std::vector<const Machine*>& machines, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        bool all = true;
+        for (const Machine* machine : machines)
+            all = all && !machine->replays().empty();
+        if (all)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return false;
+}
+
+// A settings file: a one-minute match on the meadow with these seats.
+std::string settingsWith(const std::string& seats)
+{
+    return "fullscreen = false\nmatch.length = 60\ncourse = grassmap.tmx\n" + seats;
+}
+
+const std::string hostSeats = "seat1 = computer-hard\nseat2 = off\nseat3 = off\nseat4 = off\n";
+const std::string joinerSeats = "seat1 = off\nseat2 = computer-normal\nseat3 = off\nseat4 = computer-easy\n";
+
+// The record on a machine's shelf, read back.
+MatchRecord recordOf(const Machine& machine)
+{
+    MatchRecord record;
+    std::string refusal;
+    const std::vector<fs::path> replays = machine.replays();
+    if (replays.size() != 1)
+    {
+        ADD_FAILURE() << replays.size() << " replays on the shelf, not one";
+        return record;
+    }
+    EXPECT_TRUE(Birdivane::ReplayFile::load(replays.front().string(), record, refusal)) << refusal;
+    return record;
+}
+
+// Two machines play a match of computers to its end: the same record on both, a record
+// that plays again without a display.
+void expectEqualMatches(const Machine& host, const Machine& joiner)
+{
+    const std::vector<fs::path> hostReplays = host.replays();
+    const std::vector<fs::path> joinerReplays = joiner.replays();
+    ASSERT_EQ(hostReplays.size(), 1u);
+    ASSERT_EQ(joinerReplays.size(), 1u);
+    EXPECT_EQ(readFile(hostReplays.front()), readFile(joinerReplays.front()))
+        << "the replays of one match are equal, byte for byte";
+    const MatchRecord record = recordOf(host);
+    ASSERT_EQ(record.seats.size(), 4u);
+    EXPECT_EQ(record.seats[0].kind, MatchRecord::Seat::Kind::Computer);
+    EXPECT_EQ(record.seats[1].kind, MatchRecord::Seat::Kind::Computer);
+    EXPECT_EQ(record.seats[2].kind, MatchRecord::Seat::Kind::Off);
+    EXPECT_EQ(record.seats[3].kind, MatchRecord::Seat::Kind::Computer);
+    const VerifyRun verified = verifyWithoutDisplay(record);
+    EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+}
+
+} // namespace
+
+TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndKeepEqualReplays)
+{
+    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 240)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    expectEqualMatches(host, joiner);
+}
+
+TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
+{
+    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    // 40 to 150 ms each way (a base of 40 ms and up to 110 ms of jitter), 5 % lost, 1 %
+    // duplicated and 1 % reordered, from a fixed seed.
+    Birdivane::BadNetworkRelay::Settings bad;
+    bad.target = static_cast<std::uint16_t>(port);
+    bad.delayMs = 40;
+    bad.jitterMs = 110;
+    bad.loss = 0.05;
+    bad.duplicate = 0.01;
+    bad.reorder = 0.01;
+    bad.seed = 7;
+    Birdivane::BadNetworkRelay relay(bad);
+    std::string fault;
+    ASSERT_TRUE(relay.start(0, fault)) << fault;
+    const int relayPort = relay.port();
+    const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(relayPort)});
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 300)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    expectEqualMatches(host, joiner);
+    relay.stop();
+    EXPECT_GT(relay.counts().lost, 0u) << "the network was bad indeed";
+    EXPECT_GT(relay.counts().duplicated, 0u);
+}
+
+TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHostFinishes)
+{
+    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    // Well into the match (the card and countdown take a few seconds), the joiner is gone.
+    std::this_thread::sleep_for(std::chrono::seconds(25));
+    joiner.kill();
+    ASSERT_TRUE(waitForReplays({&host}, 240)) << host.errors();
+    const MatchRecord record = recordOf(host);
+    EXPECT_GE(record.steps, 60u * 120u) << "the match ran to its end";
+    // The joiner's seats went on playing: their controls still moved in the match's last
+    // twenty seconds, long after it left.
+    for (const std::uint8_t seat : {1, 3})
+    {
+        std::uint32_t lastMove = 0;
+        for (const MatchRecord::Event& event : record.events)
+            if (event.kind == MatchRecord::Event::Kind::Actions && event.seat == seat && event.actions != 0)
+                lastMove = event.step;
+        EXPECT_GT(lastMove + 20u * 120u, record.steps) << "seat " << seat + 1 << " stood still";
+    }
+    const VerifyRun verified = verifyWithoutDisplay(record);
+    EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+}
