@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,8 @@ public:
         for (const auto& entry : fs::directory_iterator(folder / "data" / "replays", ignored))
             if (entry.path().extension() == ".replay")
                 found.push_back(entry.path());
+        // Named by their start times: the oldest first.
+        std::sort(found.begin(), found.end());
         return found;
     }
 
@@ -104,16 +107,16 @@ private:
     std::unique_ptr<RealGame> game;
 };
 
-// Waits until every machine has a replay on its shelf (each kept its match at the
-// victory screen), at most `seconds`; false when one has none by then.
-bool waitForReplays(const std::vector<const Machine*>& machines, int seconds)
+// Waits until every machine has `count` replays on its shelf (each kept its matches at
+// the victory screen), at most `seconds`; false when one has fewer by then.
+bool waitForReplays(const std::vector<const Machine*>& machines, int seconds, std::size_t count = 1)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline)
     {
         bool all = true;
         for (const Machine* machine : machines)
-            all = all && !machine->replays().empty();
+            all = all && machine->replays().size() >= count;
         if (all)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -145,17 +148,19 @@ MatchRecord recordOf(const Machine& machine)
     return record;
 }
 
-// Two machines play a match of computers to its end: the same record on both, a record
-// that plays again without a display.
-void expectEqualMatches(const Machine& host, const Machine& joiner)
+// Two machines played their `count`th match of computers to its end: the same record on
+// both, a record that plays again without a display.
+void expectEqualMatches(const Machine& host, const Machine& joiner, std::size_t count = 1)
 {
     const std::vector<fs::path> hostReplays = host.replays();
     const std::vector<fs::path> joinerReplays = joiner.replays();
-    ASSERT_EQ(hostReplays.size(), 1u);
-    ASSERT_EQ(joinerReplays.size(), 1u);
-    EXPECT_EQ(readFile(hostReplays.front()), readFile(joinerReplays.front()))
+    ASSERT_EQ(hostReplays.size(), count);
+    ASSERT_EQ(joinerReplays.size(), count);
+    EXPECT_EQ(readFile(hostReplays.back()), readFile(joinerReplays.back()))
         << "the replays of one match are equal, byte for byte";
-    const MatchRecord record = recordOf(host);
+    MatchRecord record;
+    std::string refusal;
+    ASSERT_TRUE(Birdivane::ReplayFile::load(hostReplays.back().string(), record, refusal)) << refusal;
     ASSERT_EQ(record.seats.size(), 4u);
     EXPECT_EQ(record.seats[0].kind, MatchRecord::Seat::Kind::Computer);
     EXPECT_EQ(record.seats[1].kind, MatchRecord::Seat::Kind::Computer);
@@ -167,8 +172,10 @@ void expectEqualMatches(const Machine& host, const Machine& joiner)
 
 } // namespace
 
-TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndKeepEqualReplays)
+TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndARematchAndKeepEqualReplays)
 {
+    if (!RealGame::canDrive())
+        GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
@@ -176,6 +183,46 @@ TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndKeepEqualReplays)
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
     ASSERT_TRUE(waitForReplays({&host, &joiner}, 240)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
+
+    // Enter on the victory screens (both hear the keyboard): the host's Rematch starts
+    // the next match for both, the joiner's waits for it.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    RealGame::run("xdotool keydown Return sleep 0.5 keyup Return sleep 2 keydown Return sleep 0.5 keyup Return");
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 240, 2)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    expectEqualMatches(host, joiner, 2);
+}
+
+TEST(OnlineGames, FourMachinesOfASeatEachPlayAMatchToTheEndAlike)
+{
+    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    const std::string strengths[] = {"computer-hard", "computer-normal", "computer-easy", "computer-normal"};
+    std::vector<std::unique_ptr<Machine>> machines;
+    for (std::size_t seat = 0; seat < 4; ++seat)
+    {
+        std::string seats;
+        for (std::size_t each = 0; each < 4; ++each)
+            seats += "seat" + std::to_string(each + 1) + " = " + (each == seat ? strengths[seat] : "off") + "\n";
+        const std::vector<std::string> arguments =
+            seat == 0 ? std::vector<std::string>{"--host", std::to_string(port), "--autostart", "4"}
+                      : std::vector<std::string>{"--join", "127.0.0.1:" + std::to_string(port)};
+        machines.push_back(std::make_unique<Machine>("machine" + std::to_string(seat + 1), settingsWith(seats), arguments));
+    }
+    std::vector<const Machine*> all;
+    for (const auto& machine : machines)
+        all.push_back(machine.get());
+    ASSERT_TRUE(waitForReplays(all, 400)) << machines[0]->errors();
+    const std::string hostReplay = readFile(machines[0]->replays().back());
+    for (std::size_t seat = 1; seat < machines.size(); ++seat)
+        EXPECT_EQ(readFile(machines[seat]->replays().back()), hostReplay) << "machine " << seat + 1;
+    MatchRecord record;
+    std::string refusal;
+    ASSERT_TRUE(Birdivane::ReplayFile::load(machines[0]->replays().back().string(), record, refusal)) << refusal;
+    for (const MatchRecord::Seat& seat : record.seats)
+        EXPECT_EQ(seat.kind, MatchRecord::Seat::Kind::Computer);
+    const VerifyRun verified = verifyWithoutDisplay(record);
+    EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
 }
 
 TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
