@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     std::printf("%-10s %-5s %-30s %-30s %-6s %-34s %s\n", "round trip", "send", "sent B/s (host, joiners)",
                 "received B/s (host, joiners)", "delay", "let-go to leaving (steps)", "aim (steps)");
     for (std::uint32_t roundTrip : {0u, 50u, 150u})
-        for (std::uint8_t sendEvery : {1, 2, 4})
+        for (std::uint8_t sendEvery : {1, 2, 4, 5, 6})
     {
         Figures figures;
         if (!measure(roundTrip, sendEvery, seconds, figures))

@@ -22,8 +22,10 @@ struct SessionSettings
     // The seats this machine claims (an Off seat is not claimed).
     std::array<MatchRecord::Seat, MatchRecord::maxSeats> seats{};
     // The host: steps of inputs each machine gathers before sending them. Sending every
-    // step answers soonest; every few steps sends far fewer bytes.
-    std::uint8_t sendEvery = 4;
+    // step answers soonest; every few steps sends far fewer bytes. Five keeps every
+    // machine of a busy four-seat match under 4 kB/s each way (bench/online) for a step
+    // more of input delay than four.
+    std::uint8_t sendEvery = 5;
     // Whether this machine has the course of this catalogue name with this content hash.
     std::function<bool(const std::string& course, std::uint64_t hash)> hasCourse;
 };

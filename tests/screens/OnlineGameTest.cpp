@@ -102,6 +102,9 @@ public:
     // Ends the process at once, as a crash or a pulled plug would.
     void kill() { game.reset(); }
 
+    // Whether the process still runs.
+    bool isRunning() const { return game && game->isRunning(); }
+
 private:
     fs::path folder;
     std::unique_ptr<RealGame> game;
@@ -278,4 +281,23 @@ TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHo
     }
     const VerifyRun verified = verifyWithoutDisplay(record);
     EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+}
+
+TEST(OnlineGames, TheHostLeavingEndsTheMatchForTheJoinerWithANotice)
+{
+    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    std::this_thread::sleep_for(std::chrono::seconds(25));
+    host.kill();
+    // Silent for 3 s, the host is gone: the joiner says so and goes on running (to its menu).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (joiner.errors().find("The online match ended") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_NE(joiner.errors().find("The online match ended"), std::string::npos) << joiner.errors();
+    EXPECT_TRUE(joiner.isRunning()) << joiner.errors();
+    EXPECT_TRUE(joiner.replays().empty()) << "a match cut short is no finished match";
 }

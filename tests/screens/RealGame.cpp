@@ -94,6 +94,16 @@ void RealGame::clickAt(sf::Vector2i point)
         " sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 1.5");
 }
 
+bool RealGame::isRunning()
+{
+    if (game <= 0)
+        return false;
+    if (::waitpid(game, nullptr, WNOHANG) == 0)
+        return true;
+    game = -1; // ended, and now reaped
+    return false;
+}
+
 int RealGame::waitForExit()
 {
     int status = -1;

@@ -36,6 +36,9 @@ public:
     // Runs a shell command (xdotool keys and the like); the test fails when it fails.
     static void run(const std::string& command);
 
+    // Whether the game still runs (it has not ended or been killed).
+    bool isRunning();
+
     // Waits for the game to end on its own; its exit code, or -1 when it had to be killed.
     int waitForExit();
 
