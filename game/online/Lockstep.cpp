@@ -313,7 +313,9 @@ void Lockstep::machineGone(std::uint8_t machine)
 
 void Lockstep::hostGone()
 {
-    if (setup.machine == host || state == State::Ended)
+    // A match already stopped by a disagreement stays stopped by it: the host leaves
+    // right after telling it, and the step must still be named.
+    if (setup.machine == host || state != State::Running)
         return;
     state = State::Ended;
     endReason = "the host left";

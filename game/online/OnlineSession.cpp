@@ -144,6 +144,8 @@ void OnlineSession::poll(std::uint32_t waitMs)
 
 void OnlineSession::leave()
 {
+    // What is still waiting goes first: a disagreement found here must reach the others.
+    sendOutgoing();
     const NetMessage bye = messageOf(NetMessage::Kind::Bye);
     for (const auto& link : machineOf)
         sendTo(link.first, bye);

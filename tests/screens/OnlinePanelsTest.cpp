@@ -11,6 +11,10 @@
 #include "game/menu/MenuState.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/RecentHosts.hpp"
+#include "game/playing/GameplayState.hpp"
+#include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayFile.hpp"
+#include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "gui/Label.hpp"
 #include "gui/TextField.hpp"
@@ -18,7 +22,10 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace Birdivane;
@@ -307,5 +314,92 @@ TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPressOfTheKeys)
     })) << menu()->getJoinPanel().getStatus();
     EXPECT_EQ(host.getMachines(), 0b11);
     menu()->leaveOnline();
+    host.leave();
+}
+
+// A joiner whose match sums to another state than the host's: the host's playing screen
+// stops the match at once, names the step in the menu's notice and keeps its replay; the
+// joiner is stopped at the same step.
+TEST_F(OnlinePanels, MachinesThatDisagreeStopTheMatchNamingTheStepAndKeepTheReplay)
+{
+    const ReplayShelf shelf(std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays");
+    const std::size_t keptBefore = shelf.latest().size();
+    menu()->showHostOnline(0);
+    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return labelText("hostMachines").find("2. Bo") != std::string::npos; }));
+    driver.click("hostStartButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
+
+    // The joiner's stand-in match holds nothing and sums every step to what no real one does.
+    const StepFunction wrong = [](const StepInput&) { return std::optional<std::uint64_t>(42); };
+    for (int frame = 0; frame < 6000 && driver.isCurrent("GameplayState"); ++frame)
+    {
+        driver.frame();
+        joiner.poll(0);
+        while (joiner.getLockstep()->step({}, wrong))
+        {
+        }
+    }
+    ASSERT_TRUE(driver.isCurrent("MenuState"));
+    const Lockstep& stopped = *hosted->getLockstep();
+    ASSERT_EQ(stopped.getState(), Lockstep::State::Desynced);
+    EXPECT_NE(menu()->getNotice().find("disagreed at step " + std::to_string(stopped.getStopStep())), std::string::npos)
+        << menu()->getNotice();
+    // The joiner hears of it and stops at the same step.
+    EXPECT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getLockstep()->getState() == Lockstep::State::Desynced; }));
+    EXPECT_EQ(joiner.getLockstep()->getStopStep(), stopped.getStopStep());
+    ASSERT_EQ(shelf.latest().size(), keptBefore + 1) << "the match is kept for a bug report";
+    MatchRecord kept;
+    std::string refusal;
+    ASSERT_TRUE(ReplayFile::load(shelf.latest().front().string(), kept, refusal)) << refusal;
+    EXPECT_GE(kept.steps, stopped.getStopStep());
+    EXPECT_FALSE(OnlineMatch::getInstance().get()) << "the session was left";
+    joiner.leave();
+}
+
+// Escape in an online match leaves only this machine: the host hears it go, its seat
+// becomes the host's, and the host's match goes on.
+TEST_F(OnlinePanels, EscapeLeavesAnOnlineMatchForThisMachineOnly)
+{
+    OnlineSession host;
+    std::string fault;
+    ASSERT_TRUE(host.host(loopback, 0, machineOf("Ann", {3}), fault)) << fault;
+    std::uint64_t hash = 0;
+    ASSERT_TRUE(ContentHash::ofFile(NextMatch::assetFolder + "grassmap.tmx", hash));
+    host.setCourse("Birdie Meadow", hash);
+    driver.click("joinOnlineButton");
+    ASSERT_TRUE(menu()->getJoinPanel().join(loopback + ":" + std::to_string(host.getNet().port())));
+    ASSERT_TRUE(frameUntil(driver, host, [&] { return host.getMachines() == 0b11; }));
+    MatchRecord header;
+    header.gameVersion = BIRDIVANE_VERSION;
+    header.course = "Birdie Meadow";
+    header.courseHash = hash;
+    header.seed = 5;
+    ASSERT_TRUE(host.start(header));
+    ASSERT_TRUE(frameUntil(driver, host, [&] { return driver.isCurrent("GameplayState"); }));
+    ASSERT_TRUE(gameplay()->isOnline());
+
+    // The host's stand-in match holds nothing; both run a while.
+    const StepFunction nothing = [](const StepInput&) { return std::optional<std::uint64_t>(); };
+    const auto play = [&] {
+        host.getLockstep()->step({}, nothing);
+        return false;
+    };
+    frameUntil(driver, host, [&] { return play() || host.getLockstep()->getNextStep() > 120; });
+    EXPECT_GT(host.getLockstep()->getNextStep(), 120u) << "the match ran on both machines";
+
+    driver.tapKey(sf::Keyboard::Escape);
+    EXPECT_TRUE(driver.isCurrent("MenuState"));
+    EXPECT_FALSE(OnlineMatch::getInstance().get());
+    EXPECT_TRUE(frameUntil(driver, host, [&] {
+        play();
+        return host.getLockstep()->ownerAt(0, host.getLockstep()->getNextStep()) == 0;
+    })) << "seat 1 went to the host";
+    EXPECT_EQ(host.getLockstep()->getState(), Lockstep::State::Running) << "and the match went on";
     host.leave();
 }
