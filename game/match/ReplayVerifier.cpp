@@ -75,10 +75,15 @@ ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const 
             cursor.step();
             steps.pause(cursor.isPaused());
             outcome.finished = steps.advance(stepLength, listeners) == MatchSteps::Outcome::TimeUp;
+            // The points stand as the clock runs out, as the playing screen takes them:
+            // the world's step after it pays a ball in the goal zone no more.
+            if (outcome.finished)
+                outcome.scores = scoresOf(field);
             physics.step(stepLength);
         }
         outcome.played = cursor.played();
-        outcome.scores = scoresOf(field);
+        if (!outcome.finished)
+            outcome.scores = scoresOf(field);
         SeatControls::getInstance().stopPlaying();
     }
     // Nothing of the match stays behind.

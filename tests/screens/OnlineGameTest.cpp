@@ -9,6 +9,7 @@
 #include "game/replay/ReplayFile.hpp"
 #include "tools/netrelay/BadNetworkRelay.hpp"
 
+#include <SFML/System/Vector2.hpp>
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -127,6 +128,10 @@ bool waitForReplays(const std::vector<const Machine*>& machines, int seconds, st
     return false;
 }
 
+// A small screen: four windows of software drawing share two cores, some in the
+// sanitizer build.
+const sf::Vector2u screen(640, 360);
+
 // A settings file: a one-minute match on the meadow with these seats.
 std::string settingsWith(const std::string& seats)
 {
@@ -179,25 +184,25 @@ TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndARematchAndKeepEqua
 {
     if (!RealGame::canDrive())
         GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
-    ASSERT_TRUE(waitForReplays({&host, &joiner}, 240)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 400)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
 
     // Enter on the victory screens (both hear the keyboard): the host's Rematch starts
     // the next match for both, the joiner's waits for it.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     RealGame::run("xdotool keydown Return sleep 0.5 keyup Return sleep 2 keydown Return sleep 0.5 keyup Return");
-    ASSERT_TRUE(waitForReplays({&host, &joiner}, 240, 2)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 400, 2)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner, 2);
 }
 
 TEST(OnlineGames, FourMachinesOfASeatEachPlayAMatchToTheEndAlike)
 {
-    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
     const std::string strengths[] = {"computer-hard", "computer-normal", "computer-easy", "computer-normal"};
@@ -215,7 +220,7 @@ TEST(OnlineGames, FourMachinesOfASeatEachPlayAMatchToTheEndAlike)
     std::vector<const Machine*> all;
     for (const auto& machine : machines)
         all.push_back(machine.get());
-    ASSERT_TRUE(waitForReplays(all, 400)) << machines[0]->errors();
+    ASSERT_TRUE(waitForReplays(all, 700)) << machines[0]->errors();
     const std::string hostReplay = readFile(machines[0]->replays().back());
     for (std::size_t seat = 1; seat < machines.size(); ++seat)
         EXPECT_EQ(readFile(machines[seat]->replays().back()), hostReplay) << "machine " << seat + 1;
@@ -230,7 +235,7 @@ TEST(OnlineGames, FourMachinesOfASeatEachPlayAMatchToTheEndAlike)
 
 TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
 {
-    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
     // 40 to 150 ms each way (a base of 40 ms and up to 110 ms of jitter), 5 % lost, 1 %
@@ -249,7 +254,7 @@ TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
     const int relayPort = relay.port();
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(relayPort)});
-    ASSERT_TRUE(waitForReplays({&host, &joiner}, 300)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 600)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
     relay.stop();
     EXPECT_GT(relay.counts().lost, 0u) << "the network was bad indeed";
@@ -258,7 +263,7 @@ TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
 
 TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHostFinishes)
 {
-    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
@@ -266,7 +271,7 @@ TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHo
     // Well into the match (the card and countdown take a few seconds), the joiner is gone.
     std::this_thread::sleep_for(std::chrono::seconds(25));
     joiner.kill();
-    ASSERT_TRUE(waitForReplays({&host}, 240)) << host.errors();
+    ASSERT_TRUE(waitForReplays({&host}, 600)) << host.errors();
     const MatchRecord record = recordOf(host);
     EXPECT_GE(record.steps, 60u * 120u) << "the match ran to its end";
     // The joiner's seats went on playing: their controls still moved in the match's last
@@ -285,7 +290,7 @@ TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHo
 
 TEST(OnlineGames, TheHostLeavingEndsTheMatchForTheJoinerWithANotice)
 {
-    ASSERT_TRUE(PrivateDisplay::start(1280, 720).isUp());
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
     Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});

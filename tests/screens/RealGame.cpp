@@ -61,9 +61,13 @@ bool RealGame::waitForWindow()
     const auto windowIsUp = [&search] { return std::system(search.c_str()) == 0; };
     for (int i = 0; i < 100 && !windowIsUp(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // The menu is built right after the window opens.
+    // The menu is built right after the window opens. A start that applies a saved
+    // window mode makes its window again, and a busy machine may leave a moment between
+    // the old window and the new: the new one is waited for as the first was.
     if (windowIsUp())
         std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (int i = 0; i < 50 && !windowIsUp(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (windowIsUp())
         return true;
     std::string said;
