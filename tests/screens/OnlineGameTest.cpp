@@ -50,6 +50,29 @@ int freePort()
     return port;
 }
 
+// Waits until something listens on the loopback's UDP port (the port can no longer be
+// bound), at most `seconds`: a joiner started before its host listens finds nobody and
+// gives up, and a game in the sanitizer build takes a while to start.
+bool waitUntilListening(int port, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        const bool taken = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
+        if (probe >= 0)
+            ::close(probe);
+        if (taken)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
+}
+
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -188,6 +211,7 @@ TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndARematchAndKeepEqua
     const int port = freePort();
     ASSERT_GT(port, 0);
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
     ASSERT_TRUE(waitForReplays({&host, &joiner}, 400)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
@@ -216,6 +240,10 @@ TEST(OnlineGames, FourMachinesOfASeatEachPlayAMatchToTheEndAlike)
             seat == 0 ? std::vector<std::string>{"--host", std::to_string(port), "--autostart", "4"}
                       : std::vector<std::string>{"--join", "127.0.0.1:" + std::to_string(port)};
         machines.push_back(std::make_unique<Machine>("machine" + std::to_string(seat + 1), settingsWith(seats), arguments));
+        if (seat == 0)
+        {
+            ASSERT_TRUE(waitUntilListening(port, 120)) << machines[0]->errors();
+        }
     }
     std::vector<const Machine*> all;
     for (const auto& machine : machines)
@@ -253,6 +281,7 @@ TEST(OnlineGames, ThroughABadNetworkTheMatchStillEndsAlikeOnBothMachines)
     ASSERT_TRUE(relay.start(0, fault)) << fault;
     const int relayPort = relay.port();
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(relayPort)});
     ASSERT_TRUE(waitForReplays({&host, &joiner}, 600)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
@@ -267,6 +296,7 @@ TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHo
     const int port = freePort();
     ASSERT_GT(port, 0);
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
     Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
     // Well into the match (the card and countdown take a few seconds), the joiner is gone.
     std::this_thread::sleep_for(std::chrono::seconds(25));
@@ -294,6 +324,7 @@ TEST(OnlineGames, TheHostLeavingEndsTheMatchForTheJoinerWithANotice)
     const int port = freePort();
     ASSERT_GT(port, 0);
     Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
     const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
     std::this_thread::sleep_for(std::chrono::seconds(25));
     host.kill();
