@@ -234,13 +234,13 @@ TEST_F(Settings, TheHostsJoinedLastSurviveASaveAndAFreshStartMostRecentFirst)
     Birdivane::RecentHosts& hosts = Birdivane::RecentHosts::getInstance();
     SettingsFile first = file();
     first.load();
-    for (const char* joined : {"a.example:1", "192.168.1.20:47113", "b:2", "c:3", "d:4", "e:5", "b:2"})
+    for (const char* joined : {"localhost:1", "127.0.0.1:47113", "b:2", "c:3", "d:4", "e:5", "b:2"})
         hosts.remember(joined);
     first.saveIfChanged();
     hosts.clear();
     SettingsFile next = file();
     next.load();
-    const std::vector<std::string> expected = {"b:2", "e:5", "d:4", "c:3", "192.168.1.20:47113"};
+    const std::vector<std::string> expected = {"b:2", "e:5", "d:4", "c:3", "127.0.0.1:47113"};
     EXPECT_EQ(hosts.getHosts(), expected) << readFile(settingsPath());
 
     // Fewer than five leave the rest of the lines empty, which read back as none.
@@ -416,7 +416,7 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
          [] { return Birdivane::NextMatch::getInstance().getOptions().hazardSpeed == Birdivane::HazardSpeed::Normal; }},
         {"balls neither knocking nor passing", "match.balls = true\n", "match.balls must be knock or pass", 1,
          [] { return Birdivane::NextMatch::getInstance().getOptions().ballsCollide; }},
-        {"a remembered host without a port", "online.host1 = a:1\nonline.host2 = 10.0.0.1\n",
+        {"a remembered host without a port", "online.host1 = a:1\nonline.host2 = 127.0.0.1\n",
          "online.host2 must be empty or a host:port", 2,
          [] { return Birdivane::RecentHosts::getInstance().getHosts() == std::vector<std::string>{"a:1"}; }},
         {"a remembered host with a port past 65535", "online.host5 = lan-box:70000\n",

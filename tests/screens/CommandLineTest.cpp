@@ -137,7 +137,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"a port that is no number", "--host abc", "PORT must be a number from 1 to 65535, not \"abc\""},
         {"port 0", "--host 0", "PORT must be a number from 1 to 65535, not \"0\""},
         {"a port past the last", "--host 65536", "PORT must be a number from 1 to 65535, not \"65536\""},
-        {"a host without a port", "--join 192.168.1.20", "HOST:PORT must be a host and a port"},
+        {"a host without a port", "--join 127.0.0.1", "HOST:PORT must be a host and a port"},
         {"a join without its host", "--join", "--join"},
         {"hosting and joining at once", "--host --join a:1", "excludes"},
         {"hosting and a course at once", "--host 5000 --course b.tmx", "excludes"},

@@ -298,11 +298,11 @@ TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPressOfTheKeys)
     std::string fault;
     ASSERT_TRUE(host.host(loopback, 0, machineOf("Ann", {3}), fault)) << fault;
     const std::string address = loopback + ":" + std::to_string(host.getNet().port());
-    RecentHosts::getInstance().remember("192.168.1.20:47113");
+    RecentHosts::getInstance().remember("127.0.0.1:1");
     RecentHosts::getInstance().remember(address);
     driver.click("joinOnlineButton");
     EXPECT_EQ(buttonLabel("joinRecent1"), address);
-    EXPECT_EQ(buttonLabel("joinRecent2"), "192.168.1.20:47113");
+    EXPECT_EQ(buttonLabel("joinRecent2"), "127.0.0.1:1");
     EXPECT_FALSE(driver.isOnScreen("joinRecent3"));
     // Without a mouse or typing: from the field down to the first host, and a press.
     ASSERT_EQ(Quarnel::Game::getInstance().gui.getFocusedWidget()->getName(), "joinAddress");

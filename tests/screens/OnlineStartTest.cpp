@@ -39,7 +39,7 @@ const AskCase askCases[] = {
     {{"--host", "5000"}, true, 5000, "", 0},
     {{"--host", "65535", "--autostart", "4"}, true, 65535, "", 4},
     {{"--autostart", "1", "--host"}, true, OnlineSession::defaultPort, "", 1},
-    {{"--join", "192.168.1.20:47113"}, false, 0, "192.168.1.20:47113", 0},
+    {{"--join", "127.0.0.1:47113"}, false, 0, "127.0.0.1:47113", 0},
     {{"--join", "lan-box:1", "--windowed"}, false, 0, "lan-box:1", 0},
     {{}, false, 0, "", 0},
 };
