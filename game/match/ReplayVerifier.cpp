@@ -3,13 +3,12 @@
 #include "core/StepSettings.hpp"
 #include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObjectManager.hpp"
-#include "game/match/Component_PlayerMovement.hpp"
-#include "game/match/Component_Score.hpp"
 #include "game/match/MatchBuilder.hpp"
 #include "game/match/MatchChecksum.hpp"
 #include "game/match/MatchSteps.hpp"
 #include "game/match/Player.hpp"
 #include "game/match/SeatControls.hpp"
+#include "game/match/SeatScores.hpp"
 #include "game/replay/RecordCursor.hpp"
 #include "game/setup/RecordedSeats.hpp"
 #include "game/setup/ReplayPlayable.hpp"
@@ -17,25 +16,6 @@
 
 namespace Birdivane
 {
-
-namespace
-{
-
-// Each seat's points as the field has them now.
-std::array<int, MatchRecord::maxSeats> scoresOf(const MatchField& field)
-{
-    std::array<int, MatchRecord::maxSeats> scores{};
-    for (const auto& player : field.players)
-        if (player->movement && player->score)
-        {
-            const auto seat = static_cast<std::size_t>(player->movement->getPlayerIndex());
-            if (seat < scores.size())
-                scores[seat] = static_cast<int>(player->score->getValue());
-        }
-    return scores;
-}
-
-} // namespace
 
 ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const std::string& courseFolder,
                                                const std::string& version)
@@ -78,12 +58,12 @@ ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const 
             // The points stand as the clock runs out, as the playing screen takes them:
             // the world's step after it pays a ball in the goal zone no more.
             if (outcome.finished)
-                outcome.scores = scoresOf(field);
+                outcome.scores = SeatScores::of(field);
             physics.step(stepLength);
         }
         outcome.played = cursor.played();
         if (!outcome.finished)
-            outcome.scores = scoresOf(field);
+            outcome.scores = SeatScores::of(field);
         SeatControls::getInstance().stopPlaying();
     }
     // Nothing of the match stays behind.

@@ -6,15 +6,14 @@
 #include "game/menu/OnlineWords.hpp"
 #include "game/online/CourseName.hpp"
 #include "game/online/MachineAddresses.hpp"
+#include "game/online/OnlineHeader.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
-#include "game/setup/RecordedOptions.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <bitset>
-#include <ctime>
 
 namespace Birdivane
 {
@@ -134,13 +133,8 @@ void HostPanel::start()
         return;
     }
     NextMatch& next = NextMatch::getInstance();
-    MatchRecord header;
-    header.gameVersion = BIRDIVANE_VERSION;
-    header.course = session->getLobby().course;
-    header.courseHash = session->getLobby().courseHash;
-    header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
-    header.seed = randomNumbers();
-    header.options = RecordedOptions::of(next.getOptions());
+    const MatchRecord header = OnlineHeader::make(BIRDIVANE_VERSION, session->getLobby().course,
+                                                  session->getLobby().courseHash, randomNumbers());
     if (!session->start(header))
         return;
     next.getTour().clear();

@@ -9,16 +9,22 @@
 namespace Birdivane
 {
 
-MatchRecord OnlineHeader::rematchOf(const MatchRecord& last)
+MatchRecord OnlineHeader::make(const std::string& version, const std::string& course, std::uint64_t courseHash,
+                               std::uint64_t seed)
 {
     MatchRecord header;
-    header.gameVersion = last.gameVersion;
-    header.course = last.course;
-    header.courseHash = last.courseHash;
+    header.gameVersion = version;
+    header.course = course;
+    header.courseHash = courseHash;
     header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
-    header.seed = std::random_device{}();
+    header.seed = seed;
     header.options = RecordedOptions::of(NextMatch::getInstance().getOptions());
     return header;
+}
+
+MatchRecord OnlineHeader::rematchOf(const MatchRecord& last)
+{
+    return make(last.gameVersion, last.course, last.courseHash, std::random_device{}());
 }
 
 } // namespace Birdivane

@@ -13,12 +13,12 @@
 #include "engine/SoundManager.hpp"
 #include "game/computer/FieldCopy.hpp"
 #include "game/look/ReadingAids.hpp"
-#include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/MatchBuilder.hpp"
 #include "game/match/MatchChecksum.hpp"
 #include "game/match/Player.hpp"
 #include "game/match/SeatControls.hpp"
+#include "game/match/SeatScores.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/CalloutPainter.hpp"
@@ -154,9 +154,7 @@ bool GameplayState::buildOnline(const std::shared_ptr<OnlineSession>& session)
     SeatControls::getInstance().play([this](unsigned seat) { return seat < onlineBits.size() ? onlineBits[seat] : 0; });
     // This machine's computers play its own seats; every other machine plays its own.
     const Lockstep* lockstep = session->getLockstep();
-    computers.start(field.players, handsMaker, [this] { return copyField(); },
-                    Quarnel::Game::getInstance().getStepSettings().length, seed,
-                    [lockstep](unsigned seat) { return lockstep->ownerAt(seat, 0) == lockstep->getMachine(); });
+    startComputers(seed, [lockstep](unsigned seat) { return lockstep->ownerAt(seat, 0) == lockstep->getMachine(); });
     return true;
 }
 
@@ -187,10 +185,10 @@ std::unique_ptr<FieldCopy> GameplayState::copyField() const
     return std::make_unique<FieldCopy>(source, Quarnel::Game::getInstance().getStepSettings().length);
 }
 
-void GameplayState::startComputers(unsigned matchSeed)
+void GameplayState::startComputers(unsigned matchSeed, const std::function<bool(unsigned seat)>& here)
 {
     computers.start(field.players, handsMaker, [this] { return copyField(); },
-                    Quarnel::Game::getInstance().getStepSettings().length, matchSeed);
+                    Quarnel::Game::getInstance().getStepSettings().length, matchSeed, here);
 }
 
 void GameplayState::startSounds()
@@ -478,14 +476,8 @@ void GameplayState::recordStep()
 
 void GameplayState::keepRecord()
 {
-    finalScores.assign(MatchRecord::maxSeats, 0);
-    for (const auto& player : field.players)
-        if (player->movement && player->score)
-        {
-            const auto seat = static_cast<std::size_t>(player->movement->getPlayerIndex());
-            if (seat < finalScores.size())
-                finalScores[seat] = static_cast<int>(player->score->getValue());
-        }
+    const auto scores = SeatScores::of(field);
+    finalScores.assign(scores.begin(), scores.end());
     if (playback)
     {
         NextMatch::getInstance().setLastRecord(replayed, replayedFile);

@@ -182,7 +182,9 @@ private:
     void recordStep();
     // The finished match kept for watching again and on the shelf of replays.
     void keepRecord();
-    void startComputers(unsigned seed);
+    // The match's computers, on the seats `here` names when given (online, this
+    // machine's own).
+    void startComputers(unsigned seed, const std::function<bool(unsigned seat)>& here = {});
     // Pauses or resumes the match itself: its clock, its bodies and its sounds.
     void pauseMatch(bool paused);
     void startSounds();

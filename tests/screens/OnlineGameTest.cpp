@@ -33,13 +33,21 @@ using Birdivane::MatchRecord;
 namespace
 {
 
+// The loopback's address at a port (0: any).
+sockaddr_in loopbackAt(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    return address;
+}
+
 // A free UDP port of the loopback, as the system gives one.
 int freePort()
 {
     const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in address = loopbackAt(0);
     socklen_t length = sizeof address;
     int port = 0;
     if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
@@ -59,11 +67,8 @@ bool waitUntilListening(int port, int seconds)
     while (std::chrono::steady_clock::now() < deadline)
     {
         const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        const bool taken = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
+        const sockaddr_in address = loopbackAt(port);
+        const bool taken = probe >= 0 && ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
         if (probe >= 0)
             ::close(probe);
         if (taken)
