@@ -248,7 +248,7 @@ void Lockstep::takeSeatsToComputer(std::uint8_t from, const NetMessage& message)
     if (message.machine == setup.machine)
     {
         state = State::Ended;
-        endReason = "the host gave this machine's seats to computers";
+        endReason = droppedReason;
         return;
     }
     // The host passed on every input it had from the machine before this; its seats change
@@ -311,14 +311,19 @@ void Lockstep::machineGone(std::uint8_t machine)
     send(Outgoing::everyone, gone);
 }
 
-void Lockstep::hostGone()
+void Lockstep::hostGone(const std::string& why)
 {
     // A match already stopped by a disagreement stays stopped by it: the host leaves
     // right after telling it, and the step must still be named.
     if (setup.machine == host || state != State::Running)
         return;
     state = State::Ended;
-    endReason = "the host left";
+    endReason = why;
+}
+
+bool Lockstep::waitsOn(std::uint8_t machine) const
+{
+    return state == State::Running && machine != setup.machine && isPlaying(machine) && covered[machine] < nextStep;
 }
 
 void Lockstep::send(std::uint8_t to, NetMessage message, std::uint8_t except)

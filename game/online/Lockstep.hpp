@@ -57,6 +57,10 @@ public:
     // machine in step is never more than twice the delay ahead; further is hostile.
     static constexpr std::uint32_t farAhead = 360;
 
+    // Why a joiner's match ends when the host gave its seats away: the host stopped hearing
+    // its inputs, or its link.
+    static constexpr const char* droppedReason = "the host dropped this machine: its inputs stopped coming";
+
     // How many checksums are kept for comparing, this machine's and others' each.
     static constexpr std::size_t keptChecks = 64;
 
@@ -79,8 +83,12 @@ public:
     // At the host: the machine left or went silent; its seats go to the host's computers.
     void machineGone(std::uint8_t machine);
 
-    // At a joiner: the host left; the match ends.
-    void hostGone();
+    // At a joiner: the host left (or its inputs stopped); the match ends for this reason.
+    void hostGone(const std::string& why = "the host left");
+
+    // Whether the next step waits for this machine's inputs alone of it: it plays, and
+    // its inputs do not reach the step yet.
+    bool waitsOn(std::uint8_t machine) const;
 
     // The match is over on this machine: every input it stamped goes with the next
     // messages, gathered or not, so the others can run their last steps too.

@@ -5,6 +5,7 @@
 #include "game/replay/ByteCursor.hpp"
 #include "game/replay/ByteSink.hpp"
 #include "game/replay/ReplayFile.hpp"
+#include "game/words/ShownText.hpp"
 
 namespace Birdivane
 {
@@ -296,6 +297,20 @@ void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
     }
 }
 
+// Every text a machine may show or echo, made one bounded line: what a stranger sends is
+// never drawn or passed on as it came.
+void makeShowable(NetMessage& message)
+{
+    message.version = ShownText::oneLine(message.version, NetLimits::version);
+    message.text = ShownText::oneLine(message.text, message.kind == NetMessage::Kind::Refuse ? NetLimits::reason
+                                                                                            : NetLimits::shownName);
+    for (MatchRecord::Seat& seat : message.seats)
+        seat.name = ShownText::oneLine(seat.name, NetLimits::shownName);
+    message.header.gameVersion = ShownText::oneLine(message.header.gameVersion, NetLimits::version);
+    for (MatchRecord::Seat& seat : message.header.seats)
+        seat.name = ShownText::oneLine(seat.name, NetLimits::shownName);
+}
+
 } // namespace
 
 std::vector<unsigned char> MessageCodec::encode(const NetMessage& message)
@@ -329,6 +344,7 @@ bool MessageCodec::decode(const unsigned char* data, std::size_t size, NetMessag
         why = drop.reason;
         return false;
     }
+    makeShowable(read);
     message = std::move(read);
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include <enet/enet.h>
 
+#include <chrono>
+#include <cstring>
+#include <map>
 #include <mutex>
 
 namespace Birdivane
@@ -43,6 +46,27 @@ std::uint32_t linkOf(ENetPeer* peer)
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
 
+std::uint64_t nowMs()
+{
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+// The host being serviced on this thread: ENet's intercept callback carries no pointer of
+// ours.
+thread_local NetHost* serving = nullptr;
+
+// A stranger's half-finished handshake: ENet made it a peer on its CONNECT, and it has not
+// answered the host's reply yet.
+bool halfOpen(const ENetPeer& peer)
+{
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+// Room in ENet beside the links and the handshakes, for links ENet is still closing.
+constexpr std::size_t closingRoom = 8;
+
 } // namespace
 
 NetHost::NetHost()
@@ -72,7 +96,8 @@ bool NetHost::listen(const std::string& address, std::uint16_t port, std::size_t
         return false;
     }
     at.port = port;
-    host = enet_host_create(&at, joiners, 1, 0, 0);
+    const std::size_t peers = joiners + mostHandshakes + closingRoom;
+    host = enet_host_create(&at, peers, 1, 0, 0);
     if (!host)
     {
         fault = "cannot listen on " + address + ":" + std::to_string(port) + " (is the port in use?)";
@@ -80,6 +105,9 @@ bool NetHost::listen(const std::string& address, std::uint16_t port, std::size_t
     }
     host->maximumPacketSize = NetLimits::message;
     host->maximumWaitingData = mostWaiting;
+    host->intercept = &NetHost::interceptOf;
+    mostLinks = joiners;
+    openings.assign(peers, Opening{});
     return true;
 }
 
@@ -116,13 +144,23 @@ void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
 {
     if (!host)
         return;
+    expireOpenings(nowMs());
     ENetEvent event;
+    serving = this;
     int result = enet_host_service(host, &event, waitMs);
+    serving = nullptr;
     for (int taken = 1; result > 0; ++taken)
     {
         switch (event.type)
         {
         case ENET_EVENT_TYPE_CONNECT:
+            if (!event.peer->data && !openings.empty() && links.size() >= mostLinks)
+            {
+                // Every link is taken: a stranger that finished its handshake gets no more.
+                enet_peer_reset(event.peer);
+                ++handshakesGivenUp;
+                break;
+            }
             if (!event.peer->data)
             {
                 enet_peer_timeout(event.peer, 32, silenceMs, silenceMs);
@@ -155,7 +193,96 @@ void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
             break;
         result = enet_host_check_events(host, &event);
     }
+    expireOpenings(nowMs());
     tally();
+}
+
+int NetHost::interceptOf(_ENetHost* host, _ENetEvent* event)
+{
+    (void)event;
+    // Only a datagram addressed to no peer can open a handshake; the rest are ENet's.
+    if (serving && serving->host == host && host->receivedDataLength >= sizeof(enet_uint16))
+    {
+        enet_uint16 peerId = 0;
+        std::memcpy(&peerId, host->receivedData, sizeof peerId);
+        peerId = ENET_NET_TO_HOST_16(peerId);
+        peerId &= static_cast<enet_uint16>(~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+        if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID)
+            serving->admitStranger();
+    }
+    return 0;
+}
+
+void NetHost::noteOpenings(std::uint64_t now)
+{
+    for (std::size_t index = 0; index < openings.size(); ++index)
+    {
+        Opening& opening = openings[index];
+        if (!halfOpen(host->peers[index]))
+            opening = Opening{};
+        else if (opening.order == 0)
+            opening = Opening{++openingsSeen, now};
+    }
+}
+
+void NetHost::admitStranger()
+{
+    // Makes room before ENet reads the datagram, which may be a CONNECT wanting a peer.
+    const std::uint64_t now = nowMs();
+    noteOpenings(now);
+    const enet_uint32 from = host->receivedAddress.host;
+    std::map<enet_uint32, std::size_t> perAddress;
+    std::size_t open = 0;
+    std::size_t free = 0;
+    for (std::size_t index = 0; index < openings.size(); ++index)
+    {
+        const ENetPeer& peer = host->peers[index];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED)
+            ++free;
+        else if (halfOpen(peer))
+        {
+            ++open;
+            ++perAddress[peer.address.host];
+        }
+    }
+    enet_uint32 crowded = from;
+    if (open >= mostHandshakes || free == 0)
+    {
+        // The address holding the most gives way: a flood from one place pushes out its own.
+        std::size_t most = 0;
+        for (const auto& address : perAddress)
+            if (address.second > most)
+            {
+                most = address.second;
+                crowded = address.first;
+            }
+    }
+    else if (perAddress[from] < mostHandshakesPerAddress)
+        return;
+    std::size_t oldest = openings.size();
+    for (std::size_t index = 0; index < openings.size(); ++index)
+        if (halfOpen(host->peers[index]) && host->peers[index].address.host == crowded &&
+            (oldest == openings.size() || openings[index].order < openings[oldest].order))
+            oldest = index;
+    if (oldest == openings.size())
+        return;
+    enet_peer_reset(&host->peers[oldest]);
+    openings[oldest] = Opening{};
+    ++handshakesGivenUp;
+}
+
+void NetHost::expireOpenings(std::uint64_t now)
+{
+    if (openings.empty())
+        return;
+    noteOpenings(now);
+    for (std::size_t index = 0; index < openings.size(); ++index)
+        if (openings[index].order != 0 && now - openings[index].sinceMs >= handshakeMs)
+        {
+            enet_peer_reset(&host->peers[index]);
+            openings[index] = Opening{};
+            ++handshakesGivenUp;
+        }
 }
 
 bool NetHost::send(std::uint32_t link, const std::vector<unsigned char>& bytes)

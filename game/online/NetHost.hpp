@@ -7,6 +7,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace Birdivane
 {
@@ -16,6 +17,10 @@ namespace Birdivane
 // reliable, ordered channel. Other machines are links, numbered as they connect; ENet's
 // own bounds hold what a link may send (no message over NetLimits::message, no link
 // holding more than a little unread), and a link silent for three seconds is dropped.
+// A listening host keeps strangers from holding its door: handshakes not finished within
+// a second are forgotten, and when too many are open at once (in all, or from one
+// address) a new one pushes out the oldest of the address holding the most, so a flood of
+// half-open connections never keeps a real joiner out.
 class NetHost
 {
 public:
@@ -35,6 +40,12 @@ public:
 
     // How long a link may be silent before it counts as gone.
     static constexpr std::uint32_t silenceMs = 3000;
+
+    // How long a listening host waits for a stranger to finish its handshake, and how many
+    // unfinished handshakes it keeps at once, in all and from one address.
+    static constexpr std::uint32_t handshakeMs = 1000;
+    static constexpr std::size_t mostHandshakes = 1024;
+    static constexpr std::size_t mostHandshakesPerAddress = 256;
 
     NetHost();
     ~NetHost();
@@ -75,8 +86,28 @@ public:
     std::uint64_t bytesSent() const { return sent; }
     std::uint64_t bytesReceived() const { return received; }
 
+    // Unfinished handshakes a listening host gave up on: timed out, or pushed out by newer
+    // ones; and connections refused because every link was taken.
+    std::uint64_t handshakesDropped() const { return handshakesGivenUp; }
+
 private:
+    // When a stranger's handshake was first seen, and in which order.
+    struct Opening
+    {
+        std::uint64_t order = 0;
+        std::uint64_t sinceMs = 0;
+    };
+
     void tally();
+    static int interceptOf(_ENetHost* host, _ENetEvent* event);
+    void admitStranger();
+    void noteOpenings(std::uint64_t now);
+    void expireOpenings(std::uint64_t now);
+
+    std::size_t mostLinks = 0;
+    std::vector<Opening> openings; // by peer, for a listening host
+    std::uint64_t openingsSeen = 0;
+    std::uint64_t handshakesGivenUp = 0;
 
     _ENetHost* host = nullptr;
     std::map<std::uint32_t, _ENetPeer*> links;

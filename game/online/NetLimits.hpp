@@ -19,6 +19,10 @@ struct NetLimits
     static constexpr std::size_t reason = 200;
     static constexpr std::size_t course = 128;
 
+    // Most characters of a name from the network as every machine shows it (longer ones
+    // are cut with an ellipsis), so a name keeps to its line in the lobby and the match.
+    static constexpr std::size_t shownName = 24;
+
     // Most steps one actions message completes: two seconds. A machine sends its inputs
     // every frame, so a longer run means it was stalled, not that it needs more.
     static constexpr std::uint32_t actionSpan = 240;

@@ -3,6 +3,7 @@
 #include "game/online/MessageCodec.hpp"
 #include "game/online/NetLimits.hpp"
 #include "game/online/PacketFrames.hpp"
+#include "game/words/ShownText.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,25 @@ std::uint64_t nowMs()
                                           std::chrono::steady_clock::now().time_since_epoch())
                                           .count());
 }
+
+// The lockstep's own messages: a rate limit never drops them, or the match would freeze.
+bool isLockstepKind(unsigned char kind)
+{
+    switch (static_cast<NetMessage::Kind>(kind))
+    {
+    case NetMessage::Kind::Actions:
+    case NetMessage::Kind::Check:
+    case NetMessage::Kind::SeatsToComputer:
+    case NetMessage::Kind::Desync:
+    case NetMessage::Kind::Bye:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Why a link is closed when its machine's inputs stopped while it stayed linked.
+const char* const inputsStopped = "its inputs stopped coming";
 
 NetMessage messageOf(NetMessage::Kind kind)
 {
@@ -45,6 +65,11 @@ bool OnlineSession::host(const std::string& address, std::uint16_t port, Session
         return false;
     hosting = true;
     settings = std::move(given);
+    // The host's own names are held to the rules its joiners' are, so every machine shows
+    // and records the same.
+    settings.name = ShownText::oneLine(settings.name, NetLimits::shownName);
+    for (MatchRecord::Seat& seat : settings.seats)
+        seat.name = ShownText::oneLine(seat.name, NetLimits::shownName);
     lobby = std::make_unique<OnlineLobby>(settings.version, settings.seats);
     lobbyView = lobby->lobbyFor(0);
     phase = Phase::Lobby;
@@ -125,6 +150,11 @@ void OnlineSession::matchOver()
 
 void OnlineSession::poll(std::uint32_t waitMs)
 {
+    // A machine held up (stopped, swapped out) longer than the others wait for it was
+    // dropped by them: when its link then closes, that is why, not the host leaving.
+    const std::uint64_t before = nowMs();
+    if (lastPoll != 0 && before - lastPoll >= std::min<std::uint64_t>(settings.quietMs, NetHost::silenceMs))
+        heldUpAt = before;
     std::vector<NetHost::Event> events;
     net.service(events, waitMs);
     const std::uint64_t now = nowMs();
@@ -137,6 +167,7 @@ void OnlineSession::poll(std::uint32_t waitMs)
         handle(event);
     measureRoundTrips(now);
     closeQuietLinks(now);
+    watchInputs(now);
     // This machine's inputs and what it passes on leave together, once a poll.
     sendOutgoing();
     net.flush();
@@ -169,6 +200,47 @@ void OnlineSession::measureRoundTrips(std::uint64_t now)
     ping.stamp = static_cast<std::uint32_t>(now);
     for (const auto& link : machineOf)
         sendTo(link.first, ping);
+}
+
+void OnlineSession::watchInputs(std::uint64_t now)
+{
+    // Waits measured across this machine's own hold-ups blame nobody.
+    const bool heldUp = lastPoll != 0 && now - lastPoll >= 1000;
+    lastPoll = now;
+    if (phase != Phase::Playing || !lockstep || heldUp)
+    {
+        waitingSince.fill(0);
+        return;
+    }
+    for (std::uint8_t machine = 0; machine < NetMessage::maxMachines; ++machine)
+        if (!lockstep->waitsOn(machine))
+            waitingSince[machine] = 0;
+        else if (waitingSince[machine] == 0)
+            waitingSince[machine] = now;
+    if (!hosting)
+    {
+        if (waitingSince[0] != 0 && now - waitingSince[0] >= 2ull * settings.quietMs)
+            lockstep->hostGone("the host's inputs stopped coming");
+        return;
+    }
+    for (const auto& link : std::map<std::uint32_t, std::uint8_t>(machineOf))
+    {
+        const std::uint64_t since = waitingSince[link.second];
+        if (since != 0 && now - since >= settings.quietMs)
+            dropSilent(link.first, link.second);
+    }
+}
+
+void OnlineSession::dropSilent(std::uint32_t link, std::uint8_t machine)
+{
+    // Linked but silent counts as gone: its seats go to computers at one step on every
+    // machine, and it is told so itself before its link closes.
+    waitingSince[machine] = 0;
+    lockstep->machineGone(machine);
+    sendOutgoing();
+    net.flush();
+    net.disconnect(link);
+    linkGone(link, inputsStopped);
 }
 
 void OnlineSession::closeQuietLinks(std::uint64_t now)
@@ -242,8 +314,10 @@ void OnlineSession::handle(const NetHost::Event& event)
             break;
         }
         // A link closed by one of its messages (a refused joiner) is heard no further.
-        for (std::size_t i = 0; i < frames.size() && net.has(event.link) && allowed(event.link); ++i)
+        for (std::size_t i = 0; i < frames.size() && net.has(event.link); ++i)
         {
+            if ((frames[i].size == 0 || !isLockstepKind(frames[i].data[0])) && !allowed(event.link))
+                continue;
             NetMessage message;
             DropCounts::Reason why;
             if (MessageCodec::decode(frames[i].data, frames[i].size, message, why))
@@ -436,11 +510,14 @@ void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
         }
         return;
     }
+    const bool dropped = heldUpAt != 0 && nowMs() - heldUpAt < 2ull * NetHost::silenceMs;
     if (phase == Phase::Playing)
-        lockstep->hostGone();
+        lockstep->hostGone(dropped ? Lockstep::droppedReason : "the host left");
     else if (phase != Phase::Refused)
     {
-        reason = phase == Phase::Connecting ? "the host cannot be reached" : "the host left";
+        reason = phase == Phase::Connecting ? "the host cannot be reached"
+                 : dropped                  ? "the host dropped this machine: it stopped answering"
+                                            : "the host left";
         phase = Phase::Ended;
     }
 }

@@ -28,6 +28,10 @@ struct SessionSettings
     std::uint8_t sendEvery = 5;
     // Whether this machine has the course of this catalogue name with this content hash.
     std::function<bool(const std::string& course, std::uint64_t hash)> hasCourse;
+    // How long a match waits for a playing machine's inputs, its link alive, before it
+    // counts as gone (the host gives its seats to computers; a joiner waits twice as long
+    // for the host, which may itself be waiting for another joiner). Tests shorten it.
+    std::uint32_t quietMs = 3000;
 };
 
 // One machine's side of an online match, from the lobby to the end: the host's listening
@@ -46,8 +50,10 @@ public:
         Ended    // the host left before the start, or the link was lost
     };
 
-    // Most messages a link may send in a second (a packet may hold several); the rest of
-    // that second's are dropped.
+    // Most messages other than inputs (pings, lobby talk, anything unknown) a link may
+    // send in a second; the rest of that second's are dropped. Inputs, checks and the
+    // lockstep's own messages never count: the lockstep's window bounds them, and one lost
+    // would freeze the match.
     static constexpr std::uint32_t mostPerSecond = 1000;
 
     // How often the host measures each joiner's round trip in the lobby, and how many of
@@ -152,6 +158,8 @@ private:
     void sendLobbies();
     void sendOutgoing();
     bool allowed(std::uint32_t link);
+    void watchInputs(std::uint64_t now);
+    void dropSilent(std::uint32_t link, std::uint8_t machine);
     void measureRoundTrips(std::uint64_t now);
     void closeQuietLinks(std::uint64_t now);
     void refuseHost(NetMessage::Reason why, const std::string& text);
@@ -179,7 +187,13 @@ private:
     std::map<std::uint32_t, std::vector<std::uint32_t>> roundTrips;
     std::uint64_t lastPing = 0;
 
-    // Messages counted this second, per link.
+    // Since when the next step has waited for each machine's inputs (0: it does not), the
+    // last poll, and when this machine itself was last held up long enough to be dropped.
+    std::array<std::uint64_t, NetMessage::maxMachines> waitingSince{};
+    std::uint64_t lastPoll = 0;
+    std::uint64_t heldUpAt = 0;
+
+    // Messages other than inputs counted this second, per link.
     std::uint64_t secondStarted = 0;
     std::map<std::uint32_t, std::uint32_t> countThisSecond;
 };

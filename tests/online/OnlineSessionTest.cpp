@@ -6,7 +6,9 @@
 #include "game/online/MessageCodec.hpp"
 #include "game/online/OnlineSession.hpp"
 #include "game/online/PacketFrames.hpp"
+#include "game/online/TakeoverNotice.hpp"
 #include "tools/netrelay/BadNetworkRelay.hpp"
+#include "tools/netrelay/HalfOpenFlood.hpp"
 
 #include <gtest/gtest.h>
 
@@ -329,7 +331,11 @@ TEST(OnlineSession, AJoinerGoneOrSilentLosesItsSeatsToComputersAtOneStep)
     {
         SCOPED_TRACE(silent ? "silent" : "gone");
         Party party;
-        party.hostWith(settingsOf("Ann", {0}));
+        // Quiet half a second counts as gone: a machine that stopped is dropped for its
+        // inputs before its link's three seconds run out.
+        SessionSettings hostSettings = settingsOf("Ann", {0});
+        hostSettings.quietMs = 500;
+        party.hostWith(hostSettings);
         party.join(settingsOf("Bo", {1}));
         party.join(settingsOf("Cy", {2, 3}));
         party.start();
@@ -350,6 +356,202 @@ TEST(OnlineSession, AJoinerGoneOrSilentLosesItsSeatsToComputersAtOneStep)
         EXPECT_EQ(bo.takeovers(), hostMatch.takeovers());
         EXPECT_GE(hostMatch.takeovers()[0].step, 300u);
     }
+}
+
+TEST(OnlineSession, AJoinerLinkedButSilentIsDroppedAtOneStepAndEveryMachineIsTold)
+{
+    // Cy keeps its link (it answers ENet) but its match never steps: no inputs come.
+    SessionSettings hostSettings = settingsOf("Ann", {0});
+    hostSettings.quietMs = 400;
+    Party party;
+    party.hostWith(hostSettings);
+    party.join(settingsOf("Bo", {1}));
+    std::unique_ptr<OnlineSession> cy = std::make_unique<OnlineSession>();
+    std::string fault;
+    ASSERT_TRUE(cy->join(loopback, party.host.getNet().port(), settingsOf("Cy", {2, 3}), fault));
+    std::vector<OnlineSession*> everyone = party.all();
+    everyone.push_back(cy.get());
+    ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Lobby; }));
+    party.start();
+    ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Playing; }));
+    // Cy polls along (so its link lives) while the others play on.
+    const Clock::time_point silentFrom = Clock::now();
+    ASSERT_TRUE(pollUntil(everyone, [&] {
+        for (std::size_t machine = 0; machine < 2; ++machine)
+        {
+            Lockstep& lockstep = *party.all()[machine]->getLockstep();
+            while (lockstep.getNextStep() < 600 &&
+                   lockstep.step(scriptedSeats(lockstep.getNextStep()), party.matches[machine]->function()))
+            {
+            }
+        }
+        return party.host.getLockstep()->getNextStep() >= 600 && party.joiners[0]->getLockstep()->getNextStep() >= 600 &&
+               cy->getLockstep()->getState() == Lockstep::State::Ended;
+    }));
+    const double tookSeconds = std::chrono::duration<double>(Clock::now() - silentFrom).count();
+    EXPECT_LT(tookSeconds, 3.0);
+    FakeMatch& hostMatch = *party.matches[0];
+    FakeMatch& bo = *party.matches[1];
+    ASSERT_EQ(hostMatch.takeovers().size(), 1u);
+    EXPECT_EQ(hostMatch.takeovers()[0].seats, 0b1100);
+    EXPECT_EQ(bo.takeovers(), hostMatch.takeovers());
+    EXPECT_EQ(bo.record(), hostMatch.record());
+    // Every machine can say who: the seats' names, as the header has them.
+    for (OnlineSession* session : party.all())
+    {
+        const std::string notice = TakeoverNotice::text(session->getHeader(), 0b1100);
+        EXPECT_NE(notice.find("Cy3"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("Cy4"), std::string::npos) << notice;
+    }
+    // Cy itself learns it was dropped, not that the host left.
+    EXPECT_EQ(cy->getLockstep()->getEndReason(), Lockstep::droppedReason);
+    ASSERT_FALSE(party.host.getNotes().empty());
+    EXPECT_EQ(party.host.getNotes().back(), "Cy left: its inputs stopped coming");
+}
+
+namespace
+{
+
+// A joiner written out by hand, so a test can make it send what no session would: it says
+// hello, takes its start, plays its seat through its own lockstep, and can send any burst
+// of messages between its inputs.
+struct ScriptedJoiner
+{
+    NetHost net;
+    std::uint32_t link = 0;
+    DropCounts drops;
+    std::unique_ptr<Lockstep> lockstep;
+    std::unique_ptr<FakeMatch> match;
+    std::uint32_t until = 400; // the step it plays to
+
+    void send(const std::vector<NetMessage>& messages)
+    {
+        std::vector<unsigned char> packet;
+        for (const NetMessage& message : messages)
+            PacketFrames::append(packet, MessageCodec::encode(message));
+        net.send(link, packet);
+    }
+
+    void poll()
+    {
+        std::vector<NetHost::Event> events;
+        net.service(events, 0);
+        for (const NetHost::Event& event : events)
+        {
+            if (event.type == NetHost::Event::Type::Connected)
+            {
+                link = event.link;
+                NetMessage hello;
+                hello.kind = NetMessage::Kind::Hello;
+                hello.version = version;
+                hello.text = "Dee";
+                hello.seats = settingsOf("Dee", {1}).seats;
+                send({hello});
+            }
+            if (event.type != NetHost::Event::Type::Received)
+                continue;
+            std::vector<PacketFrames::Frame> frames;
+            ASSERT_TRUE(PacketFrames::split(event.bytes.data(), event.bytes.size(), frames));
+            for (const PacketFrames::Frame& frame : frames)
+            {
+                NetMessage message;
+                DropCounts::Reason why;
+                ASSERT_TRUE(MessageCodec::decode(frame.data, frame.size, message, why));
+                if (message.kind == NetMessage::Kind::Start)
+                {
+                    LockstepSetup setup;
+                    setup.machine = message.machine;
+                    setup.machines = static_cast<std::uint8_t>(1u | (1u << message.machine));
+                    setup.owners = message.owners;
+                    setup.delay = message.delay;
+                    setup.sendEvery = message.sendEvery;
+                    lockstep = std::make_unique<Lockstep>(setup, drops);
+                    match = std::make_unique<FakeMatch>(message.header);
+                }
+                else if (lockstep && message.kind != NetMessage::Kind::Ping)
+                    lockstep->receive(0, message);
+            }
+        }
+        if (!lockstep)
+            return;
+        while (lockstep->getNextStep() < until &&
+               lockstep->step(scriptedSeats(lockstep->getNextStep()), match->function()))
+        {
+        }
+        std::vector<NetMessage> out;
+        for (const Outgoing& message : lockstep->takeOutgoing())
+            out.push_back(message.message);
+        if (!out.empty())
+            send(out);
+        net.flush();
+    }
+};
+
+} // namespace
+
+TEST(OnlineSession, APingBurstNeverDropsThatMachinesInputs)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    ScriptedJoiner dee;
+    std::string fault;
+    ASSERT_TRUE(dee.net.connect(loopback, party.host.getNet().port(), fault)) << fault;
+    ASSERT_TRUE(pollUntil({&party.host}, [&] {
+        dee.poll();
+        return party.host.getMachines() == 0b11;
+    }));
+    ASSERT_TRUE(party.host.start(headerOf()));
+    party.matches.push_back(std::make_unique<FakeMatch>(party.host.getHeader()));
+    // 5,000 pings inside one second, in packets of 100 between the inputs, while both play.
+    NetMessage ping;
+    ping.kind = NetMessage::Kind::Ping;
+    const std::vector<NetMessage> hundred(100, ping);
+    std::uint32_t burst = 0;
+    const Clock::time_point began = Clock::now();
+    ASSERT_TRUE(pollUntil({&party.host}, [&] {
+        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        while (dee.lockstep && burst < 50 && burst < static_cast<std::uint32_t>(seconds * 80) + 1)
+        {
+            dee.send(hundred);
+            ++burst;
+        }
+        dee.poll();
+        Lockstep& lockstep = *party.host.getLockstep();
+        while (lockstep.getNextStep() < 400 &&
+               lockstep.step(scriptedSeats(lockstep.getNextStep()), party.matches[0]->function()))
+        {
+        }
+        return burst == 50 && lockstep.getNextStep() >= 400 && dee.lockstep && dee.lockstep->getNextStep() >= 400;
+    }));
+    EXPECT_GT(party.host.getDrops().of(DropCounts::Reason::Flood), 0u);
+    EXPECT_EQ(party.host.getDrops().of(DropCounts::Reason::StepWindow), 0u);
+    EXPECT_TRUE(party.matches[0]->takeovers().empty());
+    EXPECT_EQ(dee.match->record(), party.matches[0]->record());
+}
+
+TEST(OnlineSession, AHalfOpenFloodKeepsNoJoinerOut)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    HalfOpenFlood flood({party.host.getNet().port(), 3000, 2, 6000});
+    flood.start();
+    // The flood has filled the door before the first joiner comes.
+    ASSERT_TRUE(pollUntil({&party.host}, [&] { return flood.sent() >= 900; }, 5));
+    auto secondsToLobby = [&](const std::string& name, std::size_t seat) {
+        party.joiners.push_back(std::make_unique<OnlineSession>());
+        OnlineSession& joiner = *party.joiners.back();
+        std::string fault;
+        EXPECT_TRUE(joiner.join(loopback, party.host.getNet().port(), settingsOf(name, {seat}), fault)) << fault;
+        const Clock::time_point began = Clock::now();
+        EXPECT_TRUE(pollUntil(party.all(), [&] { return joiner.getPhase() != Phase::Connecting; }, 4));
+        EXPECT_EQ(joiner.getPhase(), Phase::Lobby) << joiner.getReason();
+        return std::chrono::duration<double>(Clock::now() - began).count();
+    };
+    EXPECT_LT(secondsToLobby("Bo", 1), 3.0);
+    EXPECT_GT(party.host.getNet().handshakesDropped(), 0u);
+    flood.stop();
+    EXPECT_GE(flood.sent(), 900u);
+    EXPECT_LT(secondsToLobby("Cy", 2), 1.0);
 }
 
 TEST(OnlineSession, TheHostLeavingEndsTheMatchForEveryone)
