@@ -32,9 +32,14 @@ bool between(const std::string& text, const std::string& start, const std::strin
 
 std::string OnlineWords::reason(const std::string& english)
 {
-    const char* const whole[] = {N_("the match is full"), N_("the match has already started"),
-                                 N_("the host cannot be reached"), N_("the host left"), N_("left"),
-                                 N_("cannot open a network port")};
+    const char* const whole[] = {N_("the match is full"),
+                                 N_("the match has already started"),
+                                 N_("the host cannot be reached"),
+                                 N_("the host left"),
+                                 N_("left"),
+                                 N_("cannot open a network port"),
+                                 N_("the host dropped this machine: it stopped answering"),
+                                 N_("its inputs stopped coming")};
     for (const char* known : whole)
         if (english == known)
             return tr(known);

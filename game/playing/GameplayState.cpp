@@ -20,6 +20,7 @@
 #include "game/match/SeatControls.hpp"
 #include "game/match/SeatScores.hpp"
 #include "game/online/OnlineMatch.hpp"
+#include "game/online/TakeoverNotice.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/CalloutPainter.hpp"
 #include "game/playing/MatchEnd.hpp"
@@ -318,7 +319,8 @@ void GameplayState::playOnline(float deltaTime)
     }
     if (lockstep->getState() == Lockstep::State::Ended)
     {
-        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason", lockstep->getEndReason()));
+        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason",
+                          TakeoverNotice::endReason(lockstep->getEndReason())));
         return;
     }
 
@@ -362,6 +364,14 @@ void GameplayState::playOnline(float deltaTime)
 std::optional<std::uint64_t> GameplayState::runOnlineStep(const StepInput& input, float deltaTime)
 {
     onlineBits = input.bits;
+    // Every machine tells who dropped out, for five seconds of play.
+    if (input.newComputers != 0)
+    {
+        onlineNotice.setMessage(TakeoverNotice::text(online->getHeader(), input.newComputers));
+        onlineNoticeUntil = input.step + 600;
+    }
+    else if (input.step >= onlineNoticeUntil)
+        onlineNotice.clear();
     // A machine gone: the host's computers play its seats from this step on.
     if (input.newComputers != 0 && online->getLockstep()->getMachine() == 0)
         for (std::size_t index = 0; index < field.players.size(); ++index)
@@ -547,6 +557,7 @@ void GameplayState::draw()
                             {static_cast<float>(playback->played()) * stepLength,
                              static_cast<float>(replayed->steps) * stepLength, viewer.getSpeed(), viewer.isPaused()});
     }
+    onlineNotice.draw(target);
     game.gui.draw();
 }
 

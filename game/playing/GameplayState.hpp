@@ -10,6 +10,7 @@
 #include "game/match/MatchSteps.hpp"
 #include "game/match/PauseHold.hpp"
 #include "game/online/OnlineSession.hpp"
+#include "game/panels/NoticeBanner.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
 #include "game/playing/ReplayViewer.hpp"
@@ -222,6 +223,9 @@ private:
     MatchSounds matchSounds;
     // The words and signs shown for what the sounds tell (when Options has them on).
     MatchCallouts callouts;
+    // Who dropped out of an online match, shown on every machine for a few seconds.
+    NoticeBanner onlineNotice;
+    std::uint32_t onlineNoticeUntil = 0;
     PausePanel pausePanel;
     MatchPointer pointer;
     // Counts the pauses and resumes; with the input counts it makes the paused look.
