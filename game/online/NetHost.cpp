@@ -156,8 +156,8 @@ void NetHost::service(std::vector<Event>& events, std::uint32_t waitMs)
         case ENET_EVENT_TYPE_CONNECT:
             if (!event.peer->data && !openings.empty() && links.size() >= mostLinks)
             {
-                // Every link is taken: a stranger that finished its handshake gets no more.
-                enet_peer_reset(event.peer);
+                // Every link is taken: a stranger that finished its handshake is told no.
+                enet_peer_disconnect_now(event.peer, 0);
                 ++handshakesGivenUp;
                 break;
             }

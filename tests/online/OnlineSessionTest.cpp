@@ -358,55 +358,71 @@ TEST(OnlineSession, AJoinerGoneOrSilentLosesItsSeatsToComputersAtOneStep)
     }
 }
 
-TEST(OnlineSession, AJoinerLinkedButSilentIsDroppedAtOneStepAndEveryMachineIsTold)
+TEST(OnlineSession, AJoinerSilentOrHeldUpIsDroppedAtOneStepAndEveryMachineIsTold)
 {
-    // Cy keeps its link (it answers ENet) but its match never steps: no inputs come.
-    SessionSettings hostSettings = settingsOf("Ann", {0});
-    hostSettings.quietMs = 400;
-    Party party;
-    party.hostWith(hostSettings);
-    party.join(settingsOf("Bo", {1}));
-    std::unique_ptr<OnlineSession> cy = std::make_unique<OnlineSession>();
-    std::string fault;
-    ASSERT_TRUE(cy->join(loopback, party.host.getNet().port(), settingsOf("Cy", {2, 3}), fault));
-    std::vector<OnlineSession*> everyone = party.all();
-    everyone.push_back(cy.get());
-    ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Lobby; }));
-    party.start();
-    ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Playing; }));
-    // Cy polls along (so its link lives) while the others play on.
-    const Clock::time_point silentFrom = Clock::now();
-    ASSERT_TRUE(pollUntil(everyone, [&] {
-        for (std::size_t machine = 0; machine < 2; ++machine)
-        {
-            Lockstep& lockstep = *party.all()[machine]->getLockstep();
-            while (lockstep.getNextStep() < 600 &&
-                   lockstep.step(scriptedSeats(lockstep.getNextStep()), party.matches[machine]->function()))
-            {
-            }
-        }
-        return party.host.getLockstep()->getNextStep() >= 600 && party.joiners[0]->getLockstep()->getNextStep() >= 600 &&
-               cy->getLockstep()->getState() == Lockstep::State::Ended;
-    }));
-    const double tookSeconds = std::chrono::duration<double>(Clock::now() - silentFrom).count();
-    EXPECT_LT(tookSeconds, 3.0);
-    FakeMatch& hostMatch = *party.matches[0];
-    FakeMatch& bo = *party.matches[1];
-    ASSERT_EQ(hostMatch.takeovers().size(), 1u);
-    EXPECT_EQ(hostMatch.takeovers()[0].seats, 0b1100);
-    EXPECT_EQ(bo.takeovers(), hostMatch.takeovers());
-    EXPECT_EQ(bo.record(), hostMatch.record());
-    // Every machine can say who: the seats' names, as the header has them.
-    for (OnlineSession* session : party.all())
+    // Linked but silent: Cy keeps its link (it answers ENet) but its match never steps, so
+    // no inputs come. Held up: Cy is not run at all for a while (as a stopped process) and
+    // then woken; it must hear it was dropped, not that the host left.
+    for (bool heldUp : {false, true})
     {
-        const std::string notice = TakeoverNotice::text(session->getHeader(), 0b1100);
-        EXPECT_NE(notice.find("Cy3"), std::string::npos) << notice;
-        EXPECT_NE(notice.find("Cy4"), std::string::npos) << notice;
+        SCOPED_TRACE(heldUp ? "held up and woken" : "linked but silent");
+        SessionSettings hostSettings = settingsOf("Ann", {0});
+        hostSettings.quietMs = 400;
+        SessionSettings cySettings = settingsOf("Cy", {2, 3});
+        cySettings.quietMs = 400;
+        Party party;
+        party.hostWith(hostSettings);
+        party.join(settingsOf("Bo", {1}));
+        std::unique_ptr<OnlineSession> cy = std::make_unique<OnlineSession>();
+        std::string fault;
+        ASSERT_TRUE(cy->join(loopback, party.host.getNet().port(), cySettings, fault));
+        std::vector<OnlineSession*> everyone = party.all();
+        everyone.push_back(cy.get());
+        ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Lobby; }));
+        party.start();
+        ASSERT_TRUE(pollUntil(everyone, [&] { return cy->getPhase() == Phase::Playing; }));
+        const Clock::time_point silentFrom = Clock::now();
+        const std::vector<OnlineSession*> playing = party.all();
+        auto othersPlay = [&] {
+            for (std::size_t machine = 0; machine < playing.size(); ++machine)
+            {
+                Lockstep& lockstep = *playing[machine]->getLockstep();
+                while (lockstep.getNextStep() < 600 &&
+                       lockstep.step(scriptedSeats(lockstep.getNextStep()), party.matches[machine]->function()))
+                {
+                }
+            }
+            return party.host.getLockstep()->getNextStep() >= 600 && playing[1]->getLockstep()->getNextStep() >= 600;
+        };
+        if (heldUp)
+        {
+            // Cy is not polled until the others have played on without it.
+            ASSERT_TRUE(pollUntil(playing, othersPlay));
+            ASSERT_TRUE(pollUntil({cy.get()}, [&] { return cy->getLockstep()->getState() == Lockstep::State::Ended; }));
+        }
+        else
+            ASSERT_TRUE(pollUntil(everyone, [&] {
+                return othersPlay() && cy->getLockstep()->getState() == Lockstep::State::Ended;
+            }));
+        const double tookSeconds = std::chrono::duration<double>(Clock::now() - silentFrom).count();
+        EXPECT_LT(tookSeconds, 3.0);
+        FakeMatch& hostMatch = *party.matches[0];
+        FakeMatch& bo = *party.matches[1];
+        ASSERT_EQ(hostMatch.takeovers().size(), 1u);
+        EXPECT_EQ(hostMatch.takeovers()[0].seats, 0b1100);
+        EXPECT_EQ(bo.takeovers(), hostMatch.takeovers());
+        EXPECT_EQ(bo.record(), hostMatch.record());
+        // Every machine can say who: the seats' names, as the header has them.
+        for (OnlineSession* session : everyone)
+        {
+            const std::string notice = TakeoverNotice::text(session->getHeader(), 0b1100);
+            EXPECT_NE(notice.find("Cy3, Cy4"), std::string::npos) << notice;
+        }
+        // Cy itself learns it was dropped, not that the host left.
+        EXPECT_EQ(cy->getLockstep()->getEndReason(), Lockstep::droppedReason);
+        ASSERT_FALSE(party.host.getNotes().empty());
+        EXPECT_EQ(party.host.getNotes().back(), "Cy left: its inputs stopped coming");
     }
-    // Cy itself learns it was dropped, not that the host left.
-    EXPECT_EQ(cy->getLockstep()->getEndReason(), Lockstep::droppedReason);
-    ASSERT_FALSE(party.host.getNotes().empty());
-    EXPECT_EQ(party.host.getNotes().back(), "Cy left: its inputs stopped coming");
 }
 
 namespace
