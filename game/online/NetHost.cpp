@@ -4,6 +4,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -245,25 +246,25 @@ void NetHost::admitStranger()
             ++perAddress[peer.address.host];
         }
     }
-    enet_uint32 crowded = from;
-    if (open >= mostHandshakes || free == 0)
-    {
-        // The address holding the most gives way: a flood from one place pushes out its own.
-        std::size_t most = 0;
-        for (const auto& address : perAddress)
-            if (address.second > most)
-            {
-                most = address.second;
-                crowded = address.first;
-            }
-    }
-    else if (perAddress[from] < mostHandshakesPerAddress)
+    // Over its own bound, an address gives way itself; with every place taken, the address
+    // holding the most does (a flood from one place pushes out its own), and among
+    // addresses holding as many, the oldest handshake of them goes.
+    const bool full = open >= mostHandshakes || free == 0;
+    std::size_t crowding = perAddress[from];
+    if (!full && crowding < mostHandshakesPerAddress)
         return;
+    if (full)
+        for (const auto& address : perAddress)
+            crowding = std::max(crowding, address.second);
     std::size_t oldest = openings.size();
     for (std::size_t index = 0; index < openings.size(); ++index)
-        if (halfOpen(host->peers[index]) && host->peers[index].address.host == crowded &&
-            (oldest == openings.size() || openings[index].order < openings[oldest].order))
+    {
+        const ENetPeer& peer = host->peers[index];
+        if (!halfOpen(peer) || (oldest < openings.size() && openings[index].order >= openings[oldest].order))
+            continue;
+        if (full ? perAddress[peer.address.host] == crowding : peer.address.host == from)
             oldest = index;
+    }
     if (oldest == openings.size())
         return;
     enet_peer_reset(&host->peers[oldest]);
