@@ -471,6 +471,8 @@ void OnlineSession::handleAtJoiner(const NetMessage& message)
         break;
     }
     case NetMessage::Kind::Bye:
+        // The host said it leaves: however long this machine was held up, that is why.
+        heldUpAt = 0;
         linkGone(hostLink);
         break;
     default:

@@ -41,6 +41,9 @@ const WordsCase wordsCases[] = {
     {true, "a machine was refused: the match is full", "a machine wurde abgelehnt: das Spiel ist voll"},
     {true, "Joe the joined was refused: the match has already started",
      "Joe the joined wurde abgelehnt: das Spiel hat schon begonnen"},
+    {false, "the host dropped this machine: it stopped answering",
+     "der Host hat diesen Rechner entfernt: er antwortete nicht mehr"},
+    {true, "Cy left: its inputs stopped coming", "Cy ist gegangen: seine Eingaben kamen nicht mehr an"},
     {true, "something new happened", "something new happened"},
 };
 
