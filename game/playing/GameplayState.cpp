@@ -369,9 +369,13 @@ std::optional<std::uint64_t> GameplayState::runOnlineStep(const StepInput& input
     {
         onlineNotice.setMessage(TakeoverNotice::text(online->getHeader(), input.newComputers));
         onlineNoticeUntil = input.step + 600;
+        ++onlineNoticeChanges;
     }
-    else if (input.step >= onlineNoticeUntil)
+    else if (input.step >= onlineNoticeUntil && !onlineNotice.getMessage().empty())
+    {
         onlineNotice.clear();
+        ++onlineNoticeChanges;
+    }
     // A machine gone: the host's computers play its seats from this step on.
     if (input.newComputers != 0 && online->getLockstep()->getMachine() == 0)
         for (std::size_t index = 0; index < field.players.size(); ++index)
@@ -570,7 +574,7 @@ unsigned long GameplayState::currentLook() const
 {
     // Every count only goes up, so the sum is new whenever any of them is.
     return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           pausePanel.getCommandCount() + pauseChanges;
+           pausePanel.getCommandCount() + pauseChanges + onlineNoticeChanges;
 }
 
 void GameplayState::exit()

@@ -226,6 +226,7 @@ private:
     // Who dropped out of an online match, shown on every machine for a few seconds.
     NoticeBanner onlineNotice;
     std::uint32_t onlineNoticeUntil = 0;
+    unsigned long onlineNoticeChanges = 0;
     PausePanel pausePanel;
     MatchPointer pointer;
     // Counts the pauses and resumes; with the input counts it makes the paused look.
