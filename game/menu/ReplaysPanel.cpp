@@ -4,6 +4,7 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/words/ShownText.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -60,7 +61,7 @@ std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
                        std::filesystem::path(record.course).stem().string() + "  ";
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
-            text += "  " + seat.name + " " + std::to_string(seat.finalScore);
+            text += "  " + ShownText::oneLine(seat.name, 16) + " " + std::to_string(seat.finalScore);
     return text;
 }
 
@@ -100,7 +101,8 @@ void ReplaysPanel::showPage()
             {
                 const Entry& entry = entries[index];
                 button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept)
-                                                              : entry.file.filename().string() + tr(": cannot be played")));
+                                                              : ShownText::oneLine(entry.file.filename().string(), 60) +
+                                                                    tr(": cannot be played")));
             }
         }
         if (auto keep = widget(keepName(row)))
