@@ -77,7 +77,9 @@ TEST_F(OutsideFileOnDisk, SpecialFilesAreRefusedAtOnceByName)
         EXPECT_FALSE(OutsideFile::read(c.path, OutsideFile::Bounds::map, bytes, fault)) << c.path;
         EXPECT_NE(fault.find(c.rule), std::string::npos) << fault;
         if (!c.path.empty() && c.path.find('\0') == std::string::npos)
+        {
             EXPECT_EQ(fault.rfind(c.path + ": ", 0), 0u) << "the refusal names the file first: " << fault;
+        }
         EXPECT_FALSE(OutsideFile::readStart(c.path, OutsideFile::Bounds::map, 8, bytes, fault)) << c.path;
         EXPECT_FALSE(OutsideFile::isReadable(c.path, OutsideFile::Bounds::map, fault)) << c.path;
     }
