@@ -512,6 +512,10 @@ TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
     std::filesystem::create_directories(folder);
     const std::filesystem::path map = folder / "island.tmx";
     std::filesystem::copy_file(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/grassmap.tmx", map);
+    // The map's tile sets and pictures, where it names them.
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(BIRDIVANE_SOURCE_DIR) + "/assets"))
+        if (entry.is_directory())
+            std::filesystem::create_directory_symlink(entry.path(), folder / entry.path().filename());
 
     ScreenDriver driver;
     NextMatch& next = NextMatch::getInstance();
@@ -530,9 +534,14 @@ TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
     EXPECT_EQ(record.course, "island.tmx");
     EXPECT_EQ(record.courseOrigin, MatchRecord::CourseOrigin::QuickPlay);
 
-    // Watched while the quick play lasts, from wherever the replay file lies.
-    next.setReplay(std::make_shared<MatchRecord>(record));
-    EXPECT_EQ(watch(driver), -1) << gameplay()->getFailure();
+    // Taken for watching while the quick play lasts, from wherever the replay file lies
+    // (the verifier below plays it to its end).
+    next.setReplay(std::make_shared<MatchRecord>(record), "/nowhere/island.replay");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    driver.frame();
+    ASSERT_TRUE(driver.isCurrent("GameplayState")) << gameplay()->getFailure();
+    EXPECT_TRUE(gameplay()->isReplaying());
+    next.setReplay(nullptr);
     next.endQuickPlay();
 
     // Verified with the map beside the replay: the verifier writes the replay to a folder
