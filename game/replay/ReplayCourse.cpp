@@ -1,5 +1,7 @@
 #include "game/replay/ReplayCourse.hpp"
 
+#include <cctype>
+
 namespace Birdivane
 {
 
@@ -7,8 +9,12 @@ bool ReplayCourse::isFileName(const std::string& name)
 {
     const std::string ending = ".tmx";
     if (name.size() <= ending.size() || name.size() > longestName || name.front() == '.' ||
-        name.compare(name.size() - ending.size(), ending.size(), ending) != 0 || name.find("..") != std::string::npos)
+        name.find("..") != std::string::npos)
         return false;
+    // A map maker's quick-played map may be named ".TMX".
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[name.size() - ending.size() + i])) != ending[i])
+            return false;
     for (char c : name)
     {
         const auto byte = static_cast<unsigned char>(c);

@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t longestName = 128;
 
     // Whether `name` is a course file's name as a replay keeps it: 1 to 128 bytes ending in
-    // ".tmx", holding no folder separator, no control character or NUL, no "..", and not
+    // ".tmx" (in any case), holding no folder separator, no control character or NUL, no "..", and not
     // starting with '.' (a hidden file).
     static bool isFileName(const std::string& name);
 

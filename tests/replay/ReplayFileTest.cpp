@@ -2,6 +2,7 @@
 
 #include "game/replay/ByteSink.hpp"
 #include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayCourse.hpp"
 #include "game/replay/ReplayFile.hpp"
 
 #include <gtest/gtest.h>
@@ -354,6 +355,9 @@ TEST(ReplayFile, ACourseThatIsNoPlainFileNameIsRefused)
             EXPECT_NE(refusal.find("is no course file's name"), std::string::npos) << refusal;
             EXPECT_EQ(refusal.find('\n'), std::string::npos) << "the refusal is one line";
         }
+    // What a player may name a map is taken as it is.
+    for (const char* course : {"grassmap.tmx", "Island (2) - v3.TMX", "\xc3\x9c" "ber.tmx", "a b.tmx"})
+        EXPECT_TRUE(Birdivane::ReplayCourse::isFileName(course)) << course;
 }
 
 // Format 1 is still read: its course was a path below the course folder, and becomes the
