@@ -58,7 +58,7 @@ std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
     if (::localtime_r(&when, &local))
         std::strftime(date, sizeof date, tr("%b %d %H:%M"), &local);
     std::string text = std::string(kept ? tr("Kept  ") : "") + date + "   " +
-                       std::filesystem::path(record.course).stem().string() + "  ";
+                       ShownText::oneLine(std::filesystem::path(record.course).stem().string(), 40) + "  ";
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
             text += "  " + ShownText::oneLine(seat.name, 16) + " " + std::to_string(seat.finalScore);
