@@ -1,5 +1,7 @@
 #include "core/SettingsFile.hpp"
 
+#include "gui/OutsideFile.hpp"
+
 #include "core/SettingsFolder.hpp"
 #include "core/SpokenText.hpp"
 
@@ -103,26 +105,23 @@ bool SettingsFile::readText(std::string& text, std::vector<Fault>& faults) const
     if (path.empty() || !std::filesystem::exists(path, error))
         return false;
     // Only a plain file is opened: a pipe or a device could hang the start or never end.
-    if (!std::filesystem::is_regular_file(path, error))
+    std::string fault;
+    if (!bgui::OutsideFile::read(path, maxFileSize, text, fault))
     {
-        faults.push_back({0, spoken("it is not a plain file")});
+        std::error_code kindError;
+        if (!std::filesystem::is_regular_file(path, kindError))
+            faults.push_back({0, spoken("it is not a plain file")});
+        else if (std::filesystem::file_size(path, kindError) > maxFileSize)
+            faults.push_back({0, spokenWith(spoken("it is larger than {bytes} bytes, so none of it was read"), "bytes",
+                                             std::to_string(maxFileSize))});
+        else
+            faults.push_back({0, spoken("it cannot be read")});
+        text.clear();
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        faults.push_back({0, spoken("it cannot be read")});
-        return false;
-    }
-    text.resize(maxFileSize + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > maxFileSize)
-    {
-        faults.push_back({0, spokenWith(spoken("it is larger than {bytes} bytes, so none of it was read"), "bytes",
-                                         std::to_string(maxFileSize))});
-        return false;
-    }
+    // A byte-order mark is what some editors put before UTF-8 text; it is no setting.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
     return true;
 }
 

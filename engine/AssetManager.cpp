@@ -1,6 +1,10 @@
 #include "engine/AssetManager.hpp"
 
 #include "engine/PicturesAhead.hpp"
+#include "gui/OutsideFile.hpp"
+#include "gui/PictureHeader.hpp"
+
+#include <iostream>
 
 namespace Quarnel
 {
@@ -25,10 +29,40 @@ bool loadInto(std::map<std::string, Asset>& store, const std::string& key, Load 
     return false;
 }
 
-template <class Asset>
-bool loadInto(std::map<std::string, Asset>& store, const std::string& key, const std::string& path)
+// Reads an outside file's bytes for SFML to decode from memory; a refused file is named on
+// the error stream with the rule it broke, as SFML names a file it cannot decode.
+bool readOutside(const std::string& path, std::uint64_t bound, std::string& bytes)
 {
-    return loadInto(store, key, [&path](Asset& asset) { return asset.loadFromFile(path); });
+    std::string fault;
+    if (bgui::OutsideFile::read(path, bound, bytes, fault) && !bytes.empty())
+        return true;
+    std::cerr << (fault.empty() ? path + ": is empty" : fault) << std::endl;
+    return false;
+}
+
+bool loadPicture(sf::Texture& texture, const std::string& path)
+{
+    sf::Image image;
+    std::string fault;
+    if (!bgui::PictureHeader::load(path, image, fault))
+    {
+        if (!fault.empty())
+            std::cerr << fault << std::endl;
+        return false;
+    }
+    return texture.loadFromImage(image);
+}
+
+bool loadSound(sf::SoundBuffer& sound, const std::string& path)
+{
+    std::string bytes;
+    return readOutside(path, bgui::OutsideFile::Bounds::sound, bytes) && sound.loadFromMemory(bytes.data(), bytes.size());
+}
+
+// A font reads its file's bytes as it draws letters, so they live as long as the font.
+bool loadFontFile(sf::Font& font, std::string& bytes, const std::string& path)
+{
+    return readOutside(path, bgui::OutsideFile::Bounds::font, bytes) && font.loadFromMemory(bytes.data(), bytes.size());
 }
 
 template <class Asset>
@@ -49,9 +83,9 @@ AssetManager& AssetManager::getInstance()
 AssetManager::AssetManager()
 {
     // A failed default stays an empty asset; lookups still never fail.
-    defaultTexture.loadFromFile("../assets/default.png");
-    defaultFont.loadFromFile("../fonts/arial.ttf");
-    defaultSoundBuffer.loadFromFile("../assets/sounds/default.ogg");
+    loadPicture(defaultTexture, "../assets/default.png");
+    loadFontFile(defaultFont, defaultFontBytes, "../fonts/arial.ttf");
+    loadSound(defaultSoundBuffer, "../assets/sounds/default.ogg");
 }
 
 bool AssetManager::loadTexture(const std::string& key, const std::string& path)
@@ -68,7 +102,7 @@ bool AssetManager::loadTexture(const std::string& key, const std::string& path)
         case PicturesAhead::Outcome::NotAhead:
             break;
         }
-        return texture.loadFromFile(path);
+        return loadPicture(texture, path);
     });
 }
 
@@ -90,7 +124,13 @@ bool AssetManager::hasTexture(const std::string& key) const
 
 bool AssetManager::loadFont(const std::string& key, const std::string& path)
 {
-    return loadInto(fonts, key, path);
+    std::string& bytes = fontBytes[key];
+    if (loadInto(fonts, key, [&](sf::Font& font) { return loadFontFile(font, bytes, path); }))
+        return true;
+    // A key already loaded keeps its font's bytes.
+    if (fonts.count(key) == 0)
+        fontBytes.erase(key);
+    return false;
 }
 
 sf::Font& AssetManager::getFont(const std::string& key)
@@ -100,7 +140,7 @@ sf::Font& AssetManager::getFont(const std::string& key)
 
 bool AssetManager::loadSoundBuffer(const std::string& key, const std::string& path)
 {
-    return loadInto(soundBuffers, key, path);
+    return loadInto(soundBuffers, key, [&path](sf::SoundBuffer& sound) { return loadSound(sound, path); });
 }
 
 sf::SoundBuffer& AssetManager::getSoundBuffer(const std::string& key)

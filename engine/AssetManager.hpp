@@ -54,6 +54,8 @@ private:
     sf::SoundBuffer defaultSoundBuffer;
     std::map<std::string, sf::Texture> textures;
     std::map<std::string, sf::Font> fonts;
+    std::string defaultFontBytes;
+    std::map<std::string, std::string> fontBytes; // what each font reads its letters from
     std::map<std::string, sf::SoundBuffer> soundBuffers;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/PicturesAhead.hpp"
 
+#include "gui/OutsideFile.hpp"
+#include "gui/PictureHeader.hpp"
+
 #include <filesystem>
 #include <system_error>
 
@@ -20,13 +23,15 @@ void PicturesAhead::start(const std::vector<std::string>& paths)
         std::map<std::string, Result> decoded;
         for (const std::string& path : paths)
         {
-            // A missing file is the usual reading's to report, once, on the main thread.
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(path, error))
+            // A missing or refused file is the usual reading's to report, once, on the main thread.
+            std::string fault;
+            if (!bgui::OutsideFile::isReadable(path, bgui::OutsideFile::Bounds::picture, fault))
                 continue;
             Result& result = decoded[path];
             result.image = std::make_unique<sf::Image>();
-            result.decoded = result.image->loadFromFile(path);
+            result.decoded = bgui::PictureHeader::load(path, *result.image, fault);
+            if (!result.decoded)
+                decoded.erase(path);
         }
         return decoded;
     });

@@ -1,5 +1,7 @@
 #include "gui/Gui.hpp"
 
+#include "gui/OutsideFont.hpp"
+
 #include "gui/FocusOutline.hpp"
 
 namespace bgui
@@ -255,9 +257,9 @@ std::shared_ptr<const sf::Font> Gui::getFont()
     {
         // Tried once only: a missing default font must not cost a file access per frame.
         m_fontChosen = true;
-        auto font = std::make_shared<sf::Font>();
-        if (font->loadFromFile(defaultFontPath))
-            m_root->setFont(std::shared_ptr<const sf::Font>(std::move(font)));
+        std::string fault;
+        if (auto font = OutsideFont::load(defaultFontPath, fault))
+            m_root->setFont(std::move(font));
     }
     return m_root->getFont();
 }

@@ -1,5 +1,9 @@
 #include "gui/WidgetFileLoader.hpp"
 
+#include "gui/OutsideFile.hpp"
+#include "gui/OutsideFont.hpp"
+#include "gui/PictureHeader.hpp"
+
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
 #include "gui/Label.hpp"
@@ -28,7 +32,7 @@ namespace
 using Kind = WidgetFileValue::Kind;
 
 // Large enough for any menu, small enough that a wrong file cannot eat the memory.
-constexpr std::uintmax_t maximumFileSize = 4 * 1024 * 1024;
+constexpr std::uintmax_t maximumFileSize = OutsideFile::Bounds::widgetFile;
 
 std::string lowercase(std::string text)
 {
@@ -45,34 +49,40 @@ bool isPlainNumber(const WidgetFileValue& value)
 // run: a screen rebuilds its panels on every entry, and reading the files again (and
 // drawing every letter of a fresh font again) made each return to the menu slow.
 template <class Resource>
-std::shared_ptr<const Resource> loadShared(const std::string& path)
+std::shared_ptr<const Resource> loadShared(const std::string& path, std::string& fault)
 {
     static std::map<std::string, std::shared_ptr<const Resource>> cache;
     const auto found = cache.find(path);
     if (found != cache.end())
         return found->second;
-    std::shared_ptr<Resource> resource;
+    std::shared_ptr<const Resource> shared;
     if constexpr (std::is_same_v<Resource, sf::Texture>)
     {
         // The picture is read before any texture exists, so a missing file never needs
-        // the graphics driver.
+        // the graphics driver; its size is judged by its header before it is decoded.
         sf::Image image;
-        if (!image.loadFromFile(path))
+        if (!PictureHeader::load(path, image, fault))
             return nullptr;
-        resource = std::make_shared<Resource>();
-        if (!resource->loadFromImage(image))
+        auto texture = std::make_shared<sf::Texture>();
+        if (!texture->loadFromImage(image))
             return nullptr;
-        resource->setSmooth(true);
+        texture->setSmooth(true);
+        shared = std::move(texture);
     }
     else
     {
-        resource = std::make_shared<Resource>();
-        if (!resource->loadFromFile(path))
+        shared = OutsideFont::load(path, fault);
+        if (!shared)
             return nullptr;
     }
-    std::shared_ptr<const Resource> shared = std::move(resource);
     cache[path] = shared;
     return shared;
+}
+
+// The reason a file named by a widget file was refused, for the line that says so.
+std::string because(const std::string& fault)
+{
+    return fault.empty() ? "" : " (" + fault + ")";
 }
 
 const std::map<std::string, sf::Color>& colorNames()
@@ -87,17 +97,14 @@ const std::map<std::string, sf::Color>& colorNames()
 
 std::vector<WidgetFileLoader::Entry> WidgetFileLoader::loadFile(const std::string& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw WidgetFileError(path, 0, "cannot open the file (it does not exist or is not a file)");
-    if (std::filesystem::file_size(path, error) > maximumFileSize)
-        throw WidgetFileError(path, 0, "the file is larger than 4 MiB; this is not a widget file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw WidgetFileError(path, 0, "cannot open the file");
-    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw WidgetFileError(path, 0, "cannot read the file");
+    std::string contents;
+    std::string fault;
+    if (!OutsideFile::read(path, maximumFileSize, contents, fault))
+    {
+        // The refusal names the file first; the error names it already.
+        const std::string prefix = path + ": ";
+        throw WidgetFileError(path, 0, fault.compare(0, prefix.size(), prefix) == 0 ? fault.substr(prefix.size()) : fault);
+    }
     return loadString(contents, path);
 }
 
@@ -518,20 +525,22 @@ std::string WidgetFileLoader::resolve(const std::string& fileName) const
 std::shared_ptr<const sf::Texture> WidgetFileLoader::loadTexture(const Property& property) const
 {
     const std::string fileName = toFileName(property);
-    auto texture = loadShared<sf::Texture>(resolve(fileName));
+    std::string fault;
+    auto texture = loadShared<sf::Texture>(resolve(fileName), fault);
     if (!texture)
-        sf::err() << m_source << ":" << property.line << ": cannot load picture '" << fileName << "'; it is drawn empty"
-                  << std::endl;
+        sf::err() << m_source << ":" << property.line << ": cannot load picture '" << fileName << "'" << because(fault)
+                  << "; it is drawn empty" << std::endl;
     return texture;
 }
 
 std::shared_ptr<const sf::Font> WidgetFileLoader::loadFont(const Property& property) const
 {
     const std::string fileName = toFileName(property);
-    auto font = loadShared<sf::Font>(resolve(fileName));
+    std::string fault;
+    auto font = loadShared<sf::Font>(resolve(fileName), fault);
     if (!font)
-        sf::err() << m_source << ":" << property.line << ": cannot load font '" << fileName
-                  << "'; the surrounding font is used instead" << std::endl;
+        sf::err() << m_source << ":" << property.line << ": cannot load font '" << fileName << "'" << because(fault)
+                  << "; the surrounding font is used instead" << std::endl;
     return font;
 }
 

@@ -1,7 +1,8 @@
 #include "map/ImagePictureSource.hpp"
 
 #include "map/DecoderMessage.hpp"
-#include "map/PictureHeader.hpp"
+#include "gui/OutsideFile.hpp"
+#include "gui/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -16,7 +17,14 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
         return false;
     // A picture the game cannot read, or too large for it, is refused by its first bytes,
     // never decoded.
-    const std::string fault = PictureHeader::fileFault(path);
+    std::string bytes;
+    std::string fault;
+    if (!bgui::OutsideFile::read(path, bgui::OutsideFile::Bounds::picture, bytes, fault))
+    {
+        failures[path] = fault;
+        return false;
+    }
+    fault = bgui::PictureHeader::bytesFault(bytes);
     if (!fault.empty())
     {
         failures[path] = fault;
@@ -25,17 +33,18 @@ bool ImagePictureSource::load(const std::string& key, const std::string& path)
     sf::Image image;
     bool loaded = false;
     std::string reason;
+    const auto decode = [&] { loaded = !bytes.empty() && image.loadFromMemory(bytes.data(), bytes.size()); };
     if (messages == DecoderMessages::Caught)
-        reason = catchDecoderMessage([&] { loaded = image.loadFromFile(path); });
+        reason = catchDecoderMessage(decode);
     else
-        loaded = image.loadFromFile(path);
+        decode();
     if (!loaded)
     {
         failures[path] = reason;
         return false;
     }
     // A kind of picture whose header is not read is measured once decoded.
-    const std::string decodedTooLarge = PictureHeader::sizeFault(image.getSize());
+    const std::string decodedTooLarge = bgui::PictureHeader::sizeFault(image.getSize());
     if (!decodedTooLarge.empty())
     {
         failures[path] = decodedTooLarge;

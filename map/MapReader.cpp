@@ -1,5 +1,6 @@
 #include "map/MapReader.hpp"
 
+#include "gui/OutsideFile.hpp"
 #include "map/AssetPath.hpp"
 #include "map/MapError.hpp"
 #include "map/NumberText.hpp"
@@ -8,7 +9,6 @@
 #include "map/PictureSource.hpp"
 
 #include <SFML/System/Err.hpp>
-#include <SFML/System/FileInputStream.hpp>
 
 #include <climits>
 
@@ -19,7 +19,7 @@ namespace
 {
 
 // Far larger than any map or tileset file; a bigger file is not read into memory.
-constexpr sf::Int64 maxFileSize = 64 * 1024 * 1024;
+constexpr std::uint64_t maxFileSize = bgui::OutsideFile::Bounds::map;
 
 sf::Color parseTransparent(const std::string& rrggbb)
 {
@@ -83,24 +83,18 @@ MapReader::MapReader(const std::string& assetDirectory, PictureSource& pictures)
 
 bool MapReader::readFile(const std::string& path, std::vector<char>& text, std::string& fault)
 {
-    sf::FileInputStream stream;
-    if (!stream.open(path))
+    std::string bytes;
+    if (!bgui::OutsideFile::read(path, maxFileSize, bytes, fault))
     {
-        fault = "could not be opened";
+        // The map's error names the file already.
+        const std::string prefix = path + ": ";
+        if (fault.compare(0, prefix.size(), prefix) == 0)
+            fault.erase(0, prefix.size());
         return false;
     }
-    const sf::Int64 size = stream.getSize();
-    if (size < 0 || size > maxFileSize)
-    {
-        fault = size < 0 ? "could not be read" : "is larger than 64 MiB";
-        return false;
-    }
-    text.assign(static_cast<std::size_t>(size) + 1, '\0');
-    if (size > 0 && stream.read(text.data(), size) != size)
-    {
-        fault = "could not be read";
-        return false;
-    }
+    // The XML parser reads up to a closing NUL.
+    text.assign(bytes.begin(), bytes.end());
+    text.push_back('\0');
     return true;
 }
 

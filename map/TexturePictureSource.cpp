@@ -2,7 +2,7 @@
 
 #include "engine/AssetManager.hpp"
 #include "map/DecoderMessage.hpp"
-#include "map/PictureHeader.hpp"
+#include "gui/PictureHeader.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -16,7 +16,7 @@ bool TexturePictureSource::load(const std::string& key, const std::string& path)
         return false;
     // A picture the game cannot read, or too large for it, is refused by its first bytes,
     // never decoded.
-    const std::string fault = PictureHeader::fileFault(path);
+    const std::string fault = bgui::PictureHeader::fileFault(path);
     if (!fault.empty())
     {
         failures[path] = fault;
@@ -30,7 +30,7 @@ bool TexturePictureSource::load(const std::string& key, const std::string& path)
         return false;
     }
     // A kind of picture whose header is not read is measured once loaded.
-    const std::string loadedTooLarge = PictureHeader::sizeFault(assets.getTexture(key).getSize());
+    const std::string loadedTooLarge = bgui::PictureHeader::sizeFault(assets.getTexture(key).getSize());
     if (!loadedTooLarge.empty())
     {
         assets.releaseTextures(key);

@@ -60,7 +60,12 @@ int ReplayCheckCommand::run(const std::string& file, const std::string& courseFo
         err << "birdivane: " << fillIn(tr("cannot play this replay: {reason}"), "reason", refusal) << std::endl;
         return disagreed;
     }
-    const ReplayVerifier::Outcome outcome = ReplayVerifier::verify(record, courseFolder, BuildVersion::version);
+    // The course is looked for in the course folders and beside the replay, where a map
+    // maker's quick-played map travels with its replays.
+    CourseSearch search;
+    search.courseFolder = courseFolder;
+    search.besideReplay = CourseSearch::folderOf(file);
+    const ReplayVerifier::Outcome outcome = ReplayVerifier::verify(record, search, BuildVersion::version);
     if (!outcome.refusal.empty())
     {
         err << "birdivane: " << fillIn(fillIn(tr("cannot play {file}: {reason}"), "file", file), "reason", outcome.refusal)

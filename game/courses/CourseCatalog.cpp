@@ -1,5 +1,7 @@
 #include "game/courses/CourseCatalog.hpp"
 
+#include "game/words/ShownText.hpp"
+
 #include "game/courses/CourseReading.hpp"
 #include "game/courses/CourseThumbnail.hpp"
 
@@ -88,7 +90,7 @@ void CourseCatalog::start(const std::string& courseFolder, Reader reader)
     {
         Course course;
         course.report.file = file;
-        course.report.name = file;
+        course.report.name = ShownText::oneLine(file, 60);
         courses.push_back(course);
     }
 

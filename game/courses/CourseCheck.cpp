@@ -6,7 +6,7 @@
 #include "game/words/Words.hpp"
 #include "map/MapBlueprint.hpp"
 #include "map/MapError.hpp"
-#include "map/PictureHeader.hpp"
+#include "gui/PictureHeader.hpp"
 #include "map/TmxMap.hpp"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void checkSize(const Quarnel::TmxMap& map, CourseCheck& check)
         }
     const long long width = static_cast<long long>(map.width) * map.tileWidth;
     const long long height = static_cast<long long>(map.height) * map.tileHeight;
-    constexpr long long bound = Quarnel::PictureHeader::maxSide;
+    constexpr long long bound = bgui::PictureHeader::maxSide;
     if (width > bound || height > bound)
         check.errors.push_back(fillIn(fillIn(fillIn(fillIn(tr("the map is {width} x {height} pixels, more than the "
                                                               "{bound} x {bound} a course may be"),

@@ -1,6 +1,7 @@
 #include "game/courses/CourseReading.hpp"
 
 #include "game/courses/CourseCheck.hpp"
+#include "game/words/ShownText.hpp"
 
 #include "map/ImagePictureSource.hpp"
 #include "map/MapError.hpp"
@@ -18,24 +19,14 @@ namespace
 // The most characters of a name or an author kept: a line of a card or a banner.
 constexpr std::size_t titleCharacters = 60;
 
-// The text cut after that many characters (UTF-8 ones, never inside one) with "...".
-std::string oneLine(const std::string& text)
-{
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == titleCharacters)
-            return text.substr(0, at) + "...";
-    return text;
-}
-
 // The map's own "name" and "author" properties, as the map reader keeps them.
 void readTitle(const Quarnel::TmxMap& map, CourseReport& report)
 {
     for (const Quarnel::TmxProperty& property : map.properties)
         if (property.name == "name" && !property.value.empty())
-            report.name = oneLine(property.value);
+            report.name = ShownText::oneLine(property.value, titleCharacters);
         else if (property.name == "author")
-            report.author = oneLine(property.value);
+            report.author = ShownText::oneLine(property.value, titleCharacters);
 }
 
 void refuse(CourseReport& report, CourseRefusal refusal)
@@ -50,7 +41,7 @@ CourseReport checkCourse(const std::string& folder, const std::string& file)
 {
     CourseReport report;
     report.file = file;
-    report.name = std::filesystem::path(file).stem().string();
+    report.name = ShownText::oneLine(std::filesystem::path(file).stem().string(), titleCharacters);
     const std::string path = folder + file;
 
     const CourseCheck sized = CourseCheck::ofFile(path);

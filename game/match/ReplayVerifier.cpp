@@ -17,12 +17,13 @@
 namespace Birdivane
 {
 
-ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const std::string& courseFolder,
+ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const CourseSearch& search,
                                                const std::string& version)
 {
     Outcome outcome;
     MatchOptions options;
-    outcome.refusal = ReplayPlayable::check(record, courseFolder, version, options);
+    ReplayPlayable::Course course;
+    outcome.refusal = ReplayPlayable::check(record, search, version, options, course);
     if (!outcome.refusal.empty())
         return outcome;
 
@@ -32,7 +33,7 @@ ReplayVerifier::Outcome ReplayVerifier::verify(const MatchRecord& record, const 
     MatchPhases phases;
     PauseHold hold;
     MatchSteps steps(field, phases, hold);
-    outcome.refusal = MatchBuilder::build(courseFolder, record.course, RecordedSeats::choices(record.seats), options,
+    outcome.refusal = MatchBuilder::build(course.folder, course.file, RecordedSeats::choices(record.seats), options,
                                           field, FieldDrawing::Undrawn);
     Quarnel::PhysicsManager& physics = Quarnel::PhysicsManager::getInstance();
     // Sounds need an audio device and pictures a display; the match needs neither.

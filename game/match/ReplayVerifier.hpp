@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/replay/MatchRecord.hpp"
+#include "game/setup/CourseSearch.hpp"
 
 #include <array>
 #include <cstdint>
@@ -34,8 +35,8 @@ public:
         bool agreed() const { return refusal.empty() && mismatchStep < 0; }
     };
 
-    // Plays `record` on its course from `courseFolder` (ending in a slash) as `version`.
-    static Outcome verify(const MatchRecord& record, const std::string& courseFolder, const std::string& version);
+    // Plays `record` as `version` on its course, found where `search` looks.
+    static Outcome verify(const MatchRecord& record, const CourseSearch& search, const std::string& version);
 };
 
 } // namespace Birdivane

@@ -1,5 +1,6 @@
 #include "game/menu/HowToPlayPanel.hpp"
 
+#include "gui/PictureHeader.hpp"
 #include "core/Game.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "gui/Picture.hpp"
@@ -49,7 +50,15 @@ void HowToPlayPanel::build(PanelLoader& panels, std::function<void()> back)
                                                                (source.tile / tilesPerRow) * tileSize, tileSize, tileSize);
         auto texture = std::make_shared<sf::Texture>();
         // A picture that cannot be read leaves its frame empty; the words still tell.
-        if (texture->loadFromFile(source.file, area))
+        sf::Image image;
+        std::string fault;
+        if (!bgui::PictureHeader::load(source.file, image, fault))
+        {
+            if (!fault.empty())
+                sf::err() << fault << std::endl;
+            continue;
+        }
+        if (texture->loadFromImage(image, area))
             picture->setTexture(texture);
     }
 }

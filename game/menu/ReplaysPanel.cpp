@@ -4,6 +4,7 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/words/ShownText.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -57,10 +58,10 @@ std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
     if (::localtime_r(&when, &local))
         std::strftime(date, sizeof date, tr("%b %d %H:%M"), &local);
     std::string text = std::string(kept ? tr("Kept  ") : "") + date + "   " +
-                       std::filesystem::path(record.course).stem().string() + "  ";
+                       ShownText::oneLine(std::filesystem::path(record.course).stem().string(), 40) + "  ";
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
-            text += "  " + seat.name + " " + std::to_string(seat.finalScore);
+            text += "  " + ShownText::oneLine(seat.name, 16) + " " + std::to_string(seat.finalScore);
     return text;
 }
 
@@ -100,7 +101,8 @@ void ReplaysPanel::showPage()
             {
                 const Entry& entry = entries[index];
                 button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept)
-                                                              : entry.file.filename().string() + tr(": cannot be played")));
+                                                              : ShownText::oneLine(entry.file.filename().string(), 60) +
+                                                                    tr(": cannot be played")));
             }
         }
         if (auto keep = widget(keepName(row)))

@@ -27,6 +27,7 @@
 #include "game/playing/MatchOverlay.hpp"
 #include "game/playing/ReplayCaption.hpp"
 #include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayCourse.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/RecordedOptions.hpp"
@@ -87,7 +88,9 @@ bool GameplayState::buildMatch()
         return false;
     MatchRecord header;
     header.gameVersion = BIRDIVANE_VERSION;
-    header.course = next.getCourseFile();
+    header.course = ReplayCourse::nameOf(next.getCourseFile());
+    header.courseOrigin = next.getCourseFolder() == NextMatch::assetFolder ? MatchRecord::CourseOrigin::CourseFolders
+                                                                           : MatchRecord::CourseOrigin::QuickPlay;
     ContentHash::ofFile(next.getCourseFolder() + next.getCourseFile(), header.courseHash);
     header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
     header.seed = matchSeed;
@@ -106,14 +109,16 @@ bool GameplayState::buildMatch()
 bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record)
 {
     replayed = record;
-    const std::string folder = NextMatch::assetFolder;
+    const NextMatch& next = NextMatch::getInstance();
     MatchOptions options;
-    if (const std::string refusal = ReplayPlayable::check(*record, folder, BIRDIVANE_VERSION, options); !refusal.empty())
+    ReplayPlayable::Course course;
+    if (const std::string refusal = ReplayPlayable::check(*record, next.replaySearch(), BIRDIVANE_VERSION, options, course);
+        !refusal.empty())
     {
         refuse(refusal);
         return false;
     }
-    if (!buildField(folder, record->course, RecordedSeats::choices(record->seats), options,
+    if (!buildField(course.folder, course.file, RecordedSeats::choices(record->seats), options,
                     static_cast<unsigned>(record->seed)))
         return false;
     playback = std::make_unique<RecordCursor>(*replayed);
@@ -130,17 +135,20 @@ bool GameplayState::buildOnline(const std::shared_ptr<OnlineSession>& session)
     // The network names the course by its catalogue name; the menu found this machine's
     // file of it (its content checked by its hash), which is played and recorded here.
     MatchRecord header = session->getHeader();
-    header.course = NextMatch::getInstance().getCourseFile();
-    const std::string folder = NextMatch::assetFolder;
+    header.course = ReplayCourse::nameOf(NextMatch::getInstance().getCourseFile());
+    header.courseOrigin = MatchRecord::CourseOrigin::CourseFolders;
     MatchOptions options;
-    if (const std::string refusal = ReplayPlayable::check(header, folder, BIRDIVANE_VERSION, options); !refusal.empty())
+    ReplayPlayable::Course course;
+    if (const std::string refusal =
+            ReplayPlayable::check(header, CourseSearch{NextMatch::assetFolder, "", ""}, BIRDIVANE_VERSION, options, course);
+        !refusal.empty())
     {
         refuse(refusal);
         OnlineMatch::getInstance().drop();
         return false;
     }
     const auto seed = static_cast<unsigned>(header.seed);
-    if (!buildField(folder, header.course, RecordedSeats::choices(header.seats), options, seed))
+    if (!buildField(course.folder, course.file, RecordedSeats::choices(header.seats), options, seed))
     {
         OnlineMatch::getInstance().drop();
         return false;

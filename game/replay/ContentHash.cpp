@@ -1,8 +1,6 @@
 #include "game/replay/ContentHash.hpp"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include "gui/OutsideFile.hpp"
 
 namespace Birdivane
 {
@@ -21,11 +19,9 @@ std::uint64_t ContentHash::of(const void* bytes, std::size_t size)
 
 bool ContentHash::ofFile(const std::string& path, std::uint64_t& hash)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    std::string bytes;
+    std::string fault;
+    if (!bgui::OutsideFile::read(path, bgui::OutsideFile::Bounds::map, bytes, fault))
         return false;
     hash = of(bytes.data(), bytes.size());
     return true;

@@ -73,12 +73,21 @@ struct MatchRecord
     static constexpr std::uint8_t shootLetGo = 8;
     static constexpr std::uint8_t allActions = turnLeft | turnRight | shoot | shootLetGo;
 
+    // Where the course was played from: a course of the course folders, or a map a map
+    // maker played by its file (quick play), which is looked for beside the replay too.
+    enum class CourseOrigin : std::uint8_t
+    {
+        CourseFolders = 0,
+        QuickPlay = 1
+    };
+
     // At most four seats, as on the sofa; a match records all four, off ones too, so a
     // seat's number is its ball's.
     static constexpr std::size_t maxSeats = 4;
 
     std::string gameVersion;
-    std::string course;           // the course file, as the course folder names it
+    std::string course;           // the course file's name, without a folder (ReplayCourse)
+    CourseOrigin courseOrigin = CourseOrigin::CourseFolders;
     std::uint64_t courseHash = 0; // of the course file's bytes (ContentHash)
     std::int64_t playedAt = 0;    // when the match started, in seconds since 1970 (UTC)
     std::uint64_t seed = 0;       // every random number of the match comes from it
@@ -91,7 +100,8 @@ struct MatchRecord
     // Two records of one match are equal (each machine of an online match keeps one).
     bool operator==(const MatchRecord& o) const
     {
-        return gameVersion == o.gameVersion && course == o.course && courseHash == o.courseHash &&
+        return gameVersion == o.gameVersion && course == o.course && courseOrigin == o.courseOrigin &&
+               courseHash == o.courseHash &&
                playedAt == o.playedAt && seed == o.seed && options == o.options && seats == o.seats &&
                steps == o.steps && events == o.events && checks == o.checks;
     }

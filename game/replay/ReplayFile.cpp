@@ -2,6 +2,9 @@
 
 #include "game/replay/ByteCursor.hpp"
 #include "game/replay/ByteSink.hpp"
+#include "game/replay/ReplayCourse.hpp"
+#include "game/words/ShownText.hpp"
+#include "gui/OutsideFile.hpp"
 
 #include <zlib.h>
 
@@ -135,7 +138,40 @@ void readChecks(ByteCursor& in, MatchRecord& record)
     }
 }
 
+// The course's name, checked as a name and never a path: a replay is handed from player to
+// player, and a path in it could make the game read any file on the machine.
+void readCourse(ByteCursor& in, std::uint64_t format, MatchRecord& record)
+{
+    const std::size_t at = in.position();
+    std::string course = in.text(format == 1 ? ReplayFile::Limits::oldCourse : ReplayFile::Limits::course, "the course");
+    // Format 1 kept the course file's path below the course folder: its first course
+    // stood in the folder itself, the others in its courses/ folder.
+    const std::string coursesFolder = "courses/";
+    if (format == 1 && course.compare(0, coursesFolder.size(), coursesFolder) == 0)
+        course.erase(0, coursesFolder.size());
+    if (!ReplayCourse::isFileName(course))
+        throw ByteCursor::Fault(at, "the course \"" + ShownText::oneLine(course, 40) +
+                                        "\" is no course file's name (1 to 128 bytes ending in .tmx, without folders, "
+                                        "\"..\" or control characters)");
+    record.course = std::move(course);
+    if (format == 1)
+        return;
+    const std::size_t originAt = in.position();
+    const std::uint8_t origin = in.byte("where the course was played from");
+    if (origin > static_cast<std::uint8_t>(MatchRecord::CourseOrigin::QuickPlay))
+        throw ByteCursor::Fault(originAt, "the course was played from an unknown place " + std::to_string(origin));
+    record.courseOrigin = static_cast<MatchRecord::CourseOrigin>(origin);
+}
+
 } // namespace
+
+bool ReplayFile::hasReplayHeader(const std::string& start)
+{
+    if (start.size() < headerSize || start.compare(0, sizeof magic, magic, sizeof magic) != 0)
+        return false;
+    const unsigned format = static_cast<unsigned char>(start[8]) | (static_cast<unsigned char>(start[9]) << 8);
+    return format >= oldestFormat && format <= formatVersion;
+}
 
 std::vector<unsigned char> ReplayFile::encode(const MatchRecord& record)
 {
@@ -145,6 +181,7 @@ std::vector<unsigned char> ReplayFile::encode(const MatchRecord& record)
     out.fixed(formatVersion, 2);
     out.text(record.gameVersion);
     out.text(record.course);
+    out.byte(static_cast<std::uint8_t>(record.courseOrigin));
     out.fixed(record.courseHash, 8);
     out.signedVarint(record.playedAt);
     out.fixed(record.seed, 8);
@@ -194,9 +231,10 @@ bool ReplayFile::decode(const unsigned char* data, std::size_t size, const std::
             if (in.byte("its first bytes") != static_cast<std::uint8_t>(c))
                 throw ByteCursor::Fault(0, "is not a Birdivane replay");
         const std::uint64_t format = in.fixed(2, "the format version");
-        if (format != formatVersion)
+        if (format < oldestFormat || format > formatVersion)
             throw ByteCursor::Fault(in.position() - 2, "is in replay format " + std::to_string(format) +
-                                                           "; this game reads format " + std::to_string(formatVersion));
+                                                           "; this game reads formats " + std::to_string(oldestFormat) +
+                                                           " to " + std::to_string(formatVersion));
         // The check sum is read before the rest: a damaged file is told as damaged, not by
         // whatever its damage happens to look like.
         if (size < in.position() + 4 || !sumMatches(data, size))
@@ -204,7 +242,7 @@ bool ReplayFile::decode(const unsigned char* data, std::size_t size, const std::
         ByteCursor body(data, size - 4);
         body.skip(in.position(), "the check sum");
         read.gameVersion = body.text(Limits::version, "the game's version");
-        read.course = body.text(Limits::course, "the course's file");
+        readCourse(body, format, read);
         read.courseHash = body.fixed(8, "the course's hash");
         read.playedAt = body.signedVarint("the date");
         read.seed = body.fixed(8, "the seed");
@@ -267,29 +305,10 @@ bool ReplayFile::save(const std::string& path, const MatchRecord& record, std::s
 
 bool ReplayFile::load(const std::string& path, MatchRecord& record, std::string& refusal)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        refusal = path + ": cannot be opened";
+    std::string bytes;
+    if (!bgui::OutsideFile::read(path, largestFile, bytes, refusal))
         return false;
-    }
-    std::vector<unsigned char> bytes;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
-    {
-        bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-        if (bytes.size() > largestFile)
-        {
-            refusal = path + ": is larger than a replay can be (" + std::to_string(largestFile) + " bytes)";
-            return false;
-        }
-    }
-    if (file.bad())
-    {
-        refusal = path + ": cannot be read";
-        return false;
-    }
-    return decode(bytes.data(), bytes.size(), path, record, refusal);
+    return decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path, record, refusal);
 }
 
 } // namespace Birdivane

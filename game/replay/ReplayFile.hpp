@@ -16,8 +16,10 @@ namespace Birdivane
 class ReplayFile
 {
 public:
-    // The format this game writes and reads.
-    static constexpr unsigned formatVersion = 1;
+    // The format this game writes and reads; it reads the one before too (whose course was
+    // a path below the course folder).
+    static constexpr unsigned formatVersion = 2;
+    static constexpr unsigned oldestFormat = 1;
 
     // Larger files are refused unread: an hour of four busy seats is far less.
     static constexpr std::size_t largestFile = 4 * 1024 * 1024;
@@ -26,12 +28,19 @@ public:
     struct Limits
     {
         static constexpr std::size_t version = 32;
-        static constexpr std::size_t course = 512;
+        static constexpr std::size_t course = 128;    // ReplayCourse::longestName
+        static constexpr std::size_t oldCourse = 512; // format 1's path
         static constexpr std::size_t name = 64;
         static constexpr std::size_t option = 64;
         static constexpr std::size_t options = 32;
         static constexpr std::uint32_t steps = 120 * 60 * 60; // an hour of 1/120 s steps
     };
+
+    // How many of a file's first bytes say it is a replay: the mark and the format.
+    static constexpr std::size_t headerSize = 10;
+
+    // Whether `start` (a file's first bytes) is a replay's header in a format this game reads.
+    static bool hasReplayHeader(const std::string& start);
 
     // The record's bytes.
     static std::vector<unsigned char> encode(const MatchRecord& record);

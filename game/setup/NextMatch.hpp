@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/replay/MatchRecord.hpp"
+#include "game/setup/CourseSearch.hpp"
 #include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
 #include "game/setup/Tour.hpp"
@@ -96,6 +97,10 @@ public:
     }
     const std::shared_ptr<const MatchRecord>& getReplay() const { return replay; }
     const std::filesystem::path& getReplayFile() const { return replayFile; }
+
+    // Where the replay to play looks for its course: the course folders, beside the replay
+    // file, and the folder of the map this game quick-plays.
+    CourseSearch replaySearch() const;
 
     // The record of the last match played (or watched) to its end, for watching it again,
     // and the file it is kept in on the shelf of replays (empty when it is in none).

@@ -21,18 +21,32 @@ bool RecordedOptions::read(const Pairs& pairs, MatchOptions& options, std::strin
     for (const auto& [name, value] : pairs)
     {
         bool known = false;
+        std::string allowed; // what a known option may be, for the fault
         if (name == "length")
+        {
             known = choiceFromText(value, MatchOptions::lengthChoices(), read.lengthSeconds);
+            allowed = choiceList(MatchOptions::lengthChoices());
+        }
         else if (name == "balls")
+        {
             known = ballsFromName(value, read.ballsCollide);
+            allowed = "knock or pass";
+        }
         else if (name == "hazards")
+        {
             known = hazardSpeedFromName(value, read.hazardSpeed);
+            allowed = "normal, calm or wild";
+        }
         else if (name.size() == 6 && name.compare(0, 5, "power") == 0 && name[5] >= '1' && name[5] <= '4')
+        {
             known = choiceFromText(value, MatchOptions::powerChoices(),
                                    read.powerPercent[static_cast<std::size_t>(name[5] - '1')]);
+            allowed = choiceList(MatchOptions::powerChoices());
+        }
         if (!known)
         {
-            fault = "an option the game does not know: " + name + " = " + value;
+            fault = allowed.empty() ? "an option the game does not know: " + name + " = " + value
+                                    : "the option " + name + " = " + value + " must be " + allowed;
             return false;
         }
     }

@@ -1,28 +1,71 @@
 #include "game/setup/ReplayPlayable.hpp"
 
 #include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayCourse.hpp"
 #include "game/setup/RecordedOptions.hpp"
+#include "game/words/ShownText.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace Birdivane
 {
 
-std::string ReplayPlayable::check(const MatchRecord& record, const std::string& courseFolder,
-                                  const std::string& version, MatchOptions& options)
+namespace
+{
+
+// The places a course of this name may be, in the order they are tried.
+std::vector<ReplayPlayable::Course> placesOf(const std::string& name, const CourseSearch& search)
+{
+    std::vector<ReplayPlayable::Course> places;
+    if (!search.courseFolder.empty())
+    {
+        places.push_back({search.courseFolder, name});
+        places.push_back({search.courseFolder, "courses/" + name});
+    }
+    for (const std::string& folder : {search.besideReplay, search.quickPlayFolder})
+        if (!folder.empty())
+            places.push_back({folder, name});
+    return places;
+}
+
+} // namespace
+
+std::string ReplayPlayable::check(const MatchRecord& record, const CourseSearch& search, const std::string& version,
+                                  MatchOptions& options, Course& course)
 {
     if (record.gameVersion != version)
         return fillIn(fillIn(tr("replay: it was recorded by Birdivane {version}; this is Birdivane {ours}"), "version",
                              record.gameVersion),
                       "ours", version);
-    std::uint64_t hash = 0;
-    if (!ContentHash::ofFile(courseFolder + record.course, hash))
-        return fillIn(tr("replay: its course {course} is not in the course folder"), "course", record.course);
-    if (hash != record.courseHash)
-        return fillIn(tr("replay: its course {course} has changed since the match was played"), "course",
-                      record.course);
+    // The reader took only a plain file name; checked again, as a record may come from
+    // elsewhere than a file.
+    if (!ReplayCourse::isFileName(record.course))
+        return fillIn(tr("replay: its course {course} is not in the course folder"), "course",
+                      ShownText::oneLine(record.course, 40));
+    // The first file of that name with the recorded content is the course; another file of
+    // the name is one that changed.
+    bool seen = false;
+    bool matched = false;
+    for (const Course& place : placesOf(record.course, search))
+    {
+        std::uint64_t hash = 0;
+        if (!ContentHash::ofFile(place.folder + place.file, hash))
+            continue;
+        seen = true;
+        if (hash == record.courseHash)
+        {
+            course = place;
+            matched = true;
+            break;
+        }
+    }
+    if (!matched)
+        return fillIn(seen ? tr("replay: its course {course} has changed since the match was played")
+                            : tr("replay: its course {course} is not in the course folder"),
+                      "course", record.course);
     std::string optionFault;
     if (!RecordedOptions::read(record.options, options, optionFault))
         return "replay: " + optionFault;

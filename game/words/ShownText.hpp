@@ -6,15 +6,16 @@
 namespace Birdivane
 {
 
-// Text from outside (a name a stranger sent, a title read from a file) made fit to draw:
-// whatever it holds, what is drawn stays on one line of its place.
+// Text that came from outside (a map's title, a name from the network, a file's name) made
+// safe to draw: it can say anything, but it stays one line of bounded length, so it cannot
+// spill over the buttons and words around it.
 class ShownText
 {
 public:
-    // The text as UTF-8 on one line of at most maxChars characters: control characters
-    // and direction overrides removed, line breaks and tabs made single spaces, spaces at
-    // the ends trimmed, bytes that are no UTF-8 dropped, and a longer text cut with an
-    // ellipsis (counted in maxChars).
+    // `text` (UTF-8) as one line of at most `maxChars` characters: line breaks and tabs
+    // become one space, other control characters (and bytes that are no UTF-8) are left
+    // out, spaces at either end are dropped, and a longer text is cut with an ellipsis
+    // ("…", counted among the characters).
     static std::string oneLine(const std::string& text, std::size_t maxChars);
 };
 

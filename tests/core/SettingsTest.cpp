@@ -19,6 +19,8 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -331,6 +333,7 @@ TEST_F(Settings, WellFormedVariantsAreReadWithoutComplaint)
         {"Windows line ends", "volume.master = 30\r\nvolume.music = 50\r\n", 30.f},
         {"no final line end and no spaces", "volume.master=35", 35.f},
         {"tabs around the parts", "\tvolume.master\t=\t45\t\n", 45.f},
+        {"a byte-order mark first, as some editors write", "\xEF\xBB\xBFvolume.master = 55\n", 55.f},
     };
     for (const Case& c : cases)
     {
@@ -522,6 +525,8 @@ TEST_F(Settings, FilesThatCannotBeReadAsTextFallBackToEveryDefault)
          },
          "larger than 65536 bytes"},
         {"a folder in the file's place", [](const fs::path& p) { fs::create_directory(p); }, "not a plain file"},
+        // Never waited on: nobody will ever write to it.
+        {"a pipe in the file's place", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a plain file"},
     };
     for (const Case& c : cases)
     {

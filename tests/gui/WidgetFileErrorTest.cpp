@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -170,10 +172,14 @@ TEST_F(WidgetFileOnDisk, AMissingOrUnreadableFileIsReportedWithItsName)
     }
     catch (const bgui::WidgetFileError& error)
     {
-        EXPECT_EQ(std::string(error.what()), missing + ": cannot open the file (it does not exist or is not a file)");
+        EXPECT_EQ(std::string(error.what()), missing + ": cannot be opened (No such file or directory)");
         EXPECT_EQ(error.getLine(), 0);
     }
     EXPECT_THROW(group->loadWidgetsFromFile(folder.string()), bgui::WidgetFileError) << "a folder is not a widget file";
+    // A pipe is refused at once, never waited on.
+    const std::string pipe = (folder / "Pipe.txt").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(group->loadWidgetsFromFile(pipe), bgui::WidgetFileError) << "a pipe is not a widget file";
 }
 
 TEST_F(WidgetFileOnDisk, AFaultInAFileOnDiskNamesThatFile)
@@ -212,7 +218,33 @@ TEST_F(WidgetFileOnDisk, PicturesAreFoundBesideTheFileAndAMissingOneIsReportedAn
     auto lost = group->get<bgui::Picture>("lost");
     ASSERT_TRUE(lost);
     EXPECT_FALSE(lost->getTexture());
-    EXPECT_NE(messages.str().find(path + ":5: cannot load picture 'pictures/lost.png'; it is drawn empty"), std::string::npos)
+    EXPECT_NE(messages.str().find(path + ":5: cannot load picture 'pictures/lost.png' ("), std::string::npos)
+        << messages.str();
+    EXPECT_NE(messages.str().find("; it is drawn empty"), std::string::npos) << messages.str();
+}
+
+// A picture named by a widget file is outside input too: a pipe would leave the window
+// black for good, and a picture of 16384 px would cost gigabytes to decode. Both are
+// refused before a pixel is read, with the file and the rule named.
+TEST_F(WidgetFileOnDisk, APipeOrAnOversizedPictureIsRefusedUnreadWithTheRuleNamed)
+{
+    guitest::keepDisplayOpen();
+    ASSERT_EQ(mkfifo((folder / "pictures" / "pipe.png").c_str(), 0600), 0);
+    // Only the header: the size it declares is refused before decoding would begin.
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 29);
+    std::ofstream((folder / "pictures" / "huge.png").string(), std::ios::binary) << png;
+    const std::string path = write("Menu.txt", "Picture.pipe {\n  Renderer { Texture = \"pictures/pipe.png\"; }\n}\n"
+                                               "Picture.huge {\n  Renderer { Texture = \"pictures/huge.png\"; }\n}\n");
+    std::ostringstream messages;
+    std::streambuf* previous = sf::err().rdbuf(messages.rdbuf());
+    auto group = bgui::Group::create();
+    group->loadWidgetsFromFile(path);
+    sf::err().rdbuf(previous);
+
+    EXPECT_FALSE(group->get<bgui::Picture>("pipe")->getTexture());
+    EXPECT_FALSE(group->get<bgui::Picture>("huge")->getTexture());
+    EXPECT_NE(messages.str().find("pipe.png: is not a regular file"), std::string::npos) << messages.str();
+    EXPECT_NE(messages.str().find("the picture is 16384 x 16384 pixels, more than the 8192 x 8192"), std::string::npos)
         << messages.str();
 }
 

@@ -98,8 +98,8 @@ TEST_F(EditorMaps, CheckerAndGameGiveEachMapTheSameVerdict)
         {"isometric.tmx", "isometric.tmx:2: map: orientation \"isometric\" is not supported; the game draws "
                           "orthogonal maps (a square grid) only"},
         {"missing-picture.tmx", "missing-picture.tmx:3: tileset \"lost\": image \"lost-tiles.png\" could not be "
-                                "loaded (Failed to load image \"" +
-                                    fixture.assets() + "lost-tiles.png\". Reason: Unable to open file)"},
+                                "loaded (" +
+                                    fixture.assets() + "lost-tiles.png: cannot be opened (No such file or directory))"},
         {"one-goal-location.tmx", "one-goal-location.tmx: the goal zone needs at least two goal locations "
                                   "(\"goalLocation0\" and \"goalLocation1\"); found 1"},
         {"negative-drag.tmx", "negative-drag.tmx:30: object \"road\": property Drag=\"-0.2\" is out of range (0 to "

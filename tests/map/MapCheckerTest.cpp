@@ -117,8 +117,8 @@ TEST_F(MapCheckerTest, EachMistakeIsReported)
          "course.tmx: the goal zone needs at least two goal locations (\"goalLocation0\" and \"goalLocation1\"); "
          "found 1"},
         {"a picture that does not load", "value=\"car.png\"", "value=\"cars.png\"", true,
-         "course.tmx:43: object \"car\": property Texture=\"cars.png\" could not be loaded (Failed to load image \"" +
-                   fixture.assets() + "cars.png\". Reason: Unable to open file)"},
+         "course.tmx:43: object \"car\": property Texture=\"cars.png\" could not be loaded (" + fixture.assets() +
+                   "cars.png: cannot be opened (No such file or directory))"},
         {"a picture drawn as SVG", "value=\"car.png\"", "value=\"drawing.svg\"", true,
          "course.tmx:43: object \"car\": property Texture=\"drawing.svg\" could not be loaded (it is an SVG "
          "drawing, a format the game cannot read; use PNG (or JPEG, BMP, TGA, GIF, PSD, HDR, PIC or PNM))"},

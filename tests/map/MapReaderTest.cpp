@@ -275,7 +275,7 @@ TEST_F(MapReaderTest, AMapThatCannotBeOpenedWritesTheGameLineAndIsRefused)
         message = error.what();
     }
     sf::err().rdbuf(previous);
-    EXPECT_EQ(message, fixture.assets() + "nowhere.tmx: the map file could not be opened");
+    EXPECT_EQ(message, fixture.assets() + "nowhere.tmx: the map file cannot be opened (No such file or directory)");
     EXPECT_EQ(errors.str(), "loadMap: could not open file nowhere.tmx\n");
 }
 
@@ -335,7 +335,7 @@ TEST_F(MapReaderTest, UnusableMapsAreRefusedWithOneClearMessage)
          "ASSETS/course.tmx:3: tileset file \"C:\\tiles\\t.tsx\" is an absolute path; a map may only use files "
          "under the asset folder"},
         {tmx("<tileset firstgid=\"1\" source=\"missing.tsx\"/>"),
-         "ASSETS/course.tmx:3: tileset file \"missing.tsx\" could not be opened"},
+         "ASSETS/course.tmx:3: tileset file \"missing.tsx\" cannot be opened (No such file or directory)"},
         {tmx(objectElement(property("Texture", "../secret.png") + property("Layer", "1"))),
          "ASSETS/course.tmx:3: object \"thing\": property Texture=\"../secret.png\" climbs out of the asset "
          "folder; a map may only use files under it"},

@@ -2,6 +2,7 @@
 
 #include "game/replay/ByteSink.hpp"
 #include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayCourse.hpp"
 #include "game/replay/ReplayFile.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Birdivane::ByteSink;
 using Birdivane::MatchRecord;
@@ -25,7 +29,8 @@ MatchRecord busyMatch()
 {
     MatchRecord record;
     record.gameVersion = "0.9.0 (1a2b3c4)";
-    record.course = "courses/town.tmx";
+    record.course = "town.tmx";
+    record.courseOrigin = MatchRecord::CourseOrigin::QuickPlay;
     record.courseHash = 0x0123456789abcdefull;
     record.playedAt = 1797400000;
     record.seed = 0xfeedfacecafebeefull;
@@ -56,7 +61,7 @@ MatchRecord busyMatch()
 
 // A file whose body is written by the case, framed as the game frames it: the first bytes,
 // the format, and a good check sum, so only the body's fault can refuse it.
-std::vector<unsigned char> framed(const std::function<void(ByteSink&)>& body, unsigned format = 1)
+std::vector<unsigned char> framed(const std::function<void(ByteSink&)>& body, unsigned format = ReplayFile::formatVersion)
 {
     ByteSink out;
     for (char c : std::string("BDVRPLY\n"))
@@ -70,11 +75,30 @@ std::vector<unsigned char> framed(const std::function<void(ByteSink&)>& body, un
     return bytes;
 }
 
-// The head of a good file up to its seats: version, course, hash, date, seed, no options.
-void goodHead(ByteSink& out)
+// The head of a good file up to its seats: version, course and where it was played from,
+// hash, date, seed, no options.
+void headWithCourse(ByteSink& out, const std::string& course, std::uint8_t origin = 0)
 {
     out.text("0.9.0");
-    out.text("grassmap.tmx");
+    out.text(course);
+    out.byte(origin);
+    out.fixed(1, 8);
+    out.signedVarint(0);
+    out.fixed(7, 8);
+    out.varint(0);
+}
+
+void goodHead(ByteSink& out)
+{
+    headWithCourse(out, "grassmap.tmx");
+}
+
+// The head of a file of format 1, whose course was a path below the course folder and
+// which said nothing of where it was played from.
+void formatOneHead(ByteSink& out, const std::string& course)
+{
+    out.text("0.9.0");
+    out.text(course);
     out.fixed(1, 8);
     out.signedVarint(0);
     out.fixed(7, 8);
@@ -198,9 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"not a replay", text("<?xml version=\"1.0\"?><map/>"), "is not a Birdivane replay"},
         HostileCase{"empty", {}, "ends before"},
-        HostileCase{"another format", framed([](ByteSink& out) { goodHead(out); }, 2), "is in replay format 2"},
+        HostileCase{"another format", framed([](ByteSink& out) { goodHead(out); }, 3), "is in replay format 3"},
         HostileCase{"a course name of a gigabyte", framed([](ByteSink& out) { out.text("0.9.0"); out.varint(1u << 30); }),
-                    "more than 512"},
+                    "more than 128"},
+        HostileCase{"an unknown place the course was played from",
+                    framed([](ByteSink& out) { headWithCourse(out, "town.tmx", 7); }), "an unknown place 7"},
         HostileCase{"five seats", framed([](ByteSink& out) {
                         goodHead(out);
                         out.varint(5);
@@ -287,6 +313,76 @@ INSTANTIATE_TEST_SUITE_P(
                     "too large"}),
     describedCaseName<::testing::TestParamInfo<HostileCase>>);
 
+// A replay names its course, never a path: anything that could name a folder, leave the
+// course folders, name a device, a pipe or another process's file, or be cut at a NUL
+// is refused by the reader, in either format, before any file is looked for.
+TEST(ReplayFile, ACourseThatIsNoPlainFileNameIsRefused)
+{
+    const std::vector<std::string> hostile = {"",
+                                              "courses",
+                                              "courses/",
+                                              "../../dev/zero",
+                                              "../../../../../../../../../../../../dev/zero",
+                                              "/proc/self/fd/0",
+                                              "/tmp/pipe.tmx",
+                                              std::string("town.tmx\0../../etc/passwd", 26),
+                                              std::string("to\0wn.tmx", 10),
+                                              "..tmx",
+                                              ".hidden.tmx",
+                                              "a..b.tmx",
+                                              "courses\\town.tmx",
+                                              "town\n.tmx",
+                                              "town.txt"};
+    for (const std::string& course : hostile)
+        for (const unsigned format : {1u, ReplayFile::formatVersion})
+        {
+            const std::vector<unsigned char> bytes = framed(
+                [&](ByteSink& out) {
+                    if (format == 1)
+                        formatOneHead(out, course);
+                    else
+                        headWithCourse(out, course);
+                    twoSeats(out);
+                    out.varint(0);
+                    out.varint(0);
+                    out.varint(0);
+                },
+                format);
+            MatchRecord read;
+            std::string refusal;
+            EXPECT_FALSE(ReplayFile::decode(bytes.data(), bytes.size(), "bad.replay", read, refusal))
+                << "format " << format << ": " << course;
+            EXPECT_NE(refusal.find("is no course file's name"), std::string::npos) << refusal;
+            EXPECT_EQ(refusal.find('\n'), std::string::npos) << "the refusal is one line";
+        }
+    // What a player may name a map is taken as it is.
+    for (const char* course : {"grassmap.tmx", "Island (2) - v3.TMX", "\xc3\x9c" "ber.tmx", "a b.tmx"})
+        EXPECT_TRUE(Birdivane::ReplayCourse::isFileName(course)) << course;
+}
+
+// Format 1 is still read: its course was a path below the course folder, and becomes the
+// file's name.
+TEST(ReplayFile, AFormatOneFileIsReadWithItsCourseAsAName)
+{
+    for (const std::string& course : {std::string("grassmap.tmx"), std::string("courses/town.tmx")})
+    {
+        const std::vector<unsigned char> bytes = framed(
+            [&](ByteSink& out) {
+                formatOneHead(out, course);
+                twoSeats(out);
+                out.varint(0);
+                out.varint(0);
+                out.varint(0);
+            },
+            1);
+        MatchRecord read;
+        std::string refusal;
+        ASSERT_TRUE(ReplayFile::decode(bytes.data(), bytes.size(), "old.replay", read, refusal)) << refusal;
+        EXPECT_EQ(read.course, std::filesystem::path(course).filename().string());
+        EXPECT_EQ(read.courseOrigin, MatchRecord::CourseOrigin::CourseFolders);
+    }
+}
+
 TEST(ReplayFile, LoadRefusesAMissingOrOversizedFileByName)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "birdivane-replay-load-test";
@@ -304,7 +400,23 @@ TEST(ReplayFile, LoadRefusesAMissingOrOversizedFileByName)
             file << block;
     }
     EXPECT_FALSE(ReplayFile::load(huge.string(), read, refusal));
-    EXPECT_NE(refusal.find("huge.replay: is larger than a replay can be"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("huge.replay: is 5 MiB, more than the 4 MiB"), std::string::npos) << refusal;
+
+    // Special files are refused at once, on the opened file, never waited on or read.
+    const std::filesystem::path pipe = folder / "pipe.replay";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Standard input as another process would hand it over: a pipe's end.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string procPipe = "/proc/self/fd/" + std::to_string(ends[0]);
+    for (const std::string& special : {pipe.string(), folder.string(), std::string("/dev/zero"), procPipe})
+    {
+        EXPECT_FALSE(ReplayFile::load(special, read, refusal)) << special;
+        EXPECT_EQ(refusal.rfind(special + ": ", 0), 0u) << refusal;
+        EXPECT_NE(refusal.find("not a regular file"), std::string::npos) << refusal;
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
 
     std::string fault;
     EXPECT_FALSE(ReplayFile::save((folder / "no-such-folder" / "a.replay").string(), busyMatch(), fault));
@@ -320,6 +432,7 @@ TEST(ContentHash, TellsAChangedByteAndReadsFiles)
     EXPECT_NE(Birdivane::ContentHash::of(a.data(), a.size()), Birdivane::ContentHash::of(b.data(), b.size()));
     std::uint64_t fromFile = 0;
     EXPECT_FALSE(Birdivane::ContentHash::ofFile("/nonexistent/course.tmx", fromFile));
+    EXPECT_FALSE(Birdivane::ContentHash::ofFile("/dev/zero", fromFile)) << "a device is never read";
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "birdivane-hash-test.tmx";
     std::ofstream(path, std::ios::binary) << a;
     ASSERT_TRUE(Birdivane::ContentHash::ofFile(path.string(), fromFile));

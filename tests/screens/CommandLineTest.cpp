@@ -5,9 +5,11 @@
 #include "RealGame.hpp"
 
 #include "core/SettingsFolder.hpp"
+#include "game/replay/ReplayFile.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -203,10 +205,29 @@ TEST(CommandLine, ARefusedReplayIsToldWithoutAWindow)
     std::string cut = readFile(std::string(BIRDIVANE_SOURCE_DIR) + "/tests/replay/data/short-match.replay");
     cut.resize(cut.size() / 2);
     std::ofstream(folder.path / "cut.replay", std::ios::binary) << cut;
+    // A pipe is refused at once, never waited on; a course field naming a folder, a path
+    // out of the course folders or a name cut by a NUL is refused by the reader.
+    ASSERT_EQ(::mkfifo((folder.path / "pipe.replay").c_str(), 0600), 0);
+    Birdivane::MatchRecord hostile;
+    hostile.gameVersion = "0.9.0";
+    hostile.seats.resize(4);
+    std::string fault;
+    const std::pair<const char*, std::string> courses[] = {
+        {"folder.replay", "courses/"}, {"zero.replay", "../../../../../../../../dev/zero"},
+        {"nul.replay", std::string("grassmap.tmx\0../x", 17)}};
+    for (const auto& [file, course] : courses)
+    {
+        hostile.course = course;
+        ASSERT_TRUE(Birdivane::ReplayFile::save((folder.path / file).string(), hostile, fault)) << fault;
+    }
     const Case cases[] = {
         {"no such file", (folder.path / "missing.replay").string(), "missing.replay: cannot be opened"},
         {"not a replay", (folder.path / "map.replay").string(), "map.replay: byte 0: is not a Birdivane replay"},
         {"cut short", (folder.path / "cut.replay").string(), "cut.replay: byte "},
+        {"a pipe", (folder.path / "pipe.replay").string(), "pipe.replay: is not a regular file"},
+        {"a folder for a course", (folder.path / "folder.replay").string(), "is no course file's name"},
+        {"a device for a course", (folder.path / "zero.replay").string(), "is no course file's name"},
+        {"a NUL in the course", (folder.path / "nul.replay").string(), "is no course file's name"},
     };
     for (const char* option : {"--replay", "--verify-replay"})
     for (const auto& c : cases)

@@ -190,8 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a name and an author longer than a line are cut",
                   "long.tmx",
                   [](Sandbox& s) { s.write("long.tmx", namedCourse(std::string(3000, 'N'), std::string(500, 'A'))); },
-                  std::string(60, 'N') + "...",
-                  std::string(60, 'A') + "...",
+                  std::string(59, 'N') + "\xe2\x80\xa6",
+                  std::string(59, 'A') + "\xe2\x80\xa6",
+                  ""},
+        CheckCase{"a name of three lines with control characters is shown as one line",
+                  "lines.tmx",
+                  [](Sandbox& s) {
+                      s.write("lines.tmx", namedCourse("Three&#10;line&#13;&#10;title&#27;[2J&#7;", "Tess&#10;&#10;"));
+                  },
+                  "Three line title[2J",
+                  "Tess",
                   ""},
         CheckCase{"a name over the bound of a value is refused with the rule",
                   "huge-name.tmx",

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using namespace Birdivane;
 
 namespace
@@ -156,7 +158,7 @@ TEST(Replay, ARecordOfAnotherVersionOrAChangedOrMissingCourseIsRefusedWithAWord)
         const char* fault;
     } cases[] = {{"0.1.0", "grassmap.tmx", "recorded by Birdivane 0.1.0; this is Birdivane 0.9.0"},
                  {"0.9.0", "grassmap.tmx", "has changed since the match was played"},
-                 {"0.9.0", "courses/nowhere.tmx", "is not in the course folder"}};
+                 {"0.9.0", "nowhere.tmx", "is not in the course folder"}};
     for (const auto& c : cases)
     {
         record.gameVersion = c.version;
@@ -442,4 +444,117 @@ TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
     driver.click("replayRow1");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     EXPECT_TRUE(gameplay()->isReplaying());
+}
+
+// A replay is handed from player to player: whatever its course field says (a folder, a
+// path out of the course folders, a device, another process's input, a name cut by a NUL)
+// its row in the Replays panel says why it cannot be played, and the game goes on. The
+// reader refuses such a field, so the same rows never reach the verifier or a match.
+TEST(Replay, HostileCoursesInTheReplaysPanelAreToldAndTheGameGoesOn)
+{
+    const std::filesystem::path folder = emptyShelf();
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> courses = {"",
+                                              "courses",
+                                              "courses/",
+                                              "../../../../../../../../../../../../dev/zero",
+                                              "/proc/self/fd/0",
+                                              std::string("grassmap.tmx\0../../x", 20),
+                                              "nowhere.tmx"};
+    MatchRecord record;
+    record.gameVersion = "0.9.0";
+    record.courseHash = 1;
+    record.seats.resize(4);
+    std::string fault;
+    for (std::size_t i = 0; i < courses.size(); ++i)
+    {
+        record.course = courses[i];
+        record.playedAt = 1797400000 + static_cast<std::int64_t>(i) * 60;
+        ASSERT_TRUE(ReplayFile::save((folder / ReplayShelf::fileName(record)).string(), record, fault)) << fault;
+    }
+    // A pipe with a replay's name is no file of the shelf: never listed, never waited on.
+    ASSERT_EQ(::mkfifo((folder / "20300101-000000-pipe.replay").c_str(), 0600), 0);
+
+    ScreenDriver driver;
+    driver.click("replaysButton");
+    std::size_t told = 0;
+    for (int page = 0; page < 2; ++page)
+    {
+        const std::size_t rows = menu()->getReplays().shownRows().size();
+        for (std::size_t row = 0; row < rows; ++row)
+        {
+            const std::string shown = menu()->getReplays().shownRows()[row];
+            EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+            driver.click("replayRow" + std::to_string(row));
+            driver.frame();
+            ASSERT_TRUE(driver.isCurrent("MenuState")) << shown;
+            const std::string notice = menu()->getNotice();
+            EXPECT_TRUE(notice.find("is no course file's name") != std::string::npos ||
+                        notice.find("nowhere.tmx is not in the course folder") != std::string::npos)
+                << shown << ": " << notice;
+            ++told;
+            if (!driver.isOnScreen("replayRow0"))
+                driver.click("replaysButton");
+        }
+        if (!driver.isOnScreen("earlierButton"))
+            break;
+        driver.click("earlierButton");
+    }
+    EXPECT_EQ(told, courses.size()) << "every file is one row, the pipe none";
+}
+
+// A map maker's quick-played map is recorded by its name and found again beside its
+// replay or where the quick play lies; the replay plays back and verifies.
+TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "birdivane-quick-play-replay";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path map = folder / "island.tmx";
+    std::filesystem::copy_file(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/grassmap.tmx", map);
+    // The map's tile sets and pictures, where it names them.
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(BIRDIVANE_SOURCE_DIR) + "/assets"))
+        if (entry.is_directory())
+            std::filesystem::create_directory_symlink(entry.path(), folder / entry.path().filename());
+
+    ScreenDriver driver;
+    NextMatch& next = NextMatch::getInstance();
+    next.setSeats({SeatChoice::ComputerHard, SeatChoice::ComputerEasy, SeatChoice::Off, SeatChoice::Off});
+    MatchOptions shortest = next.getOptions();
+    shortest.lengthSeconds = MatchOptions::lengthChoices().front();
+    next.setOptions(shortest);
+    next.setQuickPlay(folder.string() + "/", "island.tmx");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    driver.frame();
+    ASSERT_TRUE(driver.isCurrent("GameplayState")) << gameplay()->getFailure();
+    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
+        driver.step(0.25f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    const MatchRecord record = *next.getLastRecord();
+    EXPECT_EQ(record.course, "island.tmx");
+    EXPECT_EQ(record.courseOrigin, MatchRecord::CourseOrigin::QuickPlay);
+
+    // Taken for watching while the quick play lasts, from wherever the replay file lies
+    // (the verifier below plays it to its end).
+    next.setReplay(std::make_shared<MatchRecord>(record), "/nowhere/island.replay");
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    driver.frame();
+    ASSERT_TRUE(driver.isCurrent("GameplayState")) << gameplay()->getFailure();
+    EXPECT_TRUE(gameplay()->isReplaying());
+    next.setReplay(nullptr);
+    next.endQuickPlay();
+
+    // Verified with the map beside the replay: the verifier writes the replay to a folder
+    // of its own, so the map goes there through a file beside this one.
+    std::string fault;
+    const std::filesystem::path replay = folder / "island.replay";
+    ASSERT_TRUE(ReplayFile::save(replay.string(), record, fault)) << fault;
+    const std::string command = "env -u DISPLAY '" + std::string(BIRDIVANE_BUILD_DIR) + "/birdivane' --verify-replay '" +
+                                replay.string() + "' > '" + (folder / "out").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << std::ifstream(folder / "out").rdbuf();
+    // Without the map beside it, it is missing; a changed map has changed.
+    std::filesystem::remove(map);
+    EXPECT_NE(verifyWithoutDisplay(record).err.find("island.tmx is not in the course folder"), std::string::npos);
+    next.setOptions(MatchOptions());
+    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,8 @@
 #include "CoursePreview.hpp"
 
+#include "gui/OutsideFile.hpp"
+#include "gui/PictureHeader.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <rapidxml/rapidxml.hpp>
@@ -110,10 +113,11 @@ Canvas CoursePreview::render(const std::string& assetDir, bool showShapes, const
     const std::string mapPath = assetDir + "/" + mapName;
     // Tileset pictures are named relative to the map's own folder.
     const std::string mapFolder = mapName.substr(0, mapName.find_last_of('/') + 1);
-    std::ifstream file(mapPath, std::ios::binary);
-    if (!file)
-        throw std::runtime_error(mapPath + ": cannot open");
-    std::vector<char> text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    std::string fault;
+    if (!bgui::OutsideFile::read(mapPath, bgui::OutsideFile::Bounds::map, bytes, fault))
+        throw std::runtime_error(fault);
+    std::vector<char> text(bytes.begin(), bytes.end());
     text.push_back('\0');
     rapidxml::xml_document<> document;
     try
@@ -137,8 +141,8 @@ Canvas CoursePreview::render(const std::string& assetDir, bool showShapes, const
         Tileset tileset{std::atoi(attribute(t, "firstgid").c_str()), {}};
         rapidxml::xml_node<>* image = t->first_node("image");
         const std::string path = assetDir + "/" + mapFolder + (image ? attribute(image, "source") : "");
-        if (!tileset.image.loadFromFile(path))
-            throw std::runtime_error(mapPath + ": tileset image " + path + " cannot be loaded");
+        if (!bgui::PictureHeader::load(path, tileset.image, fault))
+            throw std::runtime_error(mapPath + ": tileset image " + path + " cannot be loaded " + fault);
         tilesets.push_back(tileset);
     }
 
@@ -194,8 +198,8 @@ Canvas CoursePreview::render(const std::string& assetDir, bool showShapes, const
             if (!texture.empty() && !textures.count(texture))
             {
                 sf::Image image;
-                if (!image.loadFromFile(assetDir + "/" + texture))
-                    throw std::runtime_error(mapPath + ": object texture " + texture + " cannot be loaded");
+                if (!bgui::PictureHeader::load(assetDir + "/" + texture, image, fault))
+                    throw std::runtime_error(mapPath + ": object texture " + texture + " cannot be loaded " + fault);
                 textures[texture] = image;
             }
             if (layer >= 0 && !texture.empty())

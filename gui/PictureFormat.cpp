@@ -1,8 +1,7 @@
-#include "map/PictureFormat.hpp"
+#include "gui/PictureFormat.hpp"
 
-#include <fstream>
 
-namespace Quarnel
+namespace bgui
 {
 
 namespace
@@ -18,12 +17,9 @@ bool startsWith(const std::string& text, std::size_t at, const char* prefix)
 
 } // namespace
 
-std::string unreadablePictureFormat(const std::string& path)
+std::string unreadablePictureFormat(const std::string& whole)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string start(sniffedBytes, '\0');
-    file.read(start.data(), static_cast<std::streamsize>(start.size()));
-    start.resize(static_cast<std::size_t>(file.gcount()));
+    const std::string start = whole.substr(0, sniffedBytes);
 
     std::size_t at = startsWith(start, 0, "\xEF\xBB\xBF") ? 3 : 0;
     at = start.find_first_not_of(" \t\r\n", at);
@@ -36,4 +32,4 @@ std::string unreadablePictureFormat(const std::string& path)
     return "";
 }
 
-} // namespace Quarnel
+} // namespace bgui

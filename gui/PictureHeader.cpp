@@ -1,13 +1,15 @@
-#include "map/PictureHeader.hpp"
+#include "gui/PictureHeader.hpp"
 
-#include "map/PictureFormat.hpp"
+#include "gui/OutsideFile.hpp"
+#include "gui/PictureFormat.hpp"
+
+#include <SFML/Graphics/Image.hpp>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
-namespace Quarnel
+namespace bgui
 {
 
 namespace
@@ -32,46 +34,43 @@ std::uint32_t littleEndian(const unsigned char* at, int count)
 }
 
 // A JPEG names its size in its first start-of-frame segment; the segments before it are
-// skipped by their lengths, so only a few bytes of each are read.
-bool readJpegSize(std::ifstream& file, sf::Vector2u& size)
+// skipped by their lengths.
+bool readJpegSize(const std::string& bytes, sf::Vector2u& size)
 {
-    file.seekg(2);
-    unsigned char marker[4];
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t at = 2;
     // Far more segments than any picture has before its frame: a file of empty ones ends.
     for (int segment = 0; segment < 1000; ++segment)
     {
-        if (!file.read(reinterpret_cast<char*>(marker), 4) || marker[0] != 0xFF)
+        if (bytes.size() < at + 4 || data[at] != 0xFF)
             return false;
-        const unsigned kind = marker[1];
-        const std::uint32_t length = bigEndian(marker + 2, 2);
+        const unsigned kind = data[at + 1];
+        const std::uint32_t length = bigEndian(data + at + 2, 2);
         if (length < 2)
             return false;
         const bool isFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
         if (isFrame)
         {
-            unsigned char frame[5];
-            if (!file.read(reinterpret_cast<char*>(frame), 5))
+            if (bytes.size() < at + 9)
                 return false;
+            const unsigned char* frame = data + at + 4;
             size = sf::Vector2u(bigEndian(frame + 3, 2), bigEndian(frame + 1, 2));
             return true;
         }
-        file.seekg(length - 2, std::ios::cur);
+        at += 2 + length;
     }
     return false;
 }
 
 } // namespace
 
-bool PictureHeader::readSize(const std::string& path, sf::Vector2u& size)
+bool PictureHeader::readSize(const std::string& bytes, sf::Vector2u& size)
 {
-    std::ifstream file(path, std::ios::binary);
     Bytes head{};
-    if (!file.read(reinterpret_cast<char*>(head.data()), 2))
-        return false;
-    if (head[0] == 0xFF && head[1] == 0xD8)
-        return readJpegSize(file, size);
-    file.read(reinterpret_cast<char*>(head.data()) + 2, head.size() - 2);
-    const std::size_t got = 2 + static_cast<std::size_t>(file.gcount());
+    const std::size_t got = bytes.size() < head.size() ? bytes.size() : head.size();
+    std::memcpy(head.data(), bytes.data(), got);
+    if (got >= 2 && head[0] == 0xFF && head[1] == 0xD8)
+        return readJpegSize(bytes, size);
 
     // PNG: the signature, then the IHDR chunk with width and height.
     if (got >= 24 && std::memcmp(head.data(), "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(&head[12], "IHDR", 4) == 0)
@@ -107,12 +106,44 @@ std::string PictureHeader::sizeFault(sf::Vector2u size)
            std::to_string(maxSide) + " x " + std::to_string(maxSide) + " the game takes";
 }
 
-std::string PictureHeader::fileFault(const std::string& path)
+std::string PictureHeader::bytesFault(const std::string& bytes)
 {
-    if (std::string format = unreadablePictureFormat(path); !format.empty())
+    if (std::string format = unreadablePictureFormat(bytes); !format.empty())
         return format;
     sf::Vector2u size;
-    return readSize(path, size) ? sizeFault(size) : "";
+    return readSize(bytes, size) ? sizeFault(size) : "";
 }
 
-} // namespace Quarnel
+std::string PictureHeader::fileFault(const std::string& path)
+{
+    std::string bytes;
+    std::string fault;
+    if (!OutsideFile::read(path, OutsideFile::Bounds::picture, bytes, fault))
+        return fault;
+    return bytesFault(bytes);
+}
+
+bool PictureHeader::load(const std::string& path, sf::Image& image, std::string& fault)
+{
+    std::string bytes;
+    if (!OutsideFile::read(path, OutsideFile::Bounds::picture, bytes, fault))
+        return false;
+    fault = bytesFault(bytes);
+    if (!fault.empty())
+    {
+        fault = path + ": " + fault;
+        return false;
+    }
+    if (bytes.empty() || !image.loadFromMemory(bytes.data(), bytes.size()))
+        return false;
+    fault = sizeFault(image.getSize());
+    if (!fault.empty())
+    {
+        fault = path + ": " + fault;
+        image = sf::Image();
+        return false;
+    }
+    return true;
+}
+
+} // namespace bgui
