@@ -18,6 +18,25 @@ std::filesystem::path DataFolder::forExecutable(const std::filesystem::path& exe
     return {};
 }
 
+std::filesystem::path DataFolder::catalogueFolder(const std::filesystem::path& executable)
+{
+    std::error_code error;
+    const std::filesystem::path binFolder = executable.parent_path();
+    const std::filesystem::path prefix = binFolder.parent_path();
+    if (std::filesystem::is_regular_file(prefix / installedData / marker, error))
+        return prefix / "share" / "locale";
+    if (std::filesystem::is_regular_file(prefix / marker, error) && std::filesystem::is_directory(binFolder / "locale", error))
+        return binFolder / "locale";
+    return {};
+}
+
+std::filesystem::path DataFolder::runningCatalogueFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : catalogueFolder(executable);
+}
+
 bool DataFolder::enter()
 {
     std::error_code error;

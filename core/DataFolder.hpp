@@ -19,6 +19,15 @@ struct DataFolder
     // when its data cannot be found.
     static bool enter();
 
+    // Where the translation catalogues lie for an executable at the given path: for an
+    // installed game PREFIX/share/locale (where the install puts them), for a build its
+    // own "locale" folder; empty when neither is there. Found from the executable, as the
+    // data is, so a game started from any folder speaks its player's language.
+    static std::filesystem::path catalogueFolder(const std::filesystem::path& executable);
+
+    // The catalogue folder of the running executable (empty when it cannot be told).
+    static std::filesystem::path runningCatalogueFolder();
+
     // Where the installed data lies below the prefix.
     static constexpr const char* installedData = "share/birdivane";
 

@@ -171,8 +171,12 @@ void askForOnlinePlay(const StartOptions& options)
 int playGame(int argc, const char* const* argv)
 {
     // The texts' language follows LANGUAGE or LANG from here on (the help included) and
-    // the settings file's choice once it is read.
-    Language::start();
+    // the settings file's choice once it is read. The catalogues are found from where the
+    // game lies, not from the folder it was started in.
+    if (const std::filesystem::path catalogues = Quarnel::DataFolder::runningCatalogueFolder(); !catalogues.empty())
+        Language::useFolder(catalogues.string());
+    else
+        Language::start();
     const CommandLine commandLine(argc, argv);
     if (commandLine.endsHere())
     {

@@ -1,5 +1,8 @@
 #include "game/setup/Tour.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Birdivane
 {
 
@@ -48,6 +51,8 @@ void Tour::record(const std::vector<Score>& scores)
     // Results are kept in course order, one per course played up to the current one.
     results.resize(current);
     results.push_back({currentName(), scores});
+    for (Score& score : results.back().scores)
+        score.points = shownPoints(score.points);
 }
 
 bool Tour::advance()
@@ -62,6 +67,14 @@ void Tour::restart()
 {
     current = 0;
     results.clear();
+}
+
+float Tour::shownPoints(float points)
+{
+    // A fraction left on each course would add up to a point the cards never showed.
+    if (!std::isfinite(points))
+        return 0.f;
+    return std::trunc(std::clamp(points, -1e15f, 1e15f));
 }
 
 std::vector<Tour::Score> Tour::totals() const

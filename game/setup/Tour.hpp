@@ -50,7 +50,8 @@ public:
     std::string nextName() const;
 
     // Keeps the scores of the course being played, once: a course recorded again (it was
-    // restarted and played out) replaces what was kept.
+    // restarted and played out) replaces what was kept. Each is kept as the whole points
+    // the match showed, so the totals are the sums of the points the cards show.
     void record(const std::vector<Score>& scores);
 
     // Moves on to the next course; false on the last one.
@@ -61,6 +62,9 @@ public:
 
     // The courses played so far, in order.
     const std::vector<CourseResult>& getResults() const { return results; }
+
+    // The whole points a score shows: cut towards zero, 0 for a broken value.
+    static float shownPoints(float points);
 
     // Every player's points over all courses played, in the order of the first course's
     // scores.

@@ -1,6 +1,7 @@
 // "cmake --install" to a fresh prefix: the game, its data, the desktop entry, metainfo,
 // icons, manual page and the fonts' licences land in the usual places, and the installed game, started from an unrelated folder,
-// reaches the menu with all its pictures and fonts and leaves by its exit button.
+// reaches the menu with all its pictures and fonts and leaves by its exit button, and
+// speaks German when asked to.
 #include "InstalledCopy.hpp"
 #include "PrivateDisplay.hpp"
 #include "RealGame.hpp"
@@ -45,6 +46,17 @@ TEST(Install, TheInstalledGameStartsFromAnyFolderWithAllItsData)
             (prefix / "share" / "icons" / "hicolor" / (side + "x" + side) / "apps" / "birdivane.png").string()));
         EXPECT_EQ(icon.getSize(), sf::Vector2u(size, size));
     }
+
+    // The installed game speaks the player's language from any folder: its catalogues are
+    // where the install put them, below the prefix, not beside the folder it starts in.
+    const fs::path elsewhere = freshFolder("birdivane-elsewhere");
+    const std::string help = "cd '" + elsewhere.string() + "' && env -u DISPLAY LANGUAGE=de LANG=de_DE.UTF-8 '" +
+                             (prefix / "bin" / "birdivane").string() + "' --help > out.txt 2> err.txt";
+    ASSERT_EQ(std::system(help.c_str()), 0) << readFile(elsewhere / "err.txt");
+    EXPECT_NE(readFile(elsewhere / "out.txt").find("Diese Hilfe ausgeben und beenden"), std::string::npos)
+        << readFile(elsewhere / "out.txt");
+    EXPECT_EQ(readFile(elsewhere / "err.txt"), "");
+    fs::remove_all(elsewhere);
 
     InstalledCopy::playsFromAnotherFolder(prefix / "bin" / "birdivane");
     fs::remove_all(prefix);

@@ -9,6 +9,7 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/setup/TourPlan.hpp"
+#include "game/victory/FinalStandings.hpp"
 #include "game/victory/TourPodium.hpp"
 #include "game/victory/TourStandingsCard.hpp"
 #include "game/victory/VictoryState.hpp"
@@ -207,6 +208,33 @@ TEST(TourRecord, ACourseCountsOnceAndTheTotalsAddUpBySeat)
     tour.restart();
     EXPECT_EQ(tour.courseNumber(), 1);
     EXPECT_TRUE(tour.getResults().empty());
+}
+
+// A tour's total is the sum of the course points its cards showed, fractions of a point
+// left on each course included (these are the points of tours whose totals once came out
+// one or two above the sums shown).
+TEST(TourRecord, TheTotalIsTheSumOfTheCoursePointsTheCardsShow)
+{
+    const std::vector<std::vector<float>> tours = {
+        {133.6f, 462.7f}, {133.9f, 462.9f, 262.5f}, {0.f, 217.7f, 207.6f}, {97.5f, 250.8f}, {11.9f, 91.9f, 2.9f}};
+    for (const std::vector<float>& points : tours)
+    {
+        Birdivane::Tour tour;
+        tour.start(std::vector<std::string>(points.size(), "c.tmx"), {});
+        long long shownSum = 0;
+        for (const float coursePoints : points)
+        {
+            tour.record({{0, "Player 1", coursePoints}, {1, "CPU 2", 0.5f}});
+            const auto rows = Birdivane::TourStandingsCard::rows(tour);
+            ASSERT_EQ(rows.front().seat, 0);
+            shownSum += rows.front().course;
+            EXPECT_EQ(rows.front().total, shownSum) << "after a course of " << coursePoints;
+            tour.advance();
+        }
+        ASSERT_EQ(tour.totals().size(), 2u);
+        EXPECT_EQ(Birdivane::FinalStandings::wholePoints(tour.totals()[0].points), shownSum);
+        EXPECT_EQ(Birdivane::FinalStandings::wholePoints(tour.totals()[1].points), 0) << "half a point on each course";
+    }
 }
 
 // Five courses' winners take three lines, two courses to a line.
