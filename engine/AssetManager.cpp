@@ -4,7 +4,7 @@
 #include "gui/OutsideFile.hpp"
 #include "gui/PictureHeader.hpp"
 
-#include <iostream>
+#include <SFML/System/Err.hpp>
 
 namespace Quarnel
 {
@@ -36,7 +36,7 @@ bool readOutside(const std::string& path, std::uint64_t bound, std::string& byte
     std::string fault;
     if (bgui::OutsideFile::read(path, bound, bytes, fault) && !bytes.empty())
         return true;
-    std::cerr << (fault.empty() ? path + ": is empty" : fault) << std::endl;
+    sf::err() << (fault.empty() ? path + ": is empty" : fault) << std::endl;
     return false;
 }
 
@@ -47,7 +47,7 @@ bool loadPicture(sf::Texture& texture, const std::string& path)
     if (!bgui::PictureHeader::load(path, image, fault))
     {
         if (!fault.empty())
-            std::cerr << fault << std::endl;
+            sf::err() << fault << std::endl;
         return false;
     }
     return texture.loadFromImage(image);
@@ -56,13 +56,23 @@ bool loadPicture(sf::Texture& texture, const std::string& path)
 bool loadSound(sf::SoundBuffer& sound, const std::string& path)
 {
     std::string bytes;
-    return readOutside(path, bgui::OutsideFile::Bounds::sound, bytes) && sound.loadFromMemory(bytes.data(), bytes.size());
+    if (!readOutside(path, bgui::OutsideFile::Bounds::sound, bytes))
+        return false;
+    if (sound.loadFromMemory(bytes.data(), bytes.size()))
+        return true;
+    sf::err() << path << ": is no sound the game can read" << std::endl;
+    return false;
 }
 
 // A font reads its file's bytes as it draws letters, so they live as long as the font.
 bool loadFontFile(sf::Font& font, std::string& bytes, const std::string& path)
 {
-    return readOutside(path, bgui::OutsideFile::Bounds::font, bytes) && font.loadFromMemory(bytes.data(), bytes.size());
+    if (!readOutside(path, bgui::OutsideFile::Bounds::font, bytes))
+        return false;
+    if (font.loadFromMemory(bytes.data(), bytes.size()))
+        return true;
+    sf::err() << path << ": is no font the game can read" << std::endl;
+    return false;
 }
 
 template <class Asset>

@@ -135,7 +135,11 @@ bool PictureHeader::load(const std::string& path, sf::Image& image, std::string&
         return false;
     }
     if (bytes.empty() || !image.loadFromMemory(bytes.data(), bytes.size()))
+    {
+        // The decoder's own complaint does not say which file it was.
+        fault = path + ": " + (bytes.empty() ? "is empty" : "is no picture the game can read");
         return false;
+    }
     fault = sizeFault(image.getSize());
     if (!fault.empty())
     {

@@ -170,7 +170,10 @@ void readStart(ByteCursor& in, NetMessage& message, const unsigned char* data)
     for (std::size_t i = 0; i < length; ++i)
         in.byte("");
     std::string refusal;
-    require(ReplayFile::decode(data + at, length, "start", message.header, refusal), Reason::Malformed);
+    // The header names a course of the catalogue, checked below, not a file.
+    require(ReplayFile::decode(data + at, length, "start", message.header, refusal,
+                               ReplayFile::CourseNaming::CheckedByCaller),
+            Reason::Malformed);
     const MatchRecord& header = message.header;
     require(header.steps == 0 && header.events.empty() && header.checks.empty(), Reason::Malformed);
     require(header.seats.size() == MatchRecord::maxSeats, Reason::OutOfRange);

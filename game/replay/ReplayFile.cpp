@@ -140,7 +140,7 @@ void readChecks(ByteCursor& in, MatchRecord& record)
 
 // The course's name, checked as a name and never a path: a replay is handed from player to
 // player, and a path in it could make the game read any file on the machine.
-void readCourse(ByteCursor& in, std::uint64_t format, MatchRecord& record)
+void readCourse(ByteCursor& in, std::uint64_t format, MatchRecord& record, ReplayFile::CourseNaming naming)
 {
     const std::size_t at = in.position();
     std::string course = in.text(format == 1 ? ReplayFile::Limits::oldCourse : ReplayFile::Limits::course, "the course");
@@ -149,7 +149,7 @@ void readCourse(ByteCursor& in, std::uint64_t format, MatchRecord& record)
     const std::string coursesFolder = "courses/";
     if (format == 1 && course.compare(0, coursesFolder.size(), coursesFolder) == 0)
         course.erase(0, coursesFolder.size());
-    if (!ReplayCourse::isFileName(course))
+    if (naming == ReplayFile::CourseNaming::FileName && !ReplayCourse::isFileName(course))
         throw ByteCursor::Fault(at, "the course \"" + ShownText::oneLine(course, 40) +
                                         "\" is no course file's name (1 to 128 bytes ending in .tmx, without folders, "
                                         "\"..\" or control characters)");
@@ -221,7 +221,7 @@ std::vector<unsigned char> ReplayFile::encode(const MatchRecord& record)
 }
 
 bool ReplayFile::decode(const unsigned char* data, std::size_t size, const std::string& name, MatchRecord& record,
-                        std::string& refusal)
+                        std::string& refusal, CourseNaming naming)
 {
     MatchRecord read;
     try
@@ -242,7 +242,7 @@ bool ReplayFile::decode(const unsigned char* data, std::size_t size, const std::
         ByteCursor body(data, size - 4);
         body.skip(in.position(), "the check sum");
         read.gameVersion = body.text(Limits::version, "the game's version");
-        readCourse(body, format, read);
+        readCourse(body, format, read, naming);
         read.courseHash = body.fixed(8, "the course's hash");
         read.playedAt = body.signedVarint("the date");
         read.seed = body.fixed(8, "the seed");

@@ -45,10 +45,18 @@ public:
     // The record's bytes.
     static std::vector<unsigned char> encode(const MatchRecord& record);
 
+    // How the record names its course: a replay names a course file (never a path); the
+    // header of an online match names a course of the catalogue, which its caller checks.
+    enum class CourseNaming
+    {
+        FileName,
+        CheckedByCaller
+    };
+
     // Reads a record from bytes; on a fault leaves the record alone, sets refusal to
     // "NAME: byte N: FAULT" and returns false.
     static bool decode(const unsigned char* data, std::size_t size, const std::string& name, MatchRecord& record,
-                       std::string& refusal);
+                       std::string& refusal, CourseNaming naming = CourseNaming::FileName);
 
     // Writes the record to a file whole or not at all (a new file is renamed over the old);
     // false with the reason when it cannot.
