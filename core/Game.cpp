@@ -24,6 +24,10 @@ bool Game::init(unsigned width, unsigned height, const std::string& windowTitle)
     openWindow();
     if (startup)
         startup();
+    // Marked as this process's only now, with its first screen built: whoever looks for the
+    // game's window (a test, a desktop tool) finds a game ready for input.
+    started = true;
+    WindowOwner::mark(window.getSystemHandle());
     return true;
 }
 
@@ -41,7 +45,8 @@ void Game::openWindow()
         window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
                             (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2});
     }
-    WindowOwner::mark(window.getSystemHandle());
+    if (started)
+        WindowOwner::mark(window.getSystemHandle());
     // Textures live in SFML's shared context, so they survive the window being made anew;
     // the view, vertical sync and the widget root's binding do not.
     windowSynced = false;

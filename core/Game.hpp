@@ -147,6 +147,7 @@ private:
     bool fullscreen = true;
     bool verticalSync = true;
     bool windowSynced = false;
+    bool started = false; // the start-up routine has run
 };
 
 } // namespace Quarnel
