@@ -119,7 +119,7 @@ void Game::update(float deltaTime)
     }
 
     const float length = steps.getSettings().length;
-    for (int count = steps.take(deltaTime); count > 0; --count)
+    for (int count = steps.take(deltaTime * timeScale); count > 0; --count)
     {
         GameState* state = states.getCurrentState();
         if (state)
@@ -244,6 +244,11 @@ void Game::setPacing(FramePacer::Clock clock, FramePacer::Sleep sleep)
     const double rate = pacer.getRate();
     pacer = (clock && sleep) ? FramePacer(std::move(clock), std::move(sleep)) : FramePacer();
     pacer.setRate(rate);
+}
+
+void Game::setTimeScale(float scale)
+{
+    timeScale = scale > 0.f ? scale : 1.f;
 }
 
 void Game::setWindowEventFilter(std::function<bool(const sf::Event&)> keep)
