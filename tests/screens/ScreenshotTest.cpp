@@ -10,13 +10,30 @@
 #include "game/match/Player.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/setup/MatchOptions.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "game/words/Language.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+namespace
+{
+
+// The shortest match there is: the pictures show its start, its middle and its end, and a
+// match of two and a half minutes, each frame drawn, took most of a test's time.
+void playShortMatches()
+{
+    Birdivane::MatchOptions options;
+    options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
+    Birdivane::NextMatch::getInstance().setOptions(options);
+}
+
+} // namespace
+
 TEST(Screenshots, EveryScreenAndPanel)
 {
+    playShortMatches();
     ScreenDriver driver;
     driver.screenshot("main-menu.png");
     const std::pair<const char*, const char*> panels[] = {{"startButton", "returnButtonPS"},
@@ -111,6 +128,7 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
 {
     Birdivane::Language::choose(language);
     Birdivane::ReadingAids::current().textSize = size;
+    playShortMatches();
     ScreenDriver driver;
     const std::string prefix = code + (size == Birdivane::TextSize::Larger ? "-larger-" : "-normal-");
     driver.screenshot(prefix + "menu.png");
