@@ -12,6 +12,7 @@
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
+#include "game/setup/MatchOptions.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/Language.hpp"
 #include "game/words/Words.hpp"
@@ -29,6 +30,15 @@ namespace
 {
 
 using Device = MenuHands::Device;
+
+// The next matches last the shortest time there is: the tests that play to the victory
+// screen test its buttons, not the match, and each frame of it is drawn.
+void playShortMatches()
+{
+    Birdivane::MatchOptions options;
+    options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
+    Birdivane::NextMatch::getInstance().setOptions(options);
+}
 
 std::shared_ptr<Birdivane::MenuState> menuScreen()
 {
@@ -181,6 +191,7 @@ TEST_P(MenusWithout, ThePausePanelResumesByItsButtonAndTheArrowsAreThePlayersInP
 
 TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 {
+    playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PRP");
@@ -213,6 +224,7 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 
 TEST_P(MenusWithout, GoingBackLeavesTheVictoryScreenForTheMenu)
 {
+    playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PP");
