@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test with CTest twice: once in the
 # Release build (build/) and once built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/), where any bad memory access, leak or undefined behaviour fails the test.
+# (build-asan/), where any bad memory access, leak or undefined behaviour fails the test
+# (the tests labelled release_only run in the first alone; see below). Each run ends with
+# its ten slowest tests.
 # Tests that need a window run on a private Xvfb display started and stopped here; audio
 # uses OpenAL's null driver. A failing test is never run again: it fails the run, which
 # exits non-zero.
