@@ -1,6 +1,7 @@
 // Pictures of every screen and panel, saved under build/screenshots/ for a look by eye.
 #include "ScreenDriver.hpp"
 
+#include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/match/Component_Score.hpp"
@@ -27,6 +28,17 @@ void playShortMatches()
     Birdivane::MatchOptions options;
     options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
     Birdivane::NextMatch::getInstance().setOptions(options);
+}
+
+// Plays the current screen on, undrawn, in frames of a quarter second for at most `seconds`
+// or until it is left. Drawing in software is nearly all of these tests' time, and a frame
+// nobody takes a picture of need not be drawn: the steps are the same.
+void playUndrawn(float seconds)
+{
+    Quarnel::GameStateManager& screens = Quarnel::GameStateManager::getInstance();
+    const Quarnel::GameState* screen = screens.getCurrentState();
+    for (float played = 0.f; played < seconds && screens.getCurrentState() == screen; played += 0.25f)
+        Quarnel::Game::getInstance().update(0.25f);
 }
 
 } // namespace
@@ -90,7 +102,7 @@ TEST(Screenshots, EveryScreenAndPanel)
     driver.screenshot("match-paused.png");
     driver.tapKey(sf::Keyboard::P);
 
-    driver.play(200.f);
+    playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot("victory-clear-win.png");
@@ -144,13 +156,12 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "match-start-card.png");
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
-    for (int i = 0; i < 60; ++i)
-        driver.step(1.f / 30.f);
+        Quarnel::Game::getInstance().update(1.f / 30.f);
+    playUndrawn(2.f);
     gameplay->getPlayers()[1]->score->setValue(42.f);
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "match.png");
-    driver.play(200.f);
+    playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "victory.png");
