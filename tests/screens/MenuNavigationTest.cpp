@@ -12,7 +12,6 @@
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
-#include "game/setup/MatchOptions.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/Language.hpp"
 #include "game/words/Words.hpp"
@@ -30,15 +29,6 @@ namespace
 {
 
 using Device = MenuHands::Device;
-
-// The next matches last the shortest time there is: the tests that play to the victory
-// screen test its buttons, not the match, and each frame of it is drawn.
-void playShortMatches()
-{
-    Birdivane::MatchOptions options;
-    options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
-    Birdivane::NextMatch::getInstance().setOptions(options);
-}
 
 std::shared_ptr<Birdivane::MenuState> menuScreen()
 {
@@ -191,12 +181,12 @@ TEST_P(MenusWithout, ThePausePanelResumesByItsButtonAndTheArrowsAreThePlayersInP
 
 TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 {
-    playShortMatches();
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PRP");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(MenuHands::focused(), "rematchButton");
     perform(hands, "R");
@@ -211,12 +201,12 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "a rematch";
     EXPECT_EQ(gameplayScreen()->getPlayers().size(), 2u);
 
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RP");
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "the match watched again";
     EXPECT_TRUE(gameplayScreen()->isReplaying());
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RRRP");
     EXPECT_TRUE(driver.isCurrent("MenuState"));
@@ -224,11 +214,11 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 
 TEST_P(MenusWithout, GoingBackLeavesTheVictoryScreenForTheMenu)
 {
-    playShortMatches();
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PP");
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     hands.back();
     EXPECT_TRUE(driver.isCurrent("MenuState"));

@@ -11,41 +11,14 @@
 #include "game/match/Player.hpp"
 #include "game/victory/VictoryState.hpp"
 #include "game/look/ReadingAids.hpp"
-#include "game/setup/MatchOptions.hpp"
-#include "game/setup/NextMatch.hpp"
 #include "game/words/Language.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
-namespace
-{
-
-// The shortest match there is: the pictures show its start, its middle and its end, and a
-// match of two and a half minutes, each frame drawn, took most of a test's time.
-void playShortMatches()
-{
-    Birdivane::MatchOptions options;
-    options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
-    Birdivane::NextMatch::getInstance().setOptions(options);
-}
-
-// Plays the current screen on, undrawn, in frames of a quarter second for at most `seconds`
-// or until it is left. Drawing in software is nearly all of these tests' time, and a frame
-// nobody takes a picture of need not be drawn: the steps are the same.
-void playUndrawn(float seconds)
-{
-    Quarnel::GameStateManager& screens = Quarnel::GameStateManager::getInstance();
-    const Quarnel::GameState* screen = screens.getCurrentState();
-    for (float played = 0.f; played < seconds && screens.getCurrentState() == screen; played += 0.25f)
-        Quarnel::Game::getInstance().update(0.25f);
-}
-
-} // namespace
-
 TEST(Screenshots, EveryScreenAndPanel)
 {
-    playShortMatches();
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     driver.screenshot("main-menu.png");
     const std::pair<const char*, const char*> panels[] = {{"startButton", "returnButtonPS"},
@@ -102,7 +75,7 @@ TEST(Screenshots, EveryScreenAndPanel)
     driver.screenshot("match-paused.png");
     driver.tapKey(sf::Keyboard::P);
 
-    playUndrawn(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot("victory-clear-win.png");
@@ -140,7 +113,7 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
 {
     Birdivane::Language::choose(language);
     Birdivane::ReadingAids::current().textSize = size;
-    playShortMatches();
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     const std::string prefix = code + (size == Birdivane::TextSize::Larger ? "-larger-" : "-normal-");
     driver.screenshot(prefix + "menu.png");
@@ -157,11 +130,11 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
     driver.screenshot(prefix + "match-start-card.png");
     while (!gameplay->getPhases().isRunning())
         Quarnel::Game::getInstance().update(1.f / 30.f);
-    playUndrawn(2.f);
+    driver.playUndrawn(2.f);
     gameplay->getPlayers()[1]->score->setValue(42.f);
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "match.png");
-    playUndrawn(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "victory.png");
