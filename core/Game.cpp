@@ -24,6 +24,10 @@ bool Game::init(unsigned width, unsigned height, const std::string& windowTitle)
     openWindow();
     if (startup)
         startup();
+    // Marked as this process's only now, with its first screen built: whoever looks for the
+    // game's window (a test, a desktop tool) finds a game ready for input.
+    started = true;
+    WindowOwner::mark(window.getSystemHandle());
     return true;
 }
 
@@ -41,7 +45,8 @@ void Game::openWindow()
         window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
                             (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2});
     }
-    WindowOwner::mark(window.getSystemHandle());
+    if (started)
+        WindowOwner::mark(window.getSystemHandle());
     // Textures live in SFML's shared context, so they survive the window being made anew;
     // the view, vertical sync and the widget root's binding do not.
     windowSynced = false;
@@ -114,7 +119,7 @@ void Game::update(float deltaTime)
     }
 
     const float length = steps.getSettings().length;
-    for (int count = steps.take(deltaTime); count > 0; --count)
+    for (int count = steps.take(deltaTime * timeScale); count > 0; --count)
     {
         GameState* state = states.getCurrentState();
         if (state)
@@ -239,6 +244,11 @@ void Game::setPacing(FramePacer::Clock clock, FramePacer::Sleep sleep)
     const double rate = pacer.getRate();
     pacer = (clock && sleep) ? FramePacer(std::move(clock), std::move(sleep)) : FramePacer();
     pacer.setRate(rate);
+}
+
+void Game::setTimeScale(float scale)
+{
+    timeScale = scale > 0.f ? scale : 1.f;
 }
 
 void Game::setWindowEventFilter(std::function<bool(const sf::Event&)> keep)

@@ -114,6 +114,12 @@ public:
     // other programs share. An empty function handles them all.
     void setWindowEventFilter(std::function<bool(const sf::Event&)> keep);
 
+    // Runs the game's time this many times faster than the clock (1: real time), for
+    // tests that play whole matches where the length is not what they test. Steps keep
+    // their length, so a match plays exactly as it would; only more of them run per frame.
+    void setTimeScale(float scale);
+    float getTimeScale() const { return timeScale; }
+
     // The length of a step and the bound on steps per frame.
     const StepSettings& getStepSettings() const { return steps.getSettings(); }
 
@@ -147,6 +153,8 @@ private:
     bool fullscreen = true;
     bool verticalSync = true;
     bool windowSynced = false;
+    bool started = false; // the start-up routine has run
+    float timeScale = 1.f;
 };
 
 } // namespace Quarnel

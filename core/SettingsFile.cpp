@@ -215,10 +215,17 @@ void SettingsFile::reportDamage(const std::vector<Fault>& faults)
 
 void SettingsFile::applyAgain()
 {
+    // Each setting is put in force once, with the value that holds: a held value is never
+    // preceded by the file's. Applying the file's window mode and then the held one made
+    // the start open its window, close it and open it again.
     for (std::size_t i = 0; i < settings.size() && i < loadedValues.size(); ++i)
-        settings[i].apply(loadedValues[i]);
-    for (const Held& hold : held)
-        settings[hold.index].apply(hold.value);
+    {
+        const std::string* value = &loadedValues[i];
+        for (const Held& hold : held)
+            if (hold.index == i)
+                value = &hold.value;
+        settings[i].apply(*value);
+    }
 }
 
 std::string SettingsFile::holdForThisRun(const std::string& name, const std::string& value)

@@ -27,8 +27,8 @@ public:
     // Reads the file and applies what it can. A missing file is no fault.
     void load();
 
-    // Applies again every value load left in force, read or default (after something
-    // put the defaults back).
+    // Applies again, once each, every value in force: the one held for this run, or else
+    // the one load left, read or default (after something put the defaults back).
     void applyAgain();
 
     // Writes the current values when they differ from those last read or written.

@@ -31,6 +31,7 @@
 
 #include <SFML/System/Err.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -166,6 +167,27 @@ void askForOnlinePlay(const StartOptions& options)
     }
 }
 
+// A test that plays whole matches where their length is not what it tests asks for time
+// to run faster with BIRDIVANE_TEST_TIME_SCALE (a whole number from 2 to 8). Honoured
+// only beside a settings folder of the test's own (BIRDIVANE_SETTINGS_DIR), so a player's
+// game never runs fast, and said on the error stream so no one mistakes it for a fault.
+void takeTestTimeScale(Quarnel::Game& game)
+{
+    const char* asked = std::getenv("BIRDIVANE_TEST_TIME_SCALE");
+    if (!asked || !std::getenv(Quarnel::SettingsFolder::overrideVariable))
+        return;
+    const std::string text = asked;
+    if (text.size() != 1 || text[0] < '2' || text[0] > '8')
+    {
+        std::cerr << "birdivane: BIRDIVANE_TEST_TIME_SCALE=" << text << " is not a whole number from 2 to 8; "
+                  << "time runs as the clock" << std::endl;
+        return;
+    }
+    game.setTimeScale(static_cast<float>(text[0] - '0'));
+    std::cerr << "birdivane: time runs " << text << " times faster, as a test asked (BIRDIVANE_TEST_TIME_SCALE)"
+              << std::endl;
+}
+
 } // namespace
 
 int playGame(int argc, const char* const* argv)
@@ -215,6 +237,7 @@ int playGame(int argc, const char* const* argv)
     settings.load();
     holdWindowMode(options.windowMode, settings);
     askForOnlinePlay(options);
+    takeTestTimeScale(game);
     installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();

@@ -126,6 +126,24 @@ TEST_F(FrameLoop, FramesRunWholeStepsAndCarryTheRestOver)
     }
 }
 
+// A test's time scale runs more steps of the same length in each frame, still within the
+// bound; back at 1, frames run as the clock again.
+TEST_F(FrameLoop, ATimeScaleRunsMoreStepsOfTheSameLength)
+{
+    const float h = step();
+    game.setTimeScale(3.f);
+    a->deltaTimes.clear();
+    game.update(1.f / 60.f);
+    EXPECT_EQ(a->deltaTimes, std::vector<float>(6, h));
+    a->deltaTimes.clear();
+    game.update(0.25f);
+    EXPECT_EQ(a->deltaTimes.size(), 30u) << "the bound on steps per frame holds";
+    game.setTimeScale(1.f);
+    a->deltaTimes.clear();
+    game.update(1.f / 60.f);
+    EXPECT_EQ(a->deltaTimes, std::vector<float>(2, h));
+}
+
 // The match ending or Escape switches the screen inside a step: the rest of that frame
 // is not played, neither on the old screen nor on the new one.
 TEST_F(FrameLoop, ASwitchInsideAStepEndsTheFramesSteps)

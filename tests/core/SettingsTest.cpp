@@ -614,6 +614,31 @@ TEST_F(Settings, TheFolderComesFromTheEnvironment)
 
 } // namespace
 
+// Applying again puts each setting in force once, a held one with the held value only:
+// the file's value in between would open a window in the saved mode and then make it again.
+TEST_F(Settings, ApplyingAgainPutsAHeldValueInForceWithoutTheFilesFirst)
+{
+    std::ofstream(settingsPath(), std::ios::binary) << "mode = saved\nother = 1\n";
+    std::vector<std::string> applied;
+    std::string mode = "default";
+    std::string other = "0";
+    const auto setting = [&applied](const std::string& name, std::string& value) {
+        return Quarnel::Setting{name,
+                                [&applied, &value, name](const std::string& text) {
+                                    applied.push_back(name + "=" + text);
+                                    value = text;
+                                    return std::string();
+                                },
+                                [&value] { return value; }};
+    };
+    SettingsFile settings(folder, {setting("mode", mode), setting("other", other)}, {});
+    settings.load();
+    ASSERT_EQ(settings.holdForThisRun("mode", "asked"), "");
+    applied.clear();
+    settings.applyAgain();
+    EXPECT_EQ(applied, (std::vector<std::string>{"mode=asked", "other=1"}));
+}
+
 TEST_F(Settings, AValueHeldForThisRunLeavesTheFilesOwnValue)
 {
     loadText("fullscreen = true\nvolume.music = 50\n");

@@ -133,7 +133,7 @@ TEST(ComputerSeats, FourComputersPlayAWholeMatchToTheVictoryScreen)
     driver.click("playButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     ASSERT_EQ(gameplay()->getComputers().size(), 4u);
-    driver.play(170.f);
+    driver.playUndrawn(170.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     auto victory =
         std::dynamic_pointer_cast<VictoryState>(Quarnel::GameStateManager::getInstance().getState("VictoryState"));

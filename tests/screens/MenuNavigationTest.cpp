@@ -181,11 +181,12 @@ TEST_P(MenusWithout, ThePausePanelResumesByItsButtonAndTheArrowsAreThePlayersInP
 
 TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 {
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PRP");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(MenuHands::focused(), "rematchButton");
     perform(hands, "R");
@@ -200,12 +201,12 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "a rematch";
     EXPECT_EQ(gameplayScreen()->getPlayers().size(), 2u);
 
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RP");
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "the match watched again";
     EXPECT_TRUE(gameplayScreen()->isReplaying());
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RRRP");
     EXPECT_TRUE(driver.isCurrent("MenuState"));
@@ -213,10 +214,11 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
 
 TEST_P(MenusWithout, GoingBackLeavesTheVictoryScreenForTheMenu)
 {
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     MenuHands hands(driver, GetParam());
     perform(hands, "PP");
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     hands.back();
     EXPECT_TRUE(driver.isCurrent("MenuState"));

@@ -86,11 +86,18 @@ std::string readFile(const fs::path& path)
     return text.str();
 }
 
-// One machine of the match: a game process with settings and data folders of its own.
+// How many times faster than the clock the games play: a match's length is not what these
+// tests test, and its steps are the same at any speed. Silence is still counted by the
+// clock: a machine quiet for 3 s is gone at any speed.
+constexpr int timeScale = 3;
+
+// One machine of the match: a game process with settings and data folders of its own,
+// playing `scale` times faster than the clock.
 class Machine
 {
 public:
-    Machine(const std::string& name, const std::string& settings, const std::vector<std::string>& arguments)
+    Machine(const std::string& name, const std::string& settings, const std::vector<std::string>& arguments,
+            int scale = timeScale)
     {
         std::string pattern = (fs::temp_directory_path() / ("birdivane-online-" + name + "-XXXXXX")).string();
         EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -100,6 +107,10 @@ public:
         // The child takes the environment as it is at the start.
         ::setenv("BIRDIVANE_SETTINGS_DIR", (folder / "settings").c_str(), 1);
         ::setenv("BIRDIVANE_DATA_DIR", (folder / "data").c_str(), 1);
+        if (scale > 1)
+            ::setenv("BIRDIVANE_TEST_TIME_SCALE", std::to_string(scale).c_str(), 1);
+        else
+            ::unsetenv("BIRDIVANE_TEST_TIME_SCALE");
         game = std::make_unique<RealGame>(std::string(BIRDIVANE_BUILD_DIR) + "/birdivane",
                                           std::string(BIRDIVANE_SOURCE_DIR) + "/tests", (folder / "err").string(),
                                           arguments);
@@ -133,6 +144,10 @@ public:
 
     // Whether the process still runs.
     bool isRunning() const { return game && game->isRunning(); }
+
+    // Waits until the game's window is up, its first screen built (it joins or hosts as
+    // that screen opens).
+    bool waitForWindow() { return game && game->waitForWindow(); }
 
 private:
     fs::path folder;
@@ -222,9 +237,10 @@ TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndARematchAndKeepEqua
     expectEqualMatches(host, joiner);
 
     // Enter on the victory screens (both hear the keyboard): the host's Rematch starts
-    // the next match for both, the joiner's waits for it.
+    // the next match for both, the joiner's waits for it. Each press is let go well
+    // before a held key would repeat, at the games' speed.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    RealGame::run("xdotool keydown Return sleep 0.5 keyup Return sleep 2 keydown Return sleep 0.5 keyup Return");
+    RealGame::run("xdotool keydown Return sleep 0.1 keyup Return sleep 2 keydown Return sleep 0.1 keyup Return");
     ASSERT_TRUE(waitForReplays({&host, &joiner}, 400, 2)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner, 2);
 }
@@ -303,8 +319,10 @@ TEST(OnlineGames, AJoinerKilledMidMatchLeavesItsSeatsToTheHostsComputersAndTheHo
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
     ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
     Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
-    // Well into the match (the card and countdown take a few seconds), the joiner is gone.
-    std::this_thread::sleep_for(std::chrono::seconds(25));
+    // Well into the match, the joiner is gone: from its first screen, the card and the
+    // countdown take a second or two at the games' speed, and the match a third of a minute.
+    ASSERT_TRUE(joiner.waitForWindow()) << joiner.errors();
+    std::this_thread::sleep_for(std::chrono::seconds(8));
     joiner.kill();
     ASSERT_TRUE(waitForReplays({&host}, 600)) << host.errors();
     const MatchRecord record = recordOf(host);
@@ -328,9 +346,11 @@ TEST(OnlineGames, TheHostLeavingEndsTheMatchForTheJoinerWithANotice)
     ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
     const int port = freePort();
     ASSERT_GT(port, 0);
-    Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
+    // At the clock's speed: the host must go mid-match, and a start slowed by a busy machine
+    // must not let the match end first.
+    Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"}, 1);
     ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
-    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)}, 1);
     std::this_thread::sleep_for(std::chrono::seconds(25));
     host.kill();
     // Silent for 3 s, the host is gone: the joiner says so and goes on running (to its menu).

@@ -84,26 +84,29 @@ TEST(DesktopFiles, TheMetainfoReleaseIsTheProjectVersion)
     EXPECT_EQ(release[1].str(), BIRDIVANE_VERSION) << "add a release to the metainfo for the new version";
 }
 
+// The package every case reads, made once per test run by the DebianPackage.Make step
+// (a CTest fixture, see CMakeLists.txt): packing takes the better part of a minute, and
+// nothing here changes it. Each case works in a scratch folder of its own.
 class DebianPackage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"cpack", "dpkg-deb", "dpkg-shlibdeps"})
+        for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"})
         {
             if (!haveTool(tool))
                 GTEST_FAIL() << tool << " is missing: run tools/setup.sh";
         }
         folder = freshFolder("birdivane-deb");
-        const std::string cpack = std::string(BIRDIVANE_CPACK) + " -G DEB --config '" + BIRDIVANE_BUILD_DIR +
-                                  "/CPackConfig.cmake' -B '" + folder.string() + "'";
-        ASSERT_EQ(run(cpack, folder / "cpack.log"), 0) << readFile(folder / "cpack.log");
         // Named birdivane_VERSION_ARCH.deb, for whichever machine it was built on.
         const std::string stem = "birdivane_" + std::string(BIRDIVANE_VERSION) + "_";
-        for (const auto& entry : fs::directory_iterator(folder))
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(BIRDIVANE_PACKAGE_DIR, missing))
             if (entry.path().extension() == ".deb" && entry.path().filename().string().rfind(stem, 0) == 0)
                 package = entry.path();
-        ASSERT_FALSE(package.empty()) << "no " << stem << "*.deb made:\n" << readFile(folder / "cpack.log");
+        ASSERT_FALSE(package.empty()) << "no " << stem << "*.deb in " << BIRDIVANE_PACKAGE_DIR
+                                      << " (ctest makes it first, in DebianPackage.Make):\n"
+                                      << readFile(fs::path(BIRDIVANE_PACKAGE_DIR) / "cpack.log");
     }
 
     void TearDown() override { fs::remove_all(folder); }

@@ -57,17 +57,13 @@ std::string RealGame::windowSearch() const
 
 bool RealGame::waitForWindow()
 {
+    // The game makes one window, in the mode asked for, and marks it as its own once its
+    // first screen is built: the window found is the game's for good, ready for input.
+    // Half a minute at most, for a sanitizer-built game on a busy machine.
     const std::string search = windowSearch() + " > /dev/null 2>&1";
     const auto windowIsUp = [&search] { return std::system(search.c_str()) == 0; };
-    for (int i = 0; i < 100 && !windowIsUp(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // The menu is built right after the window opens. A start that applies a saved
-    // window mode makes its window again, and a busy machine may leave a moment between
-    // the old window and the new: the new one is waited for as the first was.
-    if (windowIsUp())
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-    for (int i = 0; i < 50 && !windowIsUp(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int i = 0; i < 300 && !windowIsUp(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (windowIsUp())
         return true;
     std::string said;

@@ -22,8 +22,8 @@ public:
     RealGame(const RealGame&) = delete;
     RealGame& operator=(const RealGame&) = delete;
 
-    // Waits until the game's window is on the display and still there once the menu
-    // is built; false (with what the game wrote on its error stream) when it is not.
+    // Waits until the game's window is on the display, its first screen built; false
+    // (with what the game wrote on its error stream) when it is not.
     bool waitForWindow();
 
     // The xdotool words that find this game's own window: by its title and the process

@@ -6,6 +6,8 @@
 #include "game/app/GameSetup.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/setup/MatchOptions.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
 #include "gui/Widget.hpp"
 
@@ -160,6 +162,20 @@ void ScreenDriver::play(float seconds)
     Quarnel::GameState* screen = current();
     for (float played = 0.f; played < seconds && current() == screen; played += 0.25f)
         step(0.25f);
+}
+
+void ScreenDriver::playUndrawn(float seconds)
+{
+    Quarnel::GameState* screen = current();
+    for (float played = 0.f; played < seconds && current() == screen; played += 0.25f)
+        Quarnel::Game::getInstance().update(0.25f);
+}
+
+void ScreenDriver::playShortMatches()
+{
+    Birdivane::MatchOptions options;
+    options.lengthSeconds = Birdivane::MatchOptions::lengthChoices().front();
+    Birdivane::NextMatch::getInstance().setOptions(options);
 }
 
 Quarnel::GameState* ScreenDriver::current() const

@@ -74,6 +74,14 @@ public:
     // full, until the time is up or the screen changes.
     void play(float seconds);
 
+    // As play, without drawing: for the time up to a picture or a screen a test looks at.
+    // Drawing in software is nearly all of a played match's time, and the steps are the same.
+    void playUndrawn(float seconds);
+
+    // Makes the next matches the shortest there are, for tests whose matches are the way to
+    // a screen or a picture, not what they test.
+    static void playShortMatches();
+
     // The running screen.
     Quarnel::GameState* current() const;
 

@@ -1,6 +1,7 @@
 // Pictures of every screen and panel, saved under build/screenshots/ for a look by eye.
 #include "ScreenDriver.hpp"
 
+#include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/match/Component_Score.hpp"
@@ -17,6 +18,7 @@
 
 TEST(Screenshots, EveryScreenAndPanel)
 {
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     driver.screenshot("main-menu.png");
     const std::pair<const char*, const char*> panels[] = {{"startButton", "returnButtonPS"},
@@ -73,7 +75,7 @@ TEST(Screenshots, EveryScreenAndPanel)
     driver.screenshot("match-paused.png");
     driver.tapKey(sf::Keyboard::P);
 
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot("victory-clear-win.png");
@@ -111,6 +113,7 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
 {
     Birdivane::Language::choose(language);
     Birdivane::ReadingAids::current().textSize = size;
+    ScreenDriver::playShortMatches();
     ScreenDriver driver;
     const std::string prefix = code + (size == Birdivane::TextSize::Larger ? "-larger-" : "-normal-");
     driver.screenshot(prefix + "menu.png");
@@ -126,13 +129,12 @@ void screenshotsIn(Birdivane::LanguageChoice language, const std::string& code, 
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "match-start-card.png");
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
-    for (int i = 0; i < 60; ++i)
-        driver.step(1.f / 30.f);
+        Quarnel::Game::getInstance().update(1.f / 30.f);
+    driver.playUndrawn(2.f);
     gameplay->getPlayers()[1]->score->setValue(42.f);
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "match.png");
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     driver.step(1.f / 30.f);
     driver.screenshot(prefix + "victory.png");

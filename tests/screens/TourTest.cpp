@@ -82,7 +82,7 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
         EXPECT_EQ(gameplay()->getCourseFile(), tour.currentFile());
         EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 60);
         played.push_back(gameplay()->getCourseFile());
-        driver.play(75.f);
+        driver.playUndrawn(75.f);
         ASSERT_EQ(static_cast<int>(tour.getResults().size()), course);
         if (course == 3)
             break;
@@ -133,7 +133,7 @@ TEST_F(Tours, LeavingFromTheCardOrFromAMatchEndsTheTourAndTheNextPlayIsASingleMa
 {
     ScreenDriver driver;
     startTour(driver, 3);
-    driver.play(75.f);
+    driver.playUndrawn(75.f);
     ASSERT_TRUE(driver.isCurrent("TourCardState"));
     driver.click("leaveTourButton");
     ASSERT_TRUE(driver.isCurrent("MenuState"));
@@ -150,7 +150,7 @@ TEST_F(Tours, LeavingFromTheCardOrFromAMatchEndsTheTourAndTheNextPlayIsASingleMa
     NextMatch::getInstance().setOptions(single);
     driver.click("startButton");
     driver.click("playButton");
-    driver.play(75.f);
+    driver.playUndrawn(75.f);
     EXPECT_TRUE(driver.isCurrent("VictoryState")) << "a single match ends on the victory screen";
     EXPECT_TRUE(victory()->getCourseWinnersText().getString().isEmpty());
 }
