@@ -6,6 +6,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/ReplayDriver.hpp"
 #include "game/menu/MenuBackdrop.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/online/OnlineRequest.hpp"
@@ -332,7 +334,7 @@ void MenuState::showReplays()
 
 void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file)
 {
-    NextMatch::getInstance().setReplay(std::move(record), file);
+    AskedMatch::getInstance().ask(ReplayDriver::toWatch(std::move(record), file));
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 

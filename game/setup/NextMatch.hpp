@@ -86,17 +86,6 @@ public:
     void setCourseChoice(const std::string& choice) { courseChoice = choice; }
     const std::string& getCourseChoice() const { return courseChoice; }
 
-    // A recorded match for the playing screen to play back instead of a new match (from
-    // the victory screen's "Watch again"); none by default.
-    // The file it was read from, if any, is kept with it.
-    void setReplay(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
-    {
-        replay = std::move(record);
-        replayFile = std::move(file);
-    }
-    const std::shared_ptr<const MatchRecord>& getReplay() const { return replay; }
-    const std::filesystem::path& getReplayFile() const { return replayFile; }
-
     // The record of the last match played (or watched) to its end, for watching it again,
     // and the file it is kept in on the shelf of replays (empty when it is in none).
     void setLastRecord(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
@@ -109,9 +98,7 @@ public:
 
 private:
     SeatChoices seats = peopleSeats(4);
-    std::shared_ptr<const MatchRecord> replay;
     std::shared_ptr<const MatchRecord> lastRecord;
-    std::filesystem::path replayFile;
     std::filesystem::path lastRecordFile;
     MatchOptions options;
     Tour tour;

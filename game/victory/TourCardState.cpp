@@ -6,6 +6,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
 #include "game/panels/BuiltInPanels.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -82,8 +84,10 @@ void TourCardState::exit()
 
 void TourCardState::nextCourse()
 {
-    if (NextMatch::getInstance().nextTourCourse())
-        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    if (!NextMatch::getInstance().nextTourCourse())
+        return;
+    AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
 void TourCardState::leaveTour()

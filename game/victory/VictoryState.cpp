@@ -1,6 +1,11 @@
+#include "game/victory/VictoryState.hpp"
+
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
+#include "game/drivers/OnlineDriver.hpp"
+#include "game/drivers/ReplayDriver.hpp"
 #include "game/online/OnlineHeader.hpp"
 #include "game/online/OnlineMatch.hpp"
-#include "game/victory/VictoryState.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -285,12 +290,13 @@ void VictoryState::followOnline()
     // The host started the rematch: every machine goes to it.
     if (session->getPhase() == OnlineSession::Phase::Playing)
     {
+        AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
     if (session->getPhase() == OnlineSession::Phase::Ended || session->getPhase() == OnlineSession::Phase::Refused)
     {
-        const std::string notice = fillIn(tr("The online match ended: {reason}"), "reason", session->getReason());
+        const std::string notice = OnlineDriver::endedNotice(session->getReason());
         OnlineMatch::getInstance().drop();
         noticeBanner.setMessage(notice);
         ++changes;
@@ -308,12 +314,15 @@ void VictoryState::startRematch()
             ++changes;
             return;
         }
-        if (session->start(OnlineHeader::rematchOf(session->getHeader())))
-            Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        if (!session->start(OnlineHeader::rematchOf(session->getHeader())))
+            return;
+        AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
     // A tour is played again from its first course.
     NextMatch::getInstance().replayTour();
+    AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
@@ -321,7 +330,7 @@ void VictoryState::watchAgain()
 {
     if (const auto record = NextMatch::getInstance().getLastRecord())
     {
-        NextMatch::getInstance().setReplay(record, NextMatch::getInstance().getLastRecordFile());
+        AskedMatch::getInstance().ask(ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile()));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
     }
 }
