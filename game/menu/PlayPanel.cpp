@@ -196,4 +196,15 @@ void PlayPanel::startWithSeats()
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
+bool PlayPanel::collectCourses()
+{
+    if (!courses)
+        return false;
+    const bool learned = courses->collect();
+    if (!courses->drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) && !learned)
+        return false;
+    refreshCourses();
+    return true;
+}
+
 } // namespace Birdivane

@@ -29,7 +29,7 @@ GameplayState::~GameplayState() = default;
 
 void GameplayState::init()
 {
-    drawnLook.reset();
+    look.reset();
     failure.clear();
     pausePanel.start();
     pointer.start();
@@ -174,7 +174,7 @@ void GameplayState::restartMatch()
 
 void GameplayState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(pausePanel.getCommandCount(), pauseChanges);
     Quarnel::RenderManager::getInstance().draw();
     if (!failure.empty())
         return;
@@ -196,14 +196,7 @@ void GameplayState::draw()
 
 bool GameplayState::isStill() const
 {
-    return failure.empty() && getPhases().isPaused() && drawnLook.isShown(currentLook());
-}
-
-unsigned long GameplayState::currentLook() const
-{
-    // Every count only goes up, so the sum is new whenever any of them is.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           pausePanel.getCommandCount() + pauseChanges;
+    return failure.empty() && getPhases().isPaused() && look.isShown(pausePanel.getCommandCount(), pauseChanges);
 }
 
 void GameplayState::exit()

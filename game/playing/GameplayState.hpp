@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/drivers/MatchDriver.hpp"
 #include "game/drivers/MatchRun.hpp"
 #include "game/match/MatchCallouts.hpp"
 #include "game/match/MatchSounds.hpp"
+#include "game/panels/StillLook.hpp"
 #include "game/playing/MatchPointer.hpp"
 #include "game/playing/PausePanel.hpp"
 #include "game/playing/ReplayViewer.hpp"
@@ -103,7 +103,6 @@ private:
     MatchDriver::Asks watcherAsks(float deltaTime);
     void finish(const MatchDriver::Ending& ending);
     void startSounds();
-    unsigned long currentLook() const;
 
     MatchRun::Hands hands;
     MatchRun run;
@@ -118,7 +117,7 @@ private:
     // Counts the pauses, resumes and rebuilds; with the input counts it makes the paused look.
     unsigned long pauseChanges = 0;
     std::vector<int> finalScores;
-    Quarnel::DrawnLook drawnLook;
+    StillLook look;
 };
 
 } // namespace Birdivane

@@ -40,7 +40,7 @@ void TourCardState::init()
     panels.connectButton(widgetFile, "nextCourseButton", [this] { nextCourse(); });
     panels.connectButton(widgetFile, "leaveTourButton", [this] { leaveTour(); });
 
-    drawnLook.reset();
+    look.reset();
     ++changes;
     // A button still held from the match (a shot charged as time ran out) chooses nothing.
     navigation.start();
@@ -54,7 +54,7 @@ void TourCardState::update(float deltaTime)
 
 void TourCardState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
     TourStandingsCard::draw(game.window, NextMatch::getInstance().getTour(),
@@ -65,14 +65,7 @@ void TourCardState::draw()
 
 bool TourCardState::isStill() const
 {
-    return drawnLook.isShown(currentLook());
-}
-
-unsigned long TourCardState::currentLook() const
-{
-    // Every count only goes up, so the sum is new whenever any of them is.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           navigation.getCommandCount() + changes;
+    return look.isShown(navigation.getCommandCount(), changes);
 }
 
 void TourCardState::exit()

@@ -93,7 +93,7 @@ void VictoryState::init()
     }
 
     buildVictoryPanel();
-    drawnLook.reset();
+    look.reset();
     ++changes;
     // A pad button still held from the match (a shot being charged as time ran out)
     // must not choose a button here.
@@ -187,7 +187,7 @@ void VictoryState::update(float deltaTime)
 
 void VictoryState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.gui.draw();
@@ -203,15 +203,7 @@ void VictoryState::draw()
 
 bool VictoryState::isStill() const
 {
-    return drawnLook.isShown(currentLook());
-}
-
-unsigned long VictoryState::currentLook() const
-{
-    // Every count only goes up, so the sum is new whenever any of them is: an event, a
-    // key or pad the latch saw, a held direction repeating, the screen's own changes.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           navigation.getCommandCount() + changes;
+    return look.isShown(navigation.getCommandCount(), changes);
 }
 
 void VictoryState::exit()
