@@ -29,7 +29,6 @@
 #include "game/words/Language.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
-#include "physics/PhysicsManager.hpp"
 
 #include <SFML/System/Err.hpp>
 
