@@ -26,12 +26,6 @@ void PhysicsManager::setHeard(bool heard)
     world.setOnImpact(heard ? std::function<void()>(&PhysicsManager::playImpactSound) : std::function<void()>());
 }
 
-void PhysicsManager::update(float deltaTime)
-{
-    if (!steppedByScreen)
-        world.step(deltaTime);
-}
-
 void PhysicsManager::step(float deltaTime)
 {
     world.step(deltaTime);

@@ -18,15 +18,9 @@ public:
     // The one physics manager of the program, created on first use.
     static PhysicsManager& getInstance();
 
-    // The game loop's step: one step of the world, unless a screen steps it itself.
-    void update(float deltaTime);
-
-    // One step, whoever asks: detect and notify, resolve, integrate.
+    // One step: detect and notify, resolve, integrate. The match that owns the shapes
+    // steps it (right after each of its own steps); the game loop does not.
     void step(float deltaTime);
-
-    // While a screen steps the world itself (a replay watched faster or slower than it
-    // was played, or jumped through), the game loop's step leaves it alone.
-    void setSteppedByScreen(bool on) { steppedByScreen = on; }
 
     // Whether contacts knock (on by default). A match stepped with no sound at all (a
     // replay verified without a display) is stepped unheard.
@@ -53,7 +47,6 @@ private:
     static void playImpactSound();
 
     PhysicsWorld world;
-    bool steppedByScreen = false;
 };
 
 } // namespace Quarnel

@@ -24,6 +24,7 @@
 #include "game/app/GameSetup.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/SeatChoice.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "map/MapLoader.hpp"
 #include "physics/PhysicsManager.hpp"
 
@@ -276,7 +277,7 @@ public:
     // the most), their choices repeating from run to run.
     void enterComputerMatch()
     {
-        gameplay()->setSeats({Birdivane::SeatChoice::ComputerHard, Birdivane::SeatChoice::ComputerHard,
+        Birdivane::NextMatch::getInstance().setSeats({Birdivane::SeatChoice::ComputerHard, Birdivane::SeatChoice::ComputerHard,
                               Birdivane::SeatChoice::ComputerHard, Birdivane::SeatChoice::ComputerHard});
         gameplay()->setComputerSeed(1);
         click("startButton");

@@ -88,7 +88,7 @@ void physicsStep(benchmark::State& state)
             field.balls[i]->setPosition(field.ballStarts[i]);
             field.balls[i]->getRigidBody()->setVelocity({120.f, -80.f});
         }
-        physics.update(frame);
+        physics.step(frame);
         benchmark::DoNotOptimize(physics.getCollisions().data());
     }
     state.counters["shapes"] = static_cast<double>(physics.getShapes().size());

@@ -2,6 +2,8 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/CourseWatch.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -29,7 +31,10 @@ void watchQuickPlay(Quarnel::Game& game)
         if (playing && states.getCurrentState() == playing.get())
             playing->restartMatch();
         else
+        {
+            AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
             states.setState("GameplayState");
+        }
     });
 }
 

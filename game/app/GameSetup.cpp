@@ -15,6 +15,8 @@
 #include "game/app/ReplayCheckCommand.hpp"
 #include "game/courses/CoursePlace.hpp"
 #include "game/courses/CourseReading.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/ReplayDriver.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/GameplayState.hpp"
@@ -27,7 +29,6 @@
 #include "game/words/Language.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
-#include "physics/PhysicsManager.hpp"
 
 #include <SFML/System/Err.hpp>
 
@@ -62,9 +63,10 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         states.registerState("TourCardState", std::make_shared<TourCardState>());
         states.registerState("GameplayState", std::make_shared<GameplayState>());
         states.registerState("MenuState", menu);
-        // A map maker's quick play opens on the match; leaving it reaches the menu as usual.
-        const NextMatch& next = NextMatch::getInstance();
-        states.setState(next.isQuickPlay() || next.getReplay() ? "GameplayState" : "MenuState");
+        // A map maker's quick play, or a replay named on the command line, opens on the
+        // match; leaving it reaches the menu as usual.
+        const bool asked = NextMatch::getInstance().isQuickPlay() || AskedMatch::getInstance().isAsked();
+        states.setState(asked ? "GameplayState" : "MenuState");
     });
     watchQuickPlay(game);
     // The menus are worked by keys and pads as well as the mouse, so the focus shows.
@@ -77,8 +79,8 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         else if (event.type == sf::Event::LostFocus)
             input.releaseEventKeys();
     });
-    game.addFrameStep([](float deltaTime) { Quarnel::PhysicsManager::getInstance().update(deltaTime); });
-    // The keyboard and the pads are latched last, after the screen and the physics have run.
+    // The keyboard and the pads are latched last, after the screen (and the match it runs,
+    // which steps the world) has run.
     game.addFrameStep([](float) {
         Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
         input.update();
@@ -138,7 +140,7 @@ bool takeReplay(const std::string& file)
         std::cerr << "birdivane: " << fillIn(tr("cannot play this replay: {reason}"), "reason", refusal) << std::endl;
         return false;
     }
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(std::move(record)), file);
+    AskedMatch::getInstance().ask(ReplayDriver::toWatch(std::make_shared<MatchRecord>(std::move(record)), file));
     return true;
 }
 

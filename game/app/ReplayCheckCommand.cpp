@@ -1,7 +1,7 @@
 #include "game/app/ReplayCheckCommand.hpp"
 
 #include "game/app/BuildVersion.hpp"
-#include "game/match/ReplayVerifier.hpp"
+#include "game/drivers/ReplayVerifier.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"

@@ -28,15 +28,16 @@ void Component_PlayerMovement::update(float deltaTime)
 
     // A negative index has no bindings, like any index past the last player.
     const unsigned player = playerIndex < 0 ? ~0u : static_cast<unsigned>(playerIndex);
-    const SeatControls& controls = SeatControls::getInstance();
-    turn(controls, player, deltaTime);
+    static const SeatControls latch;
+    const SeatControls& read = controls ? *controls : latch;
+    turn(read, player, deltaTime);
 
-    if (controls.isHeld("shoot", player))
+    if (read.isHeld("shoot", player))
     {
         power = chargedPower(power, deltaTime, maxPower);
         return;
     }
-    if (controls.letGoOfShoot(player))
+    if (read.letGoOfShoot(player))
         fire();
 }
 

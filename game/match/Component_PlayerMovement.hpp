@@ -49,6 +49,9 @@ public:
     // Whose key bindings steer this ball.
     int getPlayerIndex() const { return playerIndex; }
 
+    // The controls this ball reads (its match's); none: the input latch.
+    void setControls(const SeatControls* given) { controls = given; }
+
     // Which way a turn goes.
     enum class Turn
     {
@@ -80,6 +83,7 @@ private:
     void fire();
 
     int playerIndex;
+    const SeatControls* controls = nullptr;
     float maxPower = MaxPower;
     float angle;
     float power = 0.f;

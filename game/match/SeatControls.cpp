@@ -1,6 +1,7 @@
 #include "game/match/SeatControls.hpp"
 
 #include "engine/InputManager.hpp"
+#include "game/replay/MatchRecord.hpp"
 
 namespace Birdivane
 {
@@ -11,21 +12,15 @@ namespace
 std::uint8_t bitOf(const std::string& action)
 {
     if (action == "turn_left")
-        return SeatControls::turnLeft;
+        return MatchRecord::turnLeft;
     if (action == "turn_right")
-        return SeatControls::turnRight;
+        return MatchRecord::turnRight;
     if (action == "shoot")
-        return SeatControls::shoot;
+        return MatchRecord::shoot;
     return 0;
 }
 
 } // namespace
-
-SeatControls& SeatControls::getInstance()
-{
-    static SeatControls instance;
-    return instance;
-}
 
 bool SeatControls::isHeld(const std::string& action, unsigned seat) const
 {
@@ -37,7 +32,7 @@ bool SeatControls::isHeld(const std::string& action, unsigned seat) const
 bool SeatControls::letGoOfShoot(unsigned seat) const
 {
     if (script)
-        return (script(seat) & shootLetGo) != 0;
+        return (script(seat) & MatchRecord::shootLetGo) != 0;
     return Quarnel::InputManager::getInstance().wasActionReleased("shoot", seat);
 }
 
@@ -48,13 +43,13 @@ std::uint8_t SeatControls::bits(unsigned seat) const
     return inputBits(seat);
 }
 
-std::uint8_t SeatControls::inputBits(unsigned seat) const
+std::uint8_t SeatControls::inputBits(unsigned seat)
 {
     const Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    return static_cast<std::uint8_t>((input.isActionDown("turn_left", seat) ? turnLeft : 0) |
-                                     (input.isActionDown("turn_right", seat) ? turnRight : 0) |
-                                     (input.isActionDown("shoot", seat) ? shoot : 0) |
-                                     (input.wasActionReleased("shoot", seat) ? shootLetGo : 0));
+    return static_cast<std::uint8_t>((input.isActionDown("turn_left", seat) ? MatchRecord::turnLeft : 0) |
+                                     (input.isActionDown("turn_right", seat) ? MatchRecord::turnRight : 0) |
+                                     (input.isActionDown("shoot", seat) ? MatchRecord::shoot : 0) |
+                                     (input.wasActionReleased("shoot", seat) ? MatchRecord::shootLetGo : 0));
 }
 
 } // namespace Birdivane

@@ -292,4 +292,15 @@ void ControlsPanel::relabelAll()
     }
 }
 
+bool ControlsPanel::capture()
+{
+    if (waitingForKey)
+        captureKey();
+    else if (waitingForPad)
+        capturePad();
+    else
+        return false;
+    return true;
+}
+
 } // namespace Birdivane

@@ -108,6 +108,10 @@ public:
     // Gives the waiting button (key or pad) its label back and stops waiting.
     void cancelRebind();
 
+    // A waiting slot takes what the poll reports (a key that came without an event, or a
+    // pad control); true while a slot waits.
+    bool capture();
+
     // Restores the default keys and pad controls and relabels every button; a waiting
     // slot stays armed.
     void resetControls();

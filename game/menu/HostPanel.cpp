@@ -2,6 +2,8 @@
 
 #include "core/GameStateManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/OnlineDriver.hpp"
 #include "game/menu/OnlineSetup.hpp"
 #include "game/menu/OnlineWords.hpp"
 #include "game/online/CourseName.hpp"
@@ -141,6 +143,7 @@ void HostPanel::start()
     next.setCourseFolder(NextMatch::assetFolder);
     next.setCourseFile(courseFile);
     OnlineMatch::getInstance().hold(session);
+    AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
     session.reset();
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }

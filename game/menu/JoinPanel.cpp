@@ -3,6 +3,8 @@
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/OnlineDriver.hpp"
 #include "game/menu/OnlineSetup.hpp"
 #include "game/menu/OnlineWords.hpp"
 #include "game/online/HostAddress.hpp"
@@ -160,6 +162,7 @@ bool JoinPanel::poll()
         }
         next.getTour().clear();
         OnlineMatch::getInstance().hold(session);
+        AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
         session.reset();
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return true;

@@ -2,16 +2,11 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
-#include "core/UserDataFolder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
 #include "game/menu/MenuBackdrop.hpp"
-#include "game/panels/MenuScreenSupport.hpp"
-#include "game/online/OnlineRequest.hpp"
 #include "game/panels/NoticeBoard.hpp"
-#include "game/settings/KeyNames.hpp"
-#include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
@@ -48,21 +43,12 @@ void MenuState::init()
     // Every entry starts on the main menu, whichever panel the last visit ended on.
     activePanel = MainMenu;
     stillFrame.reset();
-    drawnLook.reset();
+    look.reset();
     ++changes;
     buildPanels();
     startMenuSounds();
     navigation.start();
-    takeOnlineRequest();
-}
-
-void MenuState::takeOnlineRequest()
-{
-    const OnlineRequest request = OnlineRequest::pending().take();
-    if (request.mode == OnlineRequest::Mode::Host)
-        showHostOnline(request.port, request.autostart);
-    else if (request.mode == OnlineRequest::Mode::Join)
-        showJoinOnline(request.address);
+    online.takeRequest();
 }
 
 void MenuState::buildPanels()
@@ -76,17 +62,18 @@ void MenuState::buildPanels()
     options.build(panels,
                   {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }, [this] { languageChosen = true; }});
     credits.build(panels, [this] { returnToMainMenu(); });
-    replays.build(panels, {[](std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file) {
-                               watchReplay(std::move(record), file);
-                           },
-                           [this](const std::string& message) { setNotice(message); },
+    replays.build(panels, {&ReplaysPanel::watch, [this](const std::string& message) { setNotice(message); },
                            [this] { returnToMainMenu(); }});
     playPanel.build(panels, courses,
                     {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
                      [this] { showMatchOptions(); }, [this] { showHostOnline(OnlineSession::defaultPort); },
                      [this] { showJoinOnline(); }});
-    hostPanel.build(panels, courses, [this] { leaveOnline(); });
-    joinPanel.build(panels, courses, [this] { leaveOnline(); });
+    online.build(
+        panels, courses,
+        [this](const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel) {
+            return openPanel(group, file, panel);
+        },
+        [this] { leaveOnline(); });
     matchOptions.build(panels, [this] { showPlayerSelect(); });
     howToPlay.build(panels, [this] { returnToMainMenu(); });
     controls.build(panels, {[this](int slot) { beginRebind(slot); },
@@ -100,7 +87,7 @@ void MenuState::rebuildInNewLanguage()
     // stays on the options panel where the language was chosen.
     Quarnel::Game::getInstance().gui.removeAllWidgets();
     stillFrame.reset();
-    drawnLook.reset();
+    look.reset();
     ++changes;
     buildPanels();
     showOptions();
@@ -121,25 +108,11 @@ void MenuState::update(float deltaTime)
     }
     // Going back leaves every panel, whatever its widget file holds (a pending rebind is
     // cancelled, so Escape itself is never bound); the main menu has nowhere to go back to.
-    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    // A key or a pad the latch saw change is acted on in this update, whether or not it
-    // came as an event; what the menu shows may change with it.
-    if (input.getChangeCount() != seenInputChanges)
-    {
-        seenInputChanges = input.getChangeCount();
-        ++changes;
-    }
     // A slot waiting for its key or pad control takes the arrows, Enter and the pad's
     // pushes as the control to bind; going back still works.
     const bool rebinding = activePanel == Controls && (isWaitingForKey() || isWaitingForPad());
     const NavigationOutcome outcome =
         navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
-    // So may a held direction that repeats with no change the latch could see.
-    if (navigation.getCommandCount() != seenCommands)
-    {
-        seenCommands = navigation.getCommandCount();
-        ++changes;
-    }
     if (outcome == NavigationOutcome::Pressed)
         return;
     // The match options go back to the play panel they were opened from, and so do the
@@ -149,13 +122,13 @@ void MenuState::update(float deltaTime)
         showPlayerSelect();
         return;
     }
-    if (outcome == NavigationOutcome::Back && (activePanel == HostOnline || activePanel == JoinOnline))
+    if (outcome == NavigationOutcome::Back && OnlinePanelFlow::isOnline(activePanel))
     {
         leaveOnline();
         return;
     }
     // A session polled every frame; a match it starts leaves the menu.
-    if (pollOnline())
+    if (online.poll(activePanel))
     {
         ++changes;
         if (Quarnel::GameStateManager::getInstance().getCurrentState() != this)
@@ -166,38 +139,23 @@ void MenuState::update(float deltaTime)
         returnToMainMenu();
         return;
     }
-    if (activePanel == Controls && isWaitingForKey() && input.isKeyHeld(sf::Keyboard::Escape))
+    if (activePanel == Controls && isWaitingForKey() &&
+        Quarnel::InputManager::getInstance().isKeyHeld(sf::Keyboard::Escape))
         return;
-
-    // Courses read since the last frame, and at most one new picture, show at once.
-    const bool learned = courses.collect();
-    if (courses.drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) || learned)
-    {
-        playPanel.refreshCourses();
+    if (playPanel.collectCourses())
         ++changes;
-    }
-
     if (activePanel == Options)
         options.pollSliders();
-    else if (activePanel == Controls && isWaitingForKey())
-    {
-        // A waiting slot may take a key the keyboard poll reports without an event.
-        controls.captureKey();
+    else if (activePanel == Controls && controls.capture())
         ++changes;
-    }
-    else if (activePanel == Controls && isWaitingForPad())
-    {
-        controls.capturePad();
-        ++changes;
-    }
 }
 
 void MenuState::draw()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
-    const unsigned long look = currentLook();
-    drawnLook.drawn(look);
-    if (stillFrame.isCurrent(look, game.window) && stillFrame.show(game.window))
+    const unsigned long shown = StillLook::of(navigation.getCommandCount(), changes);
+    look.drawn(navigation.getCommandCount(), changes);
+    if (stillFrame.isCurrent(shown, game.window) && stillFrame.show(game.window))
         return;
 
     Quarnel::RenderManager::getInstance().draw();
@@ -208,19 +166,12 @@ void MenuState::draw()
     if ((mainMenu.getGroup() && mainMenu.getGroup()->isVisible()) || activePanel == PlayerSelect ||
         activePanel == Replays)
         noticeBanner.draw(game.window);
-    stillFrame.drawn(look, game.window);
+    stillFrame.drawn(shown, game.window);
 }
 
 bool MenuState::isStill() const
 {
-    return drawnLook.isShown(currentLook());
-}
-
-unsigned long MenuState::currentLook() const
-{
-    // Any event may have moved the pointer over a button or pressed one; the menu's own
-    // changes count apart. Both only ever count up, so their sum is new whenever either is.
-    return Quarnel::Game::getInstance().getEventCount() + changes;
+    return look.isShown(navigation.getCommandCount(), changes);
 }
 
 void MenuState::exit()
@@ -240,20 +191,7 @@ void MenuState::showNotices()
 {
     ++changes;
     // The menu's own fault stays below whatever else the player is told.
-    std::string text = notice;
-    if (!menuFault.empty())
-        text += (text.empty() ? "" : "\n") + menuFault;
-    noticeBanner.setMessage(text);
-}
-
-const std::string& MenuState::getKeyName(int keyCode) const
-{
-    return keyName(keyCode);
-}
-
-void MenuState::playClickSound()
-{
-    playMenuClick();
+    noticeBanner.setMessages(notice, menuFault);
 }
 
 void MenuState::setAllPanelsHidden()
@@ -262,24 +200,25 @@ void MenuState::setAllPanelsHidden()
     const std::shared_ptr<bgui::Group>* groups[] = {&mainMenu.getGroup(), &controls.getGroup(), &options.getGroup(),
                                                     &credits.getGroup(), &playPanel.getGroup(),
                                                     &matchOptions.getGroup(), &replays.getGroup(),
-                                                    &howToPlay.getGroup(), &hostPanel.getGroup(),
-                                                    &joinPanel.getGroup()};
+                                                    &howToPlay.getGroup(), &online.getHost().getGroup(),
+                                                    &online.getJoin().getGroup()};
     for (const auto* group : groups)
         if (*group)
             (*group)->setVisible(false);
 }
 
-void MenuState::openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel)
+bool MenuState::openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel)
 {
     // A panel whose file could not be read would be a dead end without a way back.
     if (!panels.isReadable(file))
     {
         setNotice(fillIn(tr("{file} could not be read, so this part of the menu is unavailable"), "file", file));
-        return;
+        return false;
     }
     setAllPanelsHidden();
     group->setVisible(true);
     activePanel = panel;
+    return true;
 }
 
 void MenuState::showPlayerSelect()
@@ -288,63 +227,22 @@ void MenuState::showPlayerSelect()
     openPanel(playPanel.getGroup(), PlayPanel::widgetFile, PlayerSelect);
 }
 
-bool MenuState::pollOnline()
-{
-    if (activePanel == HostOnline)
-        return hostPanel.poll();
-    if (activePanel == JoinOnline)
-        return joinPanel.poll();
-    return false;
-}
-
-void MenuState::showHostOnline(std::uint16_t port, int autostart)
-{
-    joinPanel.leave();
-    openPanel(hostPanel.getGroup(), HostPanel::widgetFile, HostOnline);
-    if (activePanel == HostOnline)
-        hostPanel.open(port, autostart);
-}
-
-void MenuState::showJoinOnline(const std::string& address)
-{
-    hostPanel.leave();
-    openPanel(joinPanel.getGroup(), JoinPanel::widgetFile, JoinOnline);
-    if (activePanel != JoinOnline)
-        return;
-    joinPanel.open();
-    if (!address.empty())
-        joinPanel.join(address);
-}
-
 void MenuState::leaveOnline()
 {
-    hostPanel.leave();
-    joinPanel.leave();
+    online.leave();
     showPlayerSelect();
 }
 
 void MenuState::showReplays()
 {
-    if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
-        replays.refresh(ReplayShelf::folderIn(data));
+    replays.refreshFromDataFolder();
     openPanel(replays.getGroup(), ReplaysPanel::widgetFile, Replays);
-}
-
-void MenuState::watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file)
-{
-    NextMatch::getInstance().setReplay(std::move(record), file);
-    Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
 void MenuState::showMatchOptions()
 {
     matchOptions.showOptions();
     openPanel(matchOptions.getGroup(), MatchOptionsPanel::widgetFile, MatchRules);
-}
-
-void MenuState::closeWindow()
-{
-    Quarnel::Game::getInstance().window.close();
 }
 
 void MenuState::returnToMainMenu()

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "core/DrawnLook.hpp"
+#include "core/Game.hpp"
 #include "core/GameState.hpp"
 #include "engine/StillFrame.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/menu/ControlsPanel.hpp"
 #include "game/menu/CreditsPanel.hpp"
-#include "game/menu/HostPanel.hpp"
 #include "game/menu/HowToPlayPanel.hpp"
-#include "game/menu/JoinPanel.hpp"
 #include "game/menu/MainMenuPanel.hpp"
 #include "game/menu/MatchOptionsPanel.hpp"
 #include "game/menu/MenuPanel.hpp"
+#include "game/menu/OnlinePanelFlow.hpp"
 #include "game/menu/OptionsPanel.hpp"
 #include "game/menu/PlayPanel.hpp"
 #include "game/menu/ReplaysPanel.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
+#include "game/panels/MenuScreenSupport.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/panels/StillLook.hpp"
+#include "game/settings/KeyNames.hpp"
 #include "game/words/Words.hpp"
 
 #include <memory>
@@ -89,28 +91,24 @@ public:
     bool isWaitingForPad() const { return controls.isWaitingForPad(); }
 
     // The display name of a key code (0 to 100); "" for any other code.
-    const std::string& getKeyName(int keyCode) const;
+    const std::string& getKeyName(int keyCode) const { return keyName(keyCode); }
 
     // Button handlers (connected on every entry; public so they can be driven directly).
-    void playClickSound();
+    void playClickSound() { playMenuClick(); }
     void showPlayerSelect();
     void showOptions() { openPanel(options.getGroup(), OptionsPanel::widgetFile, Options); }
     void showControls() { openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls); }
     void showCredits() { openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits); }
     // Lists the kept replays, read anew from the data folder.
     void showReplays();
-    // Plays a recorded match (read from the file) on the playing screen.
-    static void watchReplay(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file);
     void showMatchOptions();
     void showHowToPlay() { openPanel(howToPlay.getGroup(), HowToPlayPanel::widgetFile, HowToPlay); }
-    // Opens the host panel and hosts on the port; with autostart above 0 the match starts
-    // as soon as that many machines are in.
-    void showHostOnline(std::uint16_t port, int autostart = 0);
-    // Opens the join panel; with an address ("host:port") it joins it at once.
-    void showJoinOnline(const std::string& address = "");
+    // The online panels' (see OnlinePanelFlow).
+    void showHostOnline(std::uint16_t port, int autostart = 0) { online.showHost(port, autostart); }
+    void showJoinOnline(const std::string& address = "") { online.showJoin(address); }
     // Leaves the online session of the host or join panel and goes back to the play panel.
     void leaveOnline();
-    void closeWindow();
+    void closeWindow() { Quarnel::Game::getInstance().window.close(); }
     void returnToMainMenu();
     // The play panel's (see PlayPanel).
     void startGame(int count) { playPanel.startGame(count); }
@@ -123,8 +121,8 @@ public:
     // The replays panel.
     const ReplaysPanel& getReplays() const { return replays; }
     // The online panels.
-    HostPanel& getHostPanel() { return hostPanel; }
-    JoinPanel& getJoinPanel() { return joinPanel; }
+    HostPanel& getHostPanel() { return online.getHost(); }
+    JoinPanel& getJoinPanel() { return online.getJoin(); }
     // The controls and options panels' (see ControlsPanel, OptionsPanel).
     void beginRebind(int slot) { controls.beginRebind(slot); }
     void applyRebind(int key) { controls.applyRebind(key); }
@@ -134,19 +132,15 @@ public:
 private:
     // Builds every panel of the menu from its widget file.
     void buildPanels();
-    // Hosts or joins as the command line asked, once.
-    void takeOnlineRequest();
-    // Polls the online panel that shows; true when what it shows changed.
-    bool pollOnline();
     // Builds the panels again after Options chose another language.
     void rebuildInNewLanguage();
     // Options chose another language; the panels are built again in the next update.
     bool languageChosen = false;
 
-    unsigned long currentLook() const;
     void setAllPanelsHidden();
     void showNotices();
-    void openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
+    // Shows the panel alone; false (with a notice) when its file cannot be read.
+    bool openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
 
     PanelLoader panels{N_("menu")};
     MenuNavigation navigation;
@@ -156,8 +150,7 @@ private:
     ReplaysPanel replays;
     HowToPlayPanel howToPlay;
     PlayPanel playPanel;
-    HostPanel hostPanel;
-    JoinPanel joinPanel;
+    OnlinePanelFlow online;
     MatchOptionsPanel matchOptions;
     ControlsPanel controls;
     OptionsPanel options;
@@ -166,9 +159,7 @@ private:
     Quarnel::StillFrame stillFrame;
     // Changed by whatever the menu itself changes on the screen; window events count apart.
     unsigned long changes = 0;
-    Quarnel::DrawnLook drawnLook;
-    unsigned long seenInputChanges = 0;
-    unsigned long seenCommands = 0;
+    StillLook look;
     std::string notice;
     std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;

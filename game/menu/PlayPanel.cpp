@@ -4,6 +4,8 @@
 #include "core/GameStateManager.hpp"
 #include "game/courses/CourseCatalog.hpp"
 #include "game/courses/CourseNames.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
 #include "game/look/PlayerColours.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -165,6 +167,7 @@ void PlayPanel::startWithSeats()
     {
         next.getTour().clear();
         handlers.notify("");
+        AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
@@ -189,7 +192,19 @@ void PlayPanel::startWithSeats()
     next.setCourseFile(course);
     startTour(course);
     handlers.notify("");
+    AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+bool PlayPanel::collectCourses()
+{
+    if (!courses)
+        return false;
+    const bool learned = courses->collect();
+    if (!courses->drawNextPicture({CoursePicker::pictureWidth, CoursePicker::pictureHeight}) && !learned)
+        return false;
+    refreshCourses();
+    return true;
 }
 
 } // namespace Birdivane

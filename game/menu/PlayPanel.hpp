@@ -67,6 +67,10 @@ public:
     // Shows the course choice again (the catalog learned more).
     void refreshCourses();
 
+    // Shows the courses read since the last frame, and at most one new picture; true
+    // when anything new shows.
+    bool collectCourses();
+
 private:
     std::string refusalOf(const std::string& file) const;
     std::string whatPlayStarts() const;

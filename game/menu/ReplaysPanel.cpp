@@ -1,6 +1,10 @@
 #include "game/menu/ReplaysPanel.hpp"
 
 #include "core/Game.hpp"
+#include "core/GameStateManager.hpp"
+#include "core/UserDataFolder.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/ReplayDriver.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
@@ -162,6 +166,18 @@ std::vector<std::string> ReplaysPanel::shownRows() const
             if (button->isVisible())
                 rows.push_back(button->getText().toAnsiString());
     return rows;
+}
+
+void ReplaysPanel::watch(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file)
+{
+    AskedMatch::getInstance().ask(ReplayDriver::toWatch(std::move(record), file));
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
+}
+
+void ReplaysPanel::refreshFromDataFolder()
+{
+    if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
+        refresh(ReplayShelf::folderIn(data));
 }
 
 } // namespace Birdivane

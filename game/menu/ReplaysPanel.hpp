@@ -43,10 +43,16 @@ public:
     // Reads the shelf in this folder anew and shows its first page.
     void refresh(const std::filesystem::path& shelfFolder);
 
+    // Reads the shelf in the user's data folder anew, when there is one.
+    void refreshFromDataFolder();
+
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
     // How a row tells a match: when (local time), the course, and each player's points.
     static std::string rowText(const MatchRecord& record, bool kept);
+
+    // Watches a recorded match (read from the file) on the playing screen.
+    static void watch(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file);
 
     // The rows' texts on the shown page, top first (tests read them).
     std::vector<std::string> shownRows() const;

@@ -49,6 +49,11 @@ bool hasLetters(const sf::Font& font)
 
 } // namespace
 
+void NoticeBanner::setMessages(const std::string& first, const std::string& below)
+{
+    setMessage(below.empty() || first.empty() ? first + below : first + "\n" + below);
+}
+
 void NoticeBanner::setMessage(const std::string& newMessage)
 {
     message = newMessage;

@@ -26,6 +26,9 @@ public:
     // Sets the message (UTF-8; one message per line of text) and picks the face.
     void setMessage(const std::string& message);
 
+    // Shows a message with a lasting one below it (either may be "").
+    void setMessages(const std::string& message, const std::string& below);
+
     // Forgets the message; an empty banner draws nothing.
     void clear();
 

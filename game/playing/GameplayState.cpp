@@ -2,51 +2,24 @@
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
-#include "core/UserDataFolder.hpp"
 #include "engine/AssetManager.hpp"
-#include "engine/Component_GoalAreaMovement.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/PadBindings.hpp"
 #include "engine/RenderManager.hpp"
 #include "engine/SoundManager.hpp"
-#include "game/computer/FieldCopy.hpp"
+#include "game/drivers/AskedMatch.hpp"
 #include "game/look/ReadingAids.hpp"
-#include "game/match/Component_Timer.hpp"
-#include "game/match/MatchBuilder.hpp"
-#include "game/match/MatchChecksum.hpp"
 #include "game/match/Player.hpp"
-#include "game/match/SeatControls.hpp"
-#include "game/match/SeatScores.hpp"
-#include "game/online/OnlineMatch.hpp"
-#include "game/online/TakeoverNotice.hpp"
 #include "game/panels/NoticeBoard.hpp"
 #include "game/playing/CalloutPainter.hpp"
 #include "game/playing/MatchEnd.hpp"
 #include "game/playing/MatchOverlay.hpp"
 #include "game/playing/ReplayCaption.hpp"
-#include "game/replay/ContentHash.hpp"
-#include "game/replay/ReplayCourse.hpp"
-#include "game/replay/ReplayShelf.hpp"
-#include "game/setup/MatchOptionNames.hpp"
-#include "game/setup/RecordedOptions.hpp"
-#include "game/setup/RecordedSeats.hpp"
-#include "game/setup/ReplayPlayable.hpp"
-#include "game/words/TextSlots.hpp"
-#include "game/words/Words.hpp"
 #include "gui/Gui.hpp"
 #include "map/PictureSource.hpp"
-#include "physics/PhysicsManager.hpp"
 
-#include <SFML/Audio/Listener.hpp>
 #include <SFML/System/Err.hpp>
 #include <SFML/Window/Keyboard.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-#include <random>
 
 namespace Birdivane
 {
@@ -56,152 +29,42 @@ GameplayState::~GameplayState() = default;
 
 void GameplayState::init()
 {
-    drawnLook.reset();
+    look.reset();
     failure.clear();
-    phases.restart();
-    pauseHold.clear();
     pausePanel.start();
     pointer.start();
     viewer = ReplayViewer();
-    if (buildMatch())
-        pausePanel.build({[this] { requestPause(); }, online ? std::function<void()>() : [this] { restartMatch(); },
-                          [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); }});
-}
-
-bool GameplayState::buildMatch()
-{
-    const NextMatch& next = NextMatch::getInstance();
-    playback.reset();
-    replayMismatch = -1;
-    steps.restart();
-    if (const auto record = next.getReplay())
+    driver = AskedMatch::getInstance().take();
+    hands.stepLength = Quarnel::Game::getInstance().getStepSettings().length;
+    run.setHands(hands);
+    run.setWatch({[this] { startSounds(); },
+                  [this](bool paused) {
+                      ++pauseChanges;
+                      matchSounds.pause(paused);
+                      if (driver->pausesHere())
+                          pausePanel.show(paused);
+                  },
+                  [this](int remaining, float deltaTime) {
+                      matchSounds.listen(getPlayers(), remaining);
+                      callouts.listen(getPlayers(), remaining, deltaTime);
+                  }});
+    failure = driver->build(run);
+    if (!failure.empty())
     {
-        replayedFile = next.getReplayFile();
-        return buildReplay(record);
+        // One line for the error stream; the menu shows the same words when it comes back.
+        sf::err() << failure << std::endl;
+        return;
     }
-    replayed.reset();
-    const std::shared_ptr<OnlineSession>& session = OnlineMatch::getInstance().get();
-    if (session && session->getPhase() == OnlineSession::Phase::Playing && session->getLockstep())
-        return buildOnline(session);
-    const unsigned matchSeed = seeded ? computerSeed : std::random_device{}();
-    if (!buildField(next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), matchSeed))
-        return false;
-    MatchRecord header;
-    header.gameVersion = BIRDIVANE_VERSION;
-    header.course = ReplayCourse::nameOf(next.getCourseFile());
-    header.courseOrigin = next.getCourseFolder() == NextMatch::assetFolder ? MatchRecord::CourseOrigin::CourseFolders
-                                                                           : MatchRecord::CourseOrigin::QuickPlay;
-    ContentHash::ofFile(next.getCourseFolder() + next.getCourseFile(), header.courseHash);
-    header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
-    header.seed = matchSeed;
-    header.seats = RecordedSeats::of(next.getSeats());
-    header.options = RecordedOptions::of(next.getOptions());
-    recorder.start(header);
-    // A tour's course says which one it is.
-    const Tour& tour = next.getTour();
-    if (tour.isOn())
-        rules += "  -  " + fillIn(fillIn(tr("course {number} of {count}"), "number", std::to_string(tour.courseNumber())),
-                                  "count", std::to_string(tour.courseCount()));
-    startComputers(matchSeed);
-    return true;
-}
-
-bool GameplayState::buildReplay(const std::shared_ptr<const MatchRecord>& record)
-{
-    replayed = record;
-    const NextMatch& next = NextMatch::getInstance();
-    MatchOptions options;
-    ReplayPlayable::Course course;
-    if (const std::string refusal = ReplayPlayable::check(*record, next.replaySearch(), BIRDIVANE_VERSION, options, course);
-        !refusal.empty())
-    {
-        refuse(refusal);
-        return false;
-    }
-    if (!buildField(course.folder, course.file, RecordedSeats::choices(record->seats), options,
-                    static_cast<unsigned>(record->seed)))
-        return false;
-    playback = std::make_unique<RecordCursor>(*replayed);
-    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(true);
-    // Only the record moves the balls: no key, pad or computer reaches them.
-    RecordCursor* cursor = playback.get();
-    SeatControls::getInstance().play([cursor](unsigned seat) { return cursor->seatBits(seat); });
-    recorder.start(MatchRecord{});
-    return true;
-}
-
-bool GameplayState::buildOnline(const std::shared_ptr<OnlineSession>& session)
-{
-    // The network names the course by its catalogue name; the menu found this machine's
-    // file of it (its content checked by its hash), which is played and recorded here.
-    MatchRecord header = session->getHeader();
-    header.course = ReplayCourse::nameOf(NextMatch::getInstance().getCourseFile());
-    header.courseOrigin = MatchRecord::CourseOrigin::CourseFolders;
-    MatchOptions options;
-    ReplayPlayable::Course course;
-    if (const std::string refusal =
-            ReplayPlayable::check(header, CourseSearch{NextMatch::assetFolder, "", ""}, BIRDIVANE_VERSION, options, course);
-        !refusal.empty())
-    {
-        refuse(refusal);
-        OnlineMatch::getInstance().drop();
-        return false;
-    }
-    const auto seed = static_cast<unsigned>(header.seed);
-    if (!buildField(course.folder, course.file, RecordedSeats::choices(header.seats), options, seed))
-    {
-        OnlineMatch::getInstance().drop();
-        return false;
-    }
-    online = session;
-    onlineBits = {};
-    stepsDue = 0;
-    unsentLetGo = 0;
-    recorder.start(header);
-    // A frame may run no agreed step or several, so the world steps with the match.
-    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(true);
-    SeatControls::getInstance().play([this](unsigned seat) { return seat < onlineBits.size() ? onlineBits[seat] : 0; });
-    // This machine's computers play its own seats; every other machine plays its own.
-    const Lockstep* lockstep = session->getLockstep();
-    startComputers(seed, [lockstep](unsigned seat) { return lockstep->ownerAt(seat, 0) == lockstep->getMachine(); });
-    return true;
-}
-
-bool GameplayState::buildField(const std::string& folder, const std::string& course, const SeatChoices& seats,
-                               const MatchOptions& options, unsigned seed)
-{
-    // Every random number of the match comes from this one seed, kept in its record.
-    Quarnel::Component_GoalAreaMovement::sharedEngine().seed(seed);
-    const std::string refusal = MatchBuilder::build(folder, course, seats, options, field);
-    if (!refusal.empty())
-    {
-        refuse(refusal);
-        return false;
-    }
-    rules = rulesLine(options);
-    startSounds();
-    return true;
-}
-
-std::unique_ptr<FieldCopy> GameplayState::copyField() const
-{
-    FieldCopy::Source source;
-    source.shapes = Quarnel::PhysicsManager::getInstance().getShapes();
-    source.updated = field.objects;
-    for (const auto& player : field.players)
-        source.balls.push_back(player->gameObject);
-    source.goalZone = Quarnel::GameObjectManager::getInstance().getObject("goalZone");
-    return std::make_unique<FieldCopy>(source, Quarnel::Game::getInstance().getStepSettings().length);
-}
-
-void GameplayState::startComputers(unsigned matchSeed, const std::function<bool(unsigned seat)>& here)
-{
-    computers.start(field.players, handsMaker, [this] { return copyField(); },
-                    Quarnel::Game::getInstance().getStepSettings().length, matchSeed, here);
+    pausePanel.build({[this] { requestPause(); },
+                      driver->canRestart() ? std::function<void()>([this] { restartMatch(); }) : nullptr,
+                      [] { Quarnel::GameStateManager::getInstance().setState("MenuState"); }});
 }
 
 void GameplayState::startSounds()
 {
+    // A match built again (a jump back) starts its sounds afresh, and looks new.
+    matchSounds.stop();
+    ++pauseChanges;
     Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     for (int n = 1; n <= 4; ++n)
@@ -215,15 +78,8 @@ void GameplayState::startSounds()
     sf::Sound& music = sounds.getMusic("gamePlayMusic");
     music.setLoop(true);
     music.play();
-    matchSounds.start(field.players);
-    callouts.start(field.players);
-}
-
-void GameplayState::refuse(const std::string& message)
-{
-    // One line for the error stream; the menu shows the same words when it comes back.
-    failure = message;
-    sf::err() << message << std::endl;
+    matchSounds.start(getPlayers());
+    callouts.start(getPlayers());
 }
 
 void GameplayState::update(float deltaTime)
@@ -235,316 +91,82 @@ void GameplayState::update(float deltaTime)
         states.setState("MenuState");
         return;
     }
-    if (playback)
-    {
-        watchReplay(deltaTime);
+    pointer.step(deltaTime, getPhases().isPaused());
+    const Quarnel::GameState* shown = states.getCurrentState();
+    const MatchDriver* asked = driver.get();
+    MatchDriver::Asks asks = driver->progress() ? watcherAsks(deltaTime) : playerAsks(deltaTime);
+    asks.mostSteps = Quarnel::Game::getInstance().getStepSettings().maxPerFrame;
+    // A press on the pause panel may have left the match or built a new one.
+    if (states.getCurrentState() != shown || driver.get() != asked)
         return;
-    }
-    if (online)
-    {
-        playOnline(deltaTime);
-        return;
-    }
+    const std::optional<MatchDriver::Ending> ending = driver->frame(deltaTime, asks);
+    // After a jump the callouts start afresh: what was said before it is gone.
+    if (asks.jumpSeconds != 0)
+        callouts.start(getPlayers());
+    if (ending)
+        finish(*ending);
+}
 
+MatchDriver::Asks GameplayState::playerAsks(float deltaTime)
+{
     // The arrows, Enter and the pads work the pause panel only while it shows; in play
     // they are the players'.
-    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    pointer.step(deltaTime, phases.isPaused());
-    const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
+    MatchDriver::Asks asks;
+    const NavigationOutcome outcome = pausePanel.step(deltaTime, getPhases().isPaused());
     if (outcome == NavigationOutcome::Pressed)
-        return;
-    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
-    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
-        Quarnel::PadBindings::getInstance().wasStartPressed(input))
-        requestPause();
-
-    advanceMatch(deltaTime);
-
-    if (input.wasKeyReleased(sf::Keyboard::Escape))
-        states.setState("MenuState");
-}
-
-void GameplayState::advanceMatch(float deltaTime)
-{
-    MatchSteps::Listeners listeners;
-    if (computersAwake && !playback)
-        listeners.beforeControls = [this] {
-            computers.tick(field.players, Quarnel::GameObjectManager::getInstance().getObject("goalZone").get());
-        };
-    listeners.controlsRead = [this] { recordStep(); };
-    listeners.moved = [this, deltaTime](int remaining) {
-        matchSounds.listen(field.players, remaining);
-        callouts.listen(field.players, remaining, deltaTime);
-    };
-    // The state is checked once a second of play: kept while recording, compared while
-    // a replay plays.
-    if (!playback)
-        listeners.second = [this](std::uint64_t checksum) {
-            recorder.check(checksum);
-            stepChecksum = checksum;
-        };
-    else
-        listeners.played = [this] { compareReplay(); };
-    if (steps.advance(deltaTime, listeners) != MatchSteps::Outcome::TimeUp)
-        return;
-    keepRecord();
-    // A replay's end shows how that match ended; it is no course of a tour, and neither
-    // is an online match.
-    if (online)
-        online->matchOver();
-    if (playback || online)
-        MatchEnd::finishReplay(field.players, finalScores);
-    else
-        MatchEnd::finish(field.players);
-}
-
-void GameplayState::compareReplay()
-{
-    if (playback->hasCheck() && replayMismatch < 0 && !playback->checkMatches(MatchChecksum::of(field)))
-    {
-        replayMismatch = static_cast<long>(playback->getStep());
-        sf::err() << "replay: the match went another way than recorded at step " << replayMismatch << std::endl;
-    }
-}
-
-void GameplayState::playOnline(float deltaTime)
-{
-    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
-    online->poll(0);
-    Lockstep* lockstep = online->getLockstep();
-    if (online->getPhase() != OnlineSession::Phase::Playing || !lockstep)
-    {
-        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason", online->getReason()));
-        return;
-    }
-    if (lockstep->getState() == Lockstep::State::Desynced)
-    {
-        // Never hidden: both machines stop, and each keeps its replay for a bug report.
-        keepRecord();
-        stopOnline(fillIn(tr("The machines disagreed at step {step}; the match stopped and its replay was kept."),
-                          "step", std::to_string(lockstep->getStopStep())));
-        return;
-    }
-    if (lockstep->getState() == Lockstep::State::Ended)
-    {
-        stopOnline(fillIn(tr("The online match ended: {reason}"), "reason",
-                          TakeoverNotice::endReason(lockstep->getEndReason())));
-        return;
-    }
-
-    // This machine's keys: a pause asked here pauses every machine; Escape leaves only this one.
+        return asks;
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
-    pointer.step(deltaTime, phases.isPaused());
-    const NavigationOutcome outcome = pausePanel.step(deltaTime, phases.isPaused());
-    if (outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
-        Quarnel::PadBindings::getInstance().wasStartPressed(input))
-        requestPause();
-    if (input.wasKeyReleased(sf::Keyboard::Escape))
+    asks.leave = input.wasKeyReleased(sf::Keyboard::Escape);
+    // A pad's Start only pauses and resumes, so no single press on a pad leaves a match.
+    asks.pause = outcome == NavigationOutcome::Back || input.wasKeyReleased(sf::Keyboard::P) ||
+                 Quarnel::PadBindings::getInstance().wasStartPressed(input);
+    return asks;
+}
+
+MatchDriver::Asks GameplayState::watcherAsks(float deltaTime)
+{
+    MatchDriver::Asks asks;
+    const ReplayViewer::Asked asked = viewer.read(deltaTime);
+    asks.leave = asked.leave;
+    asks.jumpSeconds = asked.jumpSeconds;
+    asks.steps = asks.leave || asks.jumpSeconds != 0 ? 0 : viewer.stepsToPlay();
+    return asks;
+}
+
+void GameplayState::finish(const MatchDriver::Ending& ending)
+{
+    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
+    switch (ending.kind)
     {
-        OnlineMatch::getInstance().drop();
+    case MatchDriver::Ending::Kind::PlayedOut:
+    case MatchDriver::Ending::Kind::Watched:
+        finalScores = ending.standings;
+        if (ending.countsInTour)
+            MatchEnd::finish(getPlayers());
+        else
+            MatchEnd::finishReplay(getPlayers(), finalScores);
+        return;
+    case MatchDriver::Ending::Kind::Stopped:
+        NoticeBoard::getInstance().post(ending.notice);
+        states.setState("MenuState");
+        return;
+    case MatchDriver::Ending::Kind::Left:
         states.setState("MenuState");
         return;
     }
-
-    // A step is due each step of the screen; a machine that fell behind catches up, at
-    // most as much as one frame may.
-    const int mostDue = Quarnel::Game::getInstance().getStepSettings().maxPerFrame;
-    stepsDue = std::min<std::uint32_t>(stepsDue + 1, static_cast<std::uint32_t>(mostDue));
-    std::array<std::uint8_t, MatchRecord::maxSeats> local{};
-    for (unsigned seat = 0; seat < local.size(); ++seat)
-    {
-        local[seat] = SeatControls::getInstance().inputBits(seat);
-        // A shot let go while no step could run still leaves with the next one.
-        unsentLetGo |= static_cast<std::uint8_t>((local[seat] & MatchRecord::shootLetGo) ? 1u << seat : 0u);
-        if (unsentLetGo & (1u << seat))
-            local[seat] |= MatchRecord::shootLetGo;
-    }
-    const StepFunction run = [this, deltaTime](const StepInput& step) { return runOnlineStep(step, deltaTime); };
-    while (stepsDue > 0 && online && states.getCurrentState() == this && lockstep->step(local, run))
-    {
-        --stepsDue;
-        unsentLetGo = 0;
-        for (std::uint8_t& bits : local)
-            bits &= static_cast<std::uint8_t>(~MatchRecord::shootLetGo);
-    }
-}
-
-std::optional<std::uint64_t> GameplayState::runOnlineStep(const StepInput& input, float deltaTime)
-{
-    onlineBits = input.bits;
-    // Every machine tells who dropped out, for five seconds of play.
-    if (input.newComputers != 0)
-    {
-        onlineNotice.setMessage(TakeoverNotice::text(online->getHeader(), input.newComputers));
-        onlineNoticeUntil = input.step + 600;
-        ++onlineNoticeChanges;
-    }
-    else if (input.step >= onlineNoticeUntil && !onlineNotice.getMessage().empty())
-    {
-        onlineNotice.clear();
-        ++onlineNoticeChanges;
-    }
-    // A machine gone: the host's computers play its seats from this step on.
-    if (input.newComputers != 0 && online->getLockstep()->getMachine() == 0)
-        for (std::size_t index = 0; index < field.players.size(); ++index)
-        {
-            const auto& movement = field.players[index]->movement;
-            if (movement && (input.newComputers & (1u << movement->getPlayerIndex())))
-                computers.takeOver(field.players, index, SeatChoice::ComputerNormal, handsMaker,
-                                   [this] { return copyField(); }, Quarnel::Game::getInstance().getStepSettings().length,
-                                   static_cast<unsigned>(online->getHeader().seed));
-        }
-    if (input.paused != phases.isPaused())
-    {
-        pauseMatch(input.paused);
-        pausePanel.show(input.paused);
-    }
-    stepChecksum.reset();
-    advanceMatch(deltaTime);
-    Quarnel::PhysicsManager::getInstance().step(deltaTime);
-    return stepChecksum;
-}
-
-void GameplayState::stopOnline(const std::string& notice)
-{
-    sf::err() << notice << std::endl;
-    NoticeBoard::getInstance().post(notice);
-    OnlineMatch::getInstance().drop();
-    Quarnel::GameStateManager::getInstance().setState("MenuState");
-}
-
-void GameplayState::watchReplay(float deltaTime)
-{
-    pointer.step(deltaTime, phases.isPaused());
-    const ReplayViewer::Asked asked = viewer.read(deltaTime);
-    if (asked.leave)
-    {
-        leaveReplay();
-        return;
-    }
-    if (asked.jumpSeconds != 0)
-    {
-        const long stepsPerSecond = std::lround(1.f / deltaTime);
-        const long target = static_cast<long>(playback->played()) + asked.jumpSeconds * stepsPerSecond;
-        seekReplay(static_cast<std::uint32_t>(std::clamp(target, 0L, static_cast<long>(replayed->steps))),
-                   deltaTime);
-        return;
-    }
-    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
-    for (int count = viewer.stepsToPlay(); count > 0 && states.getCurrentState() == this; --count)
-        playRecordedStep(deltaTime);
-}
-
-void GameplayState::playRecordedStep(float deltaTime)
-{
-    // The recorded match pauses and resumes where it did; no key pauses it.
-    playback->step();
-    if (playback->isPaused() != phases.isPaused())
-        pauseMatch(playback->isPaused());
-    advanceMatch(deltaTime);
-    // The game loop's physics step stands aside while a replay plays, so a step of the
-    // record is always a step of the screen followed by one of the world, as it was played.
-    Quarnel::PhysicsManager::getInstance().step(deltaTime);
-}
-
-void GameplayState::seekReplay(std::uint32_t played, float deltaTime)
-{
-    // A jump back starts the recorded match again; either way the steps up to the
-    // moment are played unseen and unheard.
-    if (played < playback->played())
-        rewindReplay();
-    if (!playback)
-        return;
-    const float volume = sf::Listener::getGlobalVolume();
-    sf::Listener::setGlobalVolume(0.f);
-    Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
-    while (playback && playback->played() < played && states.getCurrentState() == this)
-        playRecordedStep(deltaTime);
-    sf::Listener::setGlobalVolume(volume);
-    callouts.start(field.players);
-}
-
-void GameplayState::rewindReplay()
-{
-    const std::shared_ptr<const MatchRecord> record = replayed;
-    matchSounds.stop();
-    clearField();
-    playback.reset();
-    phases.restart();
-    steps.restart();
-    ++pauseChanges;
-    buildReplay(record);
-}
-
-void GameplayState::leaveReplay()
-{
-    // Leaving shows how the watched match ended, as its record keeps it.
-    finalScores.assign(MatchRecord::maxSeats, 0);
-    for (std::size_t seat = 0; seat < replayed->seats.size() && seat < finalScores.size(); ++seat)
-        finalScores[seat] = replayed->seats[seat].finalScore;
-    NextMatch::getInstance().setLastRecord(replayed, replayedFile);
-    MatchEnd::finishReplay(field.players, finalScores);
-}
-
-void GameplayState::recordStep()
-{
-    if (playback)
-        return;
-    std::array<std::uint8_t, MatchRecord::maxSeats> bits{};
-    for (unsigned seat = 0; seat < bits.size(); ++seat)
-        bits[seat] = SeatControls::getInstance().bits(seat);
-    recorder.step(bits, phases.isPaused());
-}
-
-void GameplayState::keepRecord()
-{
-    const auto scores = SeatScores::of(field);
-    finalScores.assign(scores.begin(), scores.end());
-    if (playback)
-    {
-        NextMatch::getInstance().setLastRecord(replayed, replayedFile);
-        return;
-    }
-    auto record = std::make_shared<MatchRecord>(recorder.getRecord());
-    for (std::size_t seat = 0; seat < record->seats.size() && seat < finalScores.size(); ++seat)
-        record->seats[seat].finalScore = finalScores[seat];
-    std::filesystem::path saved;
-    if (const std::filesystem::path data = Quarnel::UserDataFolder::find(); !data.empty())
-    {
-        std::string fault;
-        if (!ReplayShelf(ReplayShelf::folderIn(data)).put(*record, fault, &saved))
-            sf::err() << "birdivane: the match's replay was not kept: " << fault << std::endl;
-    }
-    NextMatch::getInstance().setLastRecord(record, saved);
 }
 
 void GameplayState::requestPause()
 {
-    if (!failure.empty() || field.objects.empty())
-        return;
-    // Online, the pause is every machine's: it comes with a step that all of them run.
-    if (online)
-    {
-        if (Lockstep* lockstep = online->getLockstep())
-            lockstep->requestPause(!phases.isPaused());
-        return;
-    }
-    pauseMatch(!phases.isPaused());
-    pausePanel.show(phases.isPaused());
-}
-
-void GameplayState::pauseMatch(bool paused)
-{
-    if (!steps.pause(paused))
-        return;
-    ++pauseChanges;
-    matchSounds.pause(paused);
+    if (failure.empty() && driver)
+        driver->askPause();
 }
 
 void GameplayState::restartMatch()
 {
-    // An online match cannot start again on one machine: the pause panel offers no restart.
-    if (online)
+    // Only a match that can start again on this machine alone does; the panel offers no
+    // restart to any other.
+    if (!driver || !driver->canRestart())
         return;
     exit();
     init();
@@ -552,7 +174,7 @@ void GameplayState::restartMatch()
 
 void GameplayState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(pausePanel.getCommandCount(), ownChanges());
     Quarnel::RenderManager::getInstance().draw();
     if (!failure.empty())
         return;
@@ -560,77 +182,45 @@ void GameplayState::draw()
     sf::RenderTarget& target = Quarnel::RenderManager::getInstance().getTarget();
     const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
     if (ReadingAids::current().callouts)
-        CalloutPainter::draw(target, callouts, field.players, font);
-    MatchOverlay::draw(target, phases, field.players, rules, font);
-    if (playback)
+        CalloutPainter::draw(target, callouts, getPlayers(), font);
+    MatchOverlay::draw(target, getPhases(), getPlayers(), driver->startCard(), font);
+    if (const std::optional<MatchDriver::Progress> progress = driver->progress())
     {
         const float stepLength = game.getStepSettings().length;
         ReplayCaption::draw(target, font,
-                            {static_cast<float>(playback->played()) * stepLength,
-                             static_cast<float>(replayed->steps) * stepLength, viewer.getSpeed(), viewer.isPaused()});
+                            {static_cast<float>(progress->played) * stepLength,
+                             static_cast<float>(progress->total) * stepLength, viewer.getSpeed(), viewer.isPaused()});
     }
-    onlineNotice.draw(target);
+    if (const std::string notice = driver->passingNotice(); notice != passingNotice.getMessage())
+        passingNotice.setMessage(notice);
+    passingNotice.draw(target);
     game.gui.draw();
 }
 
 bool GameplayState::isStill() const
 {
-    return failure.empty() && phases.isPaused() && drawnLook.isShown(currentLook());
+    return failure.empty() && getPhases().isPaused() && look.isShown(pausePanel.getCommandCount(), ownChanges());
 }
 
-unsigned long GameplayState::currentLook() const
+unsigned long GameplayState::ownChanges() const
 {
-    // Every count only goes up, so the sum is new whenever any of them is.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           pausePanel.getCommandCount() + pauseChanges + onlineNoticeChanges;
+    return pauseChanges + (driver ? driver->passingNoticeChanges() : 0);
 }
 
 void GameplayState::exit()
 {
-    Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     if (failure.empty())
-        sounds.getMusic("gamePlayMusic").stop();
+        Quarnel::SoundManager::getInstance().getMusic("gamePlayMusic").stop();
     matchSounds.stop();
     pointer.stop();
-    if (playback)
-    {
-        SeatControls::getInstance().stopPlaying();
-        NextMatch::getInstance().setReplay(nullptr);
-        playback.reset();
-    }
-    if (online)
-    {
-        SeatControls::getInstance().stopPlaying();
-        online.reset();
-    }
-    Quarnel::PhysicsManager::getInstance().setSteppedByScreen(false);
     pausePanel.clear();
     Quarnel::Game::getInstance().gui.removeAllWidgets();
-    clearField();
+    // The driver stays until the next entry takes another: what it found (a replay's
+    // checks) can still be asked.
+    run.clear();
     // With the field gone nothing draws the course's pictures; a large one would
     // otherwise hold its memory for the rest of the run.
     Quarnel::AssetManager::getInstance().releaseTextures(Quarnel::PictureSource::mapKey(""));
-}
-
-std::uint64_t GameplayState::getStateChecksum() const
-{
-    return MatchChecksum::of(field);
-}
-
-void GameplayState::clearField()
-{
-    // The computers let go of their seats before the objects they copied go.
-    computers.clear();
-    pauseHold.clear();
-    if (field.timer)
-        field.timer->reset();
-    field.players.clear();
-    field.objects.clear();
-    // Drawables and shapes are listed without ownership: unlist them before the
-    // objects that own them go.
-    Quarnel::RenderManager::getInstance().clear();
-    Quarnel::PhysicsManager::getInstance().clearShapes();
-    Quarnel::GameObjectManager::getInstance().clear();
 }
 
 } // namespace Birdivane

@@ -32,16 +32,6 @@ bool NextMatch::nextTourCourse()
     return true;
 }
 
-CourseSearch NextMatch::replaySearch() const
-{
-    CourseSearch search;
-    search.courseFolder = assetFolder;
-    if (!replayFile.empty())
-        search.besideReplay = CourseSearch::folderOf(replayFile);
-    search.quickPlayFolder = quickPlayFolder;
-    return search;
-}
-
 void NextMatch::setQuickPlay(const std::string& folder, const std::string& file)
 {
     if (!isQuickPlay())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/replay/MatchRecord.hpp"
-#include "game/setup/CourseSearch.hpp"
 #include "game/setup/MatchOptions.hpp"
 #include "game/setup/SeatChoice.hpp"
 #include "game/setup/Tour.hpp"
@@ -87,21 +86,6 @@ public:
     void setCourseChoice(const std::string& choice) { courseChoice = choice; }
     const std::string& getCourseChoice() const { return courseChoice; }
 
-    // A recorded match for the playing screen to play back instead of a new match (from
-    // the victory screen's "Watch again"); none by default.
-    // The file it was read from, if any, is kept with it.
-    void setReplay(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
-    {
-        replay = std::move(record);
-        replayFile = std::move(file);
-    }
-    const std::shared_ptr<const MatchRecord>& getReplay() const { return replay; }
-    const std::filesystem::path& getReplayFile() const { return replayFile; }
-
-    // Where the replay to play looks for its course: the course folders, beside the replay
-    // file, and the folder of the map this game quick-plays.
-    CourseSearch replaySearch() const;
-
     // The record of the last match played (or watched) to its end, for watching it again,
     // and the file it is kept in on the shelf of replays (empty when it is in none).
     void setLastRecord(std::shared_ptr<const MatchRecord> record, std::filesystem::path file = {})
@@ -114,9 +98,7 @@ public:
 
 private:
     SeatChoices seats = peopleSeats(4);
-    std::shared_ptr<const MatchRecord> replay;
     std::shared_ptr<const MatchRecord> lastRecord;
-    std::filesystem::path replayFile;
     std::filesystem::path lastRecordFile;
     MatchOptions options;
     Tour tour;

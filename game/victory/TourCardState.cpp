@@ -6,6 +6,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputManager.hpp"
 #include "engine/RenderManager.hpp"
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
 #include "game/panels/BuiltInPanels.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -38,7 +40,7 @@ void TourCardState::init()
     panels.connectButton(widgetFile, "nextCourseButton", [this] { nextCourse(); });
     panels.connectButton(widgetFile, "leaveTourButton", [this] { leaveTour(); });
 
-    drawnLook.reset();
+    look.reset();
     ++changes;
     // A button still held from the match (a shot charged as time ran out) chooses nothing.
     navigation.start();
@@ -52,7 +54,7 @@ void TourCardState::update(float deltaTime)
 
 void TourCardState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
     TourStandingsCard::draw(game.window, NextMatch::getInstance().getTour(),
@@ -63,14 +65,7 @@ void TourCardState::draw()
 
 bool TourCardState::isStill() const
 {
-    return drawnLook.isShown(currentLook());
-}
-
-unsigned long TourCardState::currentLook() const
-{
-    // Every count only goes up, so the sum is new whenever any of them is.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           navigation.getCommandCount() + changes;
+    return look.isShown(navigation.getCommandCount(), changes);
 }
 
 void TourCardState::exit()
@@ -82,8 +77,10 @@ void TourCardState::exit()
 
 void TourCardState::nextCourse()
 {
-    if (NextMatch::getInstance().nextTourCourse())
-        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+    if (!NextMatch::getInstance().nextTourCourse())
+        return;
+    AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
+    Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
 void TourCardState::leaveTour()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/panels/StillLook.hpp"
 #include "game/words/Words.hpp"
 
 #include <memory>
@@ -53,7 +53,6 @@ public:
     const std::string& getNotice() const { return noticeBanner.getMessage(); }
 
 private:
-    unsigned long currentLook() const;
 
     PanelLoader panels{N_("screen")};
     MenuNavigation navigation;
@@ -62,7 +61,7 @@ private:
     NoticeBanner noticeBanner;
     // Counts whatever the screen itself changes on its picture (an entry).
     unsigned long changes = 0;
-    Quarnel::DrawnLook drawnLook;
+    StillLook look;
 };
 
 } // namespace Birdivane

@@ -1,6 +1,11 @@
+#include "game/victory/VictoryState.hpp"
+
+#include "game/drivers/AskedMatch.hpp"
+#include "game/drivers/LocalDriver.hpp"
+#include "game/drivers/OnlineDriver.hpp"
+#include "game/drivers/ReplayDriver.hpp"
 #include "game/online/OnlineHeader.hpp"
 #include "game/online/OnlineMatch.hpp"
-#include "game/victory/VictoryState.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -88,7 +93,7 @@ void VictoryState::init()
     }
 
     buildVictoryPanel();
-    drawnLook.reset();
+    look.reset();
     ++changes;
     // A pad button still held from the match (a shot being charged as time ran out)
     // must not choose a button here.
@@ -182,7 +187,7 @@ void VictoryState::update(float deltaTime)
 
 void VictoryState::draw()
 {
-    drawnLook.drawn(currentLook());
+    look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();
     game.gui.draw();
@@ -198,15 +203,7 @@ void VictoryState::draw()
 
 bool VictoryState::isStill() const
 {
-    return drawnLook.isShown(currentLook());
-}
-
-unsigned long VictoryState::currentLook() const
-{
-    // Every count only goes up, so the sum is new whenever any of them is: an event, a
-    // key or pad the latch saw, a held direction repeating, the screen's own changes.
-    return Quarnel::Game::getInstance().getEventCount() + Quarnel::InputManager::getInstance().getChangeCount() +
-           navigation.getCommandCount() + changes;
+    return look.isShown(navigation.getCommandCount(), changes);
 }
 
 void VictoryState::exit()
@@ -285,12 +282,13 @@ void VictoryState::followOnline()
     // The host started the rematch: every machine goes to it.
     if (session->getPhase() == OnlineSession::Phase::Playing)
     {
+        AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
     if (session->getPhase() == OnlineSession::Phase::Ended || session->getPhase() == OnlineSession::Phase::Refused)
     {
-        const std::string notice = fillIn(tr("The online match ended: {reason}"), "reason", session->getReason());
+        const std::string notice = OnlineDriver::endedNotice(session->getReason());
         OnlineMatch::getInstance().drop();
         noticeBanner.setMessage(notice);
         ++changes;
@@ -308,12 +306,15 @@ void VictoryState::startRematch()
             ++changes;
             return;
         }
-        if (session->start(OnlineHeader::rematchOf(session->getHeader())))
-            Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        if (!session->start(OnlineHeader::rematchOf(session->getHeader())))
+            return;
+        AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
     // A tour is played again from its first course.
     NextMatch::getInstance().replayTour();
+    AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
 }
 
@@ -321,7 +322,7 @@ void VictoryState::watchAgain()
 {
     if (const auto record = NextMatch::getInstance().getLastRecord())
     {
-        NextMatch::getInstance().setReplay(record, NextMatch::getInstance().getLastRecordFile());
+        AskedMatch::getInstance().ask(ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile()));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
     }
 }

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/DrawnLook.hpp"
 #include "core/GameState.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/panels/StillLook.hpp"
 #include "game/victory/FinalStandings.hpp"
 #include "game/words/Words.hpp"
 
@@ -94,7 +94,6 @@ private:
     void buildVictoryPanel();
     // Whether a replay file lies on the shelf of the latest matches in the data folder.
     static bool isOnLatestShelf(const std::filesystem::path& file);
-    unsigned long currentLook() const;
     static void applyTextStyle(sf::Text& text);
 
     PanelLoader panels{N_("screen")};
@@ -114,7 +113,7 @@ private:
     NoticeBanner noticeBanner;
     // Counts whatever the screen itself changes on its picture (an entry, the texts moved).
     unsigned long changes = 0;
-    Quarnel::DrawnLook drawnLook;
+    StillLook look;
 };
 
 } // namespace Birdivane

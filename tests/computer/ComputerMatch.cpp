@@ -7,21 +7,21 @@
 #include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
-#include "physics/PhysicsManager.hpp"
+#include "game/setup/NextMatch.hpp"
 
 #include <cmath>
 
 ComputerMatch::ComputerMatch(const Birdivane::SeatChoices& seats, unsigned seed,
-                             const Birdivane::GameplayState::HandsMaker& handsMaker, const std::string& course)
+                             const Birdivane::ComputerSeats::HandsMaker& handsMaker, const std::string& course)
     : goalRandom(seed)
 {
     Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
     input.setKeyPoll([](int) { return false; });
     Quarnel::setDefaultBindings();
-    state.setSeats(seats);
+    Birdivane::NextMatch::getInstance().setSeats(seats);
     state.setComputerSeed(seed);
     state.setHandsMaker(handsMaker);
-    state.setCourseFile(course);
+    Birdivane::NextMatch::getInstance().setCourseFile(course);
     state.init();
     if (auto zone = Quarnel::GameObjectManager::getInstance().getObject("goalZone"))
         if (auto movement = zone->getComponent<Quarnel::Component_GoalAreaMovement>())
@@ -43,8 +43,8 @@ float ComputerMatch::stepLength() const
 
 void ComputerMatch::step()
 {
+    // The match steps the world itself, right after its own step.
     state.update(stepLength());
-    Quarnel::PhysicsManager::getInstance().update(stepLength());
     Quarnel::InputManager::getInstance().update();
 }
 

@@ -17,7 +17,7 @@ class ComputerMatch
 public:
     // Builds the match and plays past the start card and countdown.
     ComputerMatch(const Birdivane::SeatChoices& seats, unsigned seed,
-                  const Birdivane::GameplayState::HandsMaker& handsMaker = {},
+                  const Birdivane::ComputerSeats::HandsMaker& handsMaker = {},
                   const std::string& course = "grassmap.tmx");
 
     // Leaves the playing screen.

@@ -87,7 +87,7 @@ TEST(FieldCopyTest, ForeseesTheRealMatchStepForStep)
         placeBall(*players[1], target);
 
         InputHands hands(0);
-        auto copy = match.screen().copyField();
+        auto copy = match.screen().getRun().copyField();
         copy->capture({});
         const float angle = std::atan2(target.y - mine.y, target.x - mine.x) * 57.2957795f;
         const auto& movement = *players[0]->movement;
@@ -199,13 +199,13 @@ TEST(ComputerOptionsTest, AStrongComputerChoosesTheSamePushWhateverItsHandicap)
     const Player& player = *match.screen().getPlayers().front();
     const auto& movement = *player.movement;
     // A short way to the goal zone over open grass, so the shot it wants is not a full one.
-    const sf::FloatRect goal = match.screen().copyField()->goalArea();
+    const sf::FloatRect goal = match.screen().getRun().copyField()->goalArea();
     placeBall(player, {goal.left - 260.f, goal.top + goal.height * 0.5f});
     std::vector<float> pushes;
     std::vector<sf::Vector2f> ends;
     for (const float scale : {0.9f, 1.f, 1.1f})
     {
-        auto copy = match.screen().copyField();
+        auto copy = match.screen().getRun().copyField();
         copy->capture({});
         ShotSearch search(*copy, skillOf(SeatChoice::ComputerHard), match.stepLength());
         SearchSituation situation;

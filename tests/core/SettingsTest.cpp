@@ -219,15 +219,15 @@ TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
     Quarnel::GameStateManager::getInstance().registerState("GameplayState", playing);
     SettingsFile first = file();
     first.load();
-    for (const std::string& choice : {std::string("courses/town.tmx"), Birdivane::GameplayState::randomCourse})
+    for (const std::string& choice : {std::string("courses/town.tmx"), Birdivane::NextMatch::randomCourse})
     {
         SCOPED_TRACE(choice);
-        playing->setCourseChoice(choice);
+        Birdivane::NextMatch::getInstance().setCourseChoice(choice);
         first.saveIfChanged();
-        playing->setCourseChoice("grassmap.tmx");
+        Birdivane::NextMatch::getInstance().setCourseChoice("grassmap.tmx");
         SettingsFile next = file();
         next.load();
-        EXPECT_EQ(playing->getCourseChoice(), choice) << readFile(settingsPath());
+        EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseChoice(), choice) << readFile(settingsPath());
     }
 }
 

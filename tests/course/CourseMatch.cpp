@@ -5,7 +5,9 @@
 #include "engine/GameObjectManager.hpp"
 #include "engine/InputManager.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Timer.hpp"
 #include "game/match/Player.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_HitRectangle.hpp"
 #include "physics/Component_RigidBody.hpp"
@@ -36,9 +38,12 @@ float length(sf::Vector2f v)
 CourseMatch::CourseMatch(int playerCount, const std::string& course)
 {
     Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
-    state.setPlayerCount(playerCount);
-    state.setCourseFile(course);
+    Birdivane::NextMatch::getInstance().setPlayerCount(playerCount);
+    Birdivane::NextMatch::getInstance().setCourseFile(course);
     state.init();
+    // A shot is given between the match's step and the world's, where a player's let-go
+    // gives it.
+    state.getRun().setBeforeWorld([this] { givePendingShot(); });
     // Play begins after the start card and the countdown; nothing moves before it.
     for (int i = 0; i < 1000 && state.getFailure().empty() && !state.getPhases().isRunning(); ++i)
         state.update(1.f / 60.f);
@@ -61,17 +66,26 @@ void CourseMatch::frame(float deltaTime)
     for (int count = fixedSteps.take(deltaTime); count > 0; --count)
     {
         state.update(length);
-        if (pendingShot)
+        // Once the clock ran out the match's world stands still; the rolls measured here
+        // go on, the world stepped as the match stepped it.
+        if (state.getTimer() && state.getTimer()->getRemainingTime() == 0)
         {
-            ballBody().addImpulse(*pendingShot);
-            pendingShot.reset();
+            givePendingShot();
+            Quarnel::PhysicsManager::getInstance().step(length);
         }
-        Quarnel::PhysicsManager::getInstance().update(length);
         Quarnel::InputManager::getInstance().update();
         ++steps;
         if (afterStep)
             afterStep();
     }
+}
+
+void CourseMatch::givePendingShot()
+{
+    if (!pendingShot)
+        return;
+    ballBody().addImpulse(*pendingShot);
+    pendingShot.reset();
 }
 
 void CourseMatch::placeBall(sf::Vector2f centre)
@@ -236,13 +250,13 @@ sf::Vector2f CourseMatch::origin() const
         const sf::FloatRect box = sprite.getGlobalBounds();
         corner = {std::min(corner.x, box.left), std::min(corner.y, box.top)};
     }
-    return corner + object(state.getCourseFile())->getPosition();
+    return corner + object(Birdivane::NextMatch::getInstance().getCourseFile())->getPosition();
 }
 
 // The first tile layer of the map object: the ground, which covers the whole course.
 const Quarnel::Component_Layer& CourseMatch::groundLayer() const
 {
-    auto map = object(state.getCourseFile());
+    auto map = object(Birdivane::NextMatch::getInstance().getCourseFile());
     auto layer = map->getComponent<Quarnel::Component_Layer>();
     if (!layer || layer->getSprites().empty())
         throw std::runtime_error("the course has no ground layer");

@@ -119,6 +119,8 @@ public:
 
 private:
     const Quarnel::Component_Layer& groundLayer() const;
+    // Gives the ball the shot waiting for the step, between the match's step and the world's.
+    void givePendingShot();
 
     Birdivane::GameplayState state;
     std::optional<sf::Vector2f> pendingShot;

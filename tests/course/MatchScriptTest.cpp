@@ -1,5 +1,5 @@
 // A whole four-player match on the game's own course, played from one script of key
-// presses through the game's own frame loop (`Game::update`, with the physics step,
+// presses through the game's own frame loop (`Game::update`, the match stepping the world,
 // the latch and the key events installed as the game installs them) at very different
 // frame rates. The goal zone draws its places from one seed. The match must end at the
 // same step with the same scores at every frame rate.
@@ -18,6 +18,7 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/match/MatchPhases.hpp"
 #include "game/match/Player.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "physics/Component_HitCircle.hpp"
 #include "physics/Component_HitRectangle.hpp"
 
@@ -95,7 +96,7 @@ protected:
             else if (outcome.endStep < 0)
                 outcome.endStep = steps;
         });
-        gameplay->setPlayerCount(4);
+        Birdivane::NextMatch::getInstance().setPlayerCount(4);
         states.registerState("GameplayState", gameplay);
         states.registerState("MenuState", std::make_shared<EmptyScreen>());
         states.registerState("VictoryState", std::make_shared<EmptyScreen>());

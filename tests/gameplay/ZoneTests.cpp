@@ -71,11 +71,11 @@ TEST_P(DragZoneTest, ZoneDragActsOnlyWhileTheBallOverlapsIt)
     auto body = ball->getRigidBody();
     body->setVelocity(sf::Vector2f(100.f, 0.f));
 
-    PhysicsManager::getInstance().update(0.1f);
+    PhysicsManager::getInstance().step(0.1f);
     EXPECT_NEAR(body->getVelocity().x, c.insideSpeed, 1e-3f);
 
     ball->setPosition(300.f, 40.f);
-    PhysicsManager::getInstance().update(0.1f);
+    PhysicsManager::getInstance().step(0.1f);
     EXPECT_NEAR(body->getVelocity().x, c.outsideSpeed, 1e-3f);
 }
 
@@ -118,14 +118,14 @@ TEST_F(ZoneTest, WaterCostsAFifthStopsTheBallAndSendsItBackPassable)
         auto circle = faller->getComponent<Quarnel::Component_HitCircle>();
 
         PhysicsManager& physics = PhysicsManager::getInstance();
-        physics.update(0.1f);
+        physics.step(0.1f);
         EXPECT_EQ(scoreOf(faller), c.kept);
         EXPECT_EQ(faller->getRigidBody()->getVelocity(), sf::Vector2f());
         EXPECT_EQ(faller->getPosition(), sf::Vector2f(100.f, 100.f));
         EXPECT_TRUE(circle->isTrigger());
 
         for (int step = 0; step < 5; ++step)
-            physics.update(0.1f);
+            physics.step(0.1f);
         EXPECT_TRUE(physics.getCollisions().empty());
         EXPECT_EQ(resting->getPosition(), sf::Vector2f(105.f, 100.f)) << "the respawned ball pushes nobody";
         EXPECT_EQ(physics.countOverlaps(circle.get()), 1) << "still overlapping: not free yet";
@@ -149,7 +149,7 @@ TEST_F(ZoneTest, EveryBallInTheGoalEarnsTenPointsPerSecond)
     for (float dt : frames)
     {
         frameTime = dt;
-        PhysicsManager::getInstance().update(dt);
+        PhysicsManager::getInstance().step(dt);
     }
     EXPECT_FLOAT_EQ(scoreOf(first), 10.f);
     EXPECT_FLOAT_EQ(scoreOf(second), 10.f);

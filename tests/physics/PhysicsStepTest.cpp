@@ -168,7 +168,7 @@ TEST_P(Resolve, ExchangesImpulsesAndPushesApartAsComputedByHand)
     const sf::Vector2f startA = a.getPosition();
     const sf::Vector2f startB = b.getPosition();
 
-    physics.update(0.f);
+    physics.step(0.f);
 
     ASSERT_EQ(physics.getCollisions().size(), 1u);
     const CollisionRecord& record = physics.getCollisions()[0];
@@ -227,7 +227,7 @@ TEST_F(World, AStepResolvesBeforeItIntegrates)
     GameObject& wall = make(WorldShape::rectangle(0, 0, 10, 10), 0);
     GameObject& ball = make(WorldShape::circle(14, 5, 5), 2, 0.5f, {-20, 0});
 
-    physics.update(0.1f);
+    physics.step(0.1f);
 
     // Bounced to +10 px/s, pushed out by 0.125, then moved by 10 x 0.1.
     EXPECT_NEAR(ball.getRigidBody()->getVelocity().x, 10.f, 1e-4f);
@@ -250,7 +250,7 @@ TEST_F(World, TriggersTellBothObserversEveryStepWithoutContactOrKnock)
     float expectedSpeed = 100.f;
     for (int step = 1; step <= 3; ++step)
     {
-        physics.update(0.01f);
+        physics.step(0.01f);
         expectedSpeed *= 0.7f;
         EXPECT_TRUE(physics.getCollisions().empty());
         EXPECT_NEAR(ball.getRigidBody()->getVelocity().x, expectedSpeed, 1e-3f) << "step " << step;
@@ -261,7 +261,7 @@ TEST_F(World, TriggersTellBothObserversEveryStepWithoutContactOrKnock)
     EXPECT_EQ(knocksPlaying(), 0);
 
     ball.setPosition(500.f, 500.f);
-    physics.update(0.01f);
+    physics.step(0.01f);
     EXPECT_EQ(zoneWatch->others.size(), 3u) << "no call once the ball is out";
 }
 
@@ -272,9 +272,9 @@ TEST_F(World, ASolidContactKnocksAndRestingContactsGoOn)
     GameObject& ball = make(WorldShape::circle(14, 5, 5), 1, 0, {});
     auto seen = watch(ball);
 
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_GE(knocksPlaying(), 1);
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_EQ(physics.getCollisions().size(), 1u) << "still overlapping: a contact again";
     EXPECT_EQ(seen->others.size(), 2u);
 }
@@ -283,7 +283,7 @@ TEST_F(World, OutsideAMatchContactsAreSilent)
 {
     make(WorldShape::rectangle(0, 0, 10, 10), 0);
     make(WorldShape::circle(14, 5, 5), 1, 0, {-10, 0});
-    EXPECT_NO_THROW(physics.update(1.f / 60));
+    EXPECT_NO_THROW(physics.step(1.f / 60));
     EXPECT_EQ(physics.getCollisions().size(), 1u);
     EXPECT_FALSE(SoundManager::getInstance().hasSound("plank1"));
 }
@@ -296,7 +296,7 @@ TEST_F(World, ABallOnTwoRectanglesOfOneZoneIsReportedTwicePerStep)
     GameObject& ball = make(WorldShape::circle(50, 25, 5), 1);
     auto zoneWatch = watch(zone);
 
-    physics.update(0.01f);
+    physics.step(0.01f);
 
     EXPECT_EQ(zoneWatch->others, std::vector<Component_RigidBody*>(2, ball.getRigidBody().get()));
 }
@@ -315,7 +315,7 @@ TEST_F(World, PairsThatMayNotTouchAreNeverTested)
     sleeper.setActive(false);
     std::vector<std::shared_ptr<RecordingObserver>> watches{watch(wallA), watch(wallB), watch(cart), watch(sleeper)};
 
-    physics.update(0.01f);
+    physics.step(0.01f);
 
     EXPECT_TRUE(physics.getCollisions().empty());
     for (const auto& w : watches)
@@ -331,7 +331,7 @@ TEST_F(World, ABodyWithTwoShapesIsIntegratedOncePerStep)
     addCircle(cart, 5.f, {40.f, 0.f});
     cart.getRigidBody()->setVelocity({60.f, 0.f});
 
-    physics.update(0.5f);
+    physics.step(0.5f);
 
     EXPECT_EQ(cart.getPosition(), sf::Vector2f(30.f, 0.f));
 }
@@ -342,7 +342,7 @@ TEST_F(World, ALocalOffsetPlacesARectangleInTheStep)
     addRectangle(wall, {200.f, 0.f, 50.f, 20.f});
     GameObject& ball = make(WorldShape::circle(297, 50, 5), 1, 0);
 
-    physics.update(0.f);
+    physics.step(0.f);
 
     ASSERT_EQ(physics.getCollisions().size(), 1u);
     EXPECT_NEAR(physics.getCollisions()[0].distance, 3.f, 1e-5f);
@@ -382,16 +382,16 @@ TEST_F(World, ATriggerToggleTakesEffectAtTheNextStep)
     auto seen = watch(ball);
     Component_Hitable& ballShape = *physics.getShapes().back();
 
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_EQ(physics.getCollisions().size(), 1u);
     ballShape.setTrigger(true);
     ball.setPosition(9.f, 0.f);
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_TRUE(physics.getCollisions().empty());
     EXPECT_EQ(ball.getPosition(), sf::Vector2f(9.f, 0.f));
     EXPECT_EQ(seen->others.size(), 2u) << "a trigger still reports";
     ballShape.setTrigger(false);
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_EQ(physics.getCollisions().size(), 1u);
 }
 
@@ -402,7 +402,7 @@ TEST_F(World, AnObserverThatMovesABallIsSeenByTheLaterPairs)
     GameObject& ball = make(WorldShape::circle(25, 20, 5), 1, 0);
     watch(water)->action = [&](Component_RigidBody&) { ball.setPosition(500.f, 500.f); };
 
-    physics.update(0.f);
+    physics.step(0.f);
 
     EXPECT_TRUE(physics.getCollisions().empty()) << "the wall pair was tested at the ball's new place";
     EXPECT_EQ(ball.getPosition(), sf::Vector2f(500.f, 500.f));
@@ -413,11 +413,11 @@ TEST_F(World, APhysicsStepOfNoLengthKeepsTheShotForTheNextStep)
     GameObject& ball = make(WorldShape::circle(50, 50, 5), 1);
     ball.getRigidBody()->addImpulse({5000.f, 0.f});
 
-    physics.update(0.f);
+    physics.step(0.f);
     EXPECT_EQ(ball.getRigidBody()->getVelocity(), sf::Vector2f(0.f, 0.f));
     EXPECT_EQ(ball.getPosition(), sf::Vector2f(45.f, 45.f));
 
-    physics.update(0.1f);
+    physics.step(0.1f);
     EXPECT_NEAR(ball.getRigidBody()->getVelocity().x, 50.f, 1e-4f);
     EXPECT_NEAR(ball.getPosition().x, 50.f, 1e-4f);
 }
@@ -430,7 +430,7 @@ TEST_F(World, ABallDeepInAWallIsPushedOutThroughTheNearestEdge)
     GameObject& ball = make(WorldShape::circle(90, 50, 5), 1, 0.5f);
 
     for (int step = 0; step < 40; ++step)
-        physics.update(1.f / 60);
+        physics.step(1.f / 60);
 
     const sf::Vector2f centre = ball.getPosition() + sf::Vector2f(5.f, 5.f);
     EXPECT_GT(centre.x, 100.f);
@@ -478,7 +478,7 @@ TEST_F(World, DegenerateContactsNeverGiveNonFiniteNumbers)
         GameObject& b = make(c.b, c.massB, 0.5f, c.velocityB);
         for (int step = 0; step < 60; ++step)
         {
-            physics.update(1.f / 60);
+            physics.step(1.f / 60);
             for (GameObject* o : {&a, &b})
             {
                 ASSERT_TRUE(isFinite(o->getPosition())) << "step " << step;

@@ -12,6 +12,7 @@
 #include "game/match/Player.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/victory/VictoryState.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
 #include "core/Game.hpp"
 
@@ -91,7 +92,7 @@ TEST(ComputerSeats, WithEverySeatOffNoMatchStarts)
     for (const char* seat : {"seat1", "seat2", "seat3", "seat4"})
         for (int press = 0; press < 4; ++press)
             driver.click(seat);
-    EXPECT_EQ(seatsOn(gameplay()->getSeats()), 0);
+    EXPECT_EQ(seatsOn(Birdivane::NextMatch::getInstance().getSeats()), 0);
     driver.click("playButton");
     EXPECT_TRUE(driver.isCurrent("MenuState")) << "the panel stays, saying why";
     EXPECT_TRUE(driver.isOnScreen("playButton"));
@@ -108,12 +109,12 @@ TEST(ComputerSeats, TheSettingsKeepWhoPlaysEachSeat)
     EXPECT_EQ(setting(table, "seat1").current(), "person");
     EXPECT_EQ(setting(table, "seat2").apply("computer-hard"), "");
     EXPECT_EQ(setting(table, "seat3").apply("off"), "");
-    EXPECT_EQ(gameplay()->getSeats()[1], SeatChoice::ComputerHard);
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getSeats()[1], SeatChoice::ComputerHard);
     EXPECT_EQ(setting(table, "seat2").current(), "computer-hard");
     EXPECT_EQ(setting(table, "seat3").current(), "off");
     for (const char* wrong : {"", "hard", "Computer-Hard", "person "})
         EXPECT_NE(setting(table, "seat4").apply(wrong), "") << "'" << wrong << "' is refused";
-    EXPECT_EQ(gameplay()->getSeats()[3], SeatChoice::Person) << "a refused value changes nothing";
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getSeats()[3], SeatChoice::Person) << "a refused value changes nothing";
     // The panel shows what the settings say.
     driver.click("startButton");
     EXPECT_EQ(buttonText("seat2"), "Seat 2\nCPU Hard");

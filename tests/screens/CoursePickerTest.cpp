@@ -42,6 +42,7 @@ namespace
 using Birdivane::CourseCatalog;
 using Birdivane::CoursePicker;
 using Birdivane::GameplayState;
+using Birdivane::NextMatch;
 using Birdivane::ReadingAids;
 using Birdivane::TextSize;
 
@@ -281,7 +282,7 @@ TEST(CoursePicker, ChoosingEachCourseStartsAMatchOnIt)
     {
         start(driver, file, 2);
         ASSERT_TRUE(driver.isCurrent("GameplayState")) << file << ": " << menu()->getNotice();
-        EXPECT_EQ(gameplay()->getCourseFile(), file);
+        EXPECT_EQ(NextMatch::getInstance().getCourseFile(), file);
         // The course's own object, which the loader names after the map file, is there.
         EXPECT_TRUE(Quarnel::GameObjectManager::getInstance().getObject(file)) << file;
         EXPECT_EQ(gameplay()->getPlayers().size(), 2u);
@@ -299,15 +300,15 @@ TEST(CoursePicker, RandomPicksAmongThePlayableCourses)
     CourseFolder folder;
     ScreenDriver driver;
     openPlayPanel(driver);
-    driver.click(CoursePicker::cardName(GameplayState::randomCourse));
-    EXPECT_EQ(gameplay()->getCourseChoice(), GameplayState::randomCourse);
+    driver.click(CoursePicker::cardName(NextMatch::randomCourse));
+    EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), NextMatch::randomCourse);
     for (int match = 0; match < 12; ++match)
     {
         driver.click("startButton");
         driver.click("button1");
         ASSERT_TRUE(driver.isCurrent("GameplayState")) << menu()->getNotice();
-        EXPECT_EQ(playable.count(gameplay()->getCourseFile()), 1u) << gameplay()->getCourseFile();
-        EXPECT_EQ(gameplay()->getCourseChoice(), GameplayState::randomCourse);
+        EXPECT_EQ(playable.count(NextMatch::getInstance().getCourseFile()), 1u) << NextMatch::getInstance().getCourseFile();
+        EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), NextMatch::randomCourse);
         driver.tapKey(sf::Keyboard::Escape);
     }
 }
@@ -322,11 +323,11 @@ TEST(CoursePicker, ARefusedCourseShowsWhyAndCannotStart)
     driver.click(CoursePicker::cardName("links.tmx"));
     driver.click(CoursePicker::cardName("broken.tmx"));
     EXPECT_NE(menu()->getNotice().find("broken.tmx"), std::string::npos) << menu()->getNotice();
-    EXPECT_EQ(gameplay()->getCourseChoice(), "links.tmx");
+    EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), "links.tmx");
     driver.screenshot("course-picker-refused.png");
 
     // A refused course that is the choice already (a stored setting) does not start either.
-    gameplay()->setCourseChoice("broken.tmx");
+    NextMatch::getInstance().setCourseChoice("broken.tmx");
     driver.click("button3");
     EXPECT_TRUE(driver.isCurrent("MenuState"));
     EXPECT_NE(menu()->getNotice().find("broken.tmx"), std::string::npos) << menu()->getNotice();
@@ -362,7 +363,7 @@ TEST(CoursePicker, ARematchReplaysTheSameCourse)
     driver.frame();
     driver.click("rematchButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    EXPECT_EQ(gameplay()->getCourseFile(), "alpine.tmx");
+    EXPECT_EQ(NextMatch::getInstance().getCourseFile(), "alpine.tmx");
     EXPECT_TRUE(Quarnel::GameObjectManager::getInstance().getObject("alpine.tmx"));
     EXPECT_EQ(gameplay()->getPlayers().size(), 1u);
 }
@@ -376,7 +377,7 @@ TEST(CoursePicker, WithoutAChoiceThePlayerButtonsPlayTheFirstCourse)
         driver.click("startButton");
         driver.click("button" + std::to_string(players));
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
-        EXPECT_EQ(gameplay()->getCourseFile(), "grassmap.tmx");
+        EXPECT_EQ(NextMatch::getInstance().getCourseFile(), "grassmap.tmx");
         EXPECT_EQ(gameplay()->getPlayers().size(), static_cast<std::size_t>(players));
         driver.tapKey(sf::Keyboard::Escape);
     }
@@ -462,19 +463,19 @@ TEST(CoursePicker, ManyCoursesArePagedThroughAndEachCanBeChosen)
     EXPECT_FALSE(game.gui.get(CoursePicker::cardName("c2.tmx")));
     EXPECT_FALSE(game.gui.get("coursesBack"));
     driver.click("coursesOn");
-    EXPECT_FALSE(game.gui.get(CoursePicker::cardName(GameplayState::randomCourse)));
+    EXPECT_FALSE(game.gui.get(CoursePicker::cardName(NextMatch::randomCourse)));
     driver.click(CoursePicker::cardName("c2.tmx"));
-    EXPECT_EQ(gameplay()->getCourseChoice(), "c2.tmx");
+    EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), "c2.tmx");
     EXPECT_TRUE(game.gui.get(CoursePicker::cardName("links.tmx")));
     driver.click("coursesOn");
     EXPECT_TRUE(game.gui.get(CoursePicker::cardName("broken.tmx")));
     EXPECT_FALSE(game.gui.get("coursesOn"));
     driver.click("coursesBack");
     driver.click("coursesBack");
-    EXPECT_TRUE(game.gui.get(CoursePicker::cardName(GameplayState::randomCourse)));
+    EXPECT_TRUE(game.gui.get(CoursePicker::cardName(NextMatch::randomCourse)));
     driver.click("button2");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    EXPECT_EQ(gameplay()->getCourseFile(), "c2.tmx");
+    EXPECT_EQ(NextMatch::getInstance().getCourseFile(), "c2.tmx");
 }
 
 namespace
@@ -547,7 +548,7 @@ TEST_P(RefusedCard, ShowsTheRuleFirstInWholeWordsInsideTheCard)
     if (c.bytes > 0)
         fs::resize_file(sandbox.assets() / c.file, c.bytes);
     ScreenDriver driver;
-    gameplay()->setCourseChoice("");
+    NextMatch::getInstance().setCourseChoice("");
     openPlayPanel(driver);
     const auto* course = menu()->getCourses().find(c.file);
     ASSERT_TRUE(course && course->read);
@@ -601,7 +602,7 @@ TEST_P(RefusedCard, ShowsTheRuleFirstInWholeWordsInsideTheCard)
     const std::string notice = menu()->getNotice();
     EXPECT_NE(notice.find(refusal), std::string::npos) << notice;
     EXPECT_NE(notice.find("Play starts Birdie Meadow"), std::string::npos) << notice;
-    EXPECT_EQ(gameplay()->getCourseChoice(), "");
+    EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -655,17 +656,17 @@ TEST(CoursePicker, ARefusedCardSaysWhatPlayStartsInstead)
     openPlayPanel(driver);
     const std::pair<std::string, std::string> cases[] = {
         {"links.tmx", "Play starts Seaside Links"},
-        {GameplayState::randomCourse, "Play starts a random course"},
+        {NextMatch::randomCourse, "Play starts a random course"},
     };
     for (const auto& [before, starts] : cases)
     {
         driver.click(CoursePicker::cardName(before));
         driver.click(CoursePicker::cardName("broken.tmx"));
         EXPECT_NE(menu()->getNotice().find(starts), std::string::npos) << menu()->getNotice();
-        EXPECT_EQ(gameplay()->getCourseChoice(), before);
+        EXPECT_EQ(NextMatch::getInstance().getCourseChoice(), before);
     }
     // A refused course that is the choice already (a stored setting) starts nothing.
-    gameplay()->setCourseChoice("broken.tmx");
+    NextMatch::getInstance().setCourseChoice("broken.tmx");
     driver.click(CoursePicker::cardName("broken.tmx"));
     EXPECT_NE(menu()->getNotice().find("Play starts nothing"), std::string::npos) << menu()->getNotice();
 }

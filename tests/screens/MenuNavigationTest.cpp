@@ -2,6 +2,7 @@
 // real screens: with the keyboard alone and with one gamepad alone, the same walks.
 #include "MenuHands.hpp"
 #include "ScreenDriver.hpp"
+#include "ShownMatch.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -205,7 +206,7 @@ TEST_P(MenusWithout, TheVictoryScreenMovesBetweenItsButtonsAndPressesThem)
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RP");
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << "the match watched again";
-    EXPECT_TRUE(gameplayScreen()->isReplaying());
+    EXPECT_TRUE(isWatching());
     driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     perform(hands, "RRRP");

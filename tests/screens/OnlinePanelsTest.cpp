@@ -4,6 +4,7 @@
 // lobby or why it was refused, and Back leaves the session. Every wait is bounded.
 
 #include "ScreenDriver.hpp"
+#include "ShownMatch.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -382,7 +383,7 @@ TEST_F(OnlinePanels, EscapeLeavesAnOnlineMatchForThisMachineOnly)
     header.seed = 5;
     ASSERT_TRUE(host.start(header));
     ASSERT_TRUE(frameUntil(driver, host, [&] { return driver.isCurrent("GameplayState"); }));
-    ASSERT_TRUE(gameplay()->isOnline());
+    ASSERT_TRUE(shownDriver<OnlineDriver>());
 
     // The host's stand-in match holds nothing; both run a while.
     const StepFunction nothing = [](const StepInput&) { return std::optional<std::uint64_t>(); };

@@ -70,7 +70,7 @@ TEST(QuickPlay, OpensOnTheMapAndEachSaveReloadsItOrShowsTheRefusal)
     const QuickPlay quickPlay(sandbox.assets().string() + "/", "mine.tmx");
     ScreenDriver driver(false);
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << menu()->getNotice();
-    EXPECT_EQ(gameplay()->getCourseFile(), "mine.tmx");
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseFile(), "mine.tmx");
     const float firstX = ballX();
     // Nothing saved: the match plays on untouched.
     driver.play(2.f);

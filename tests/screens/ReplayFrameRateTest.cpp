@@ -4,6 +4,7 @@
 // agrees. The kept recording has balls knocking into each other and splashes, and each
 // recording's contacts and splashes come back alike.
 #include "ScreenDriver.hpp"
+#include "ShownMatch.hpp"
 #include "VerifyWithoutDisplay.hpp"
 
 #include "../course/FrameRateTable.hpp"
@@ -134,12 +135,12 @@ TEST(ReplayFrameRates, AMatchRecordedAtOneRatePlaysBackAlikeAtAnother)
         const VerifyRun verified = verifyWithoutDisplay(*record);
         EXPECT_EQ(verified.status, 0) << "played again without a display\n" << verified.out << verified.err;
 
-        NextMatch::getInstance().setReplay(record);
+        askToWatch(record);
         start(driver);
-        ASSERT_TRUE(gameplay()->isReplaying());
+        ASSERT_TRUE(isWatching());
         const Seen watched = runAt(driver, watchedAt);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
-        EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
+        EXPECT_EQ(replayMismatch(), -1);
         EXPECT_EQ(gameplay()->getFinalScores(), scores);
         EXPECT_EQ(watched.ballCollisions, played.ballCollisions);
         EXPECT_EQ(watched.splashes, played.splashes);
@@ -160,11 +161,11 @@ TEST(ReplayFrameRates, TheKeptRecordingPlaysTheSameAtEveryRate)
     for (const FrameRate& rate : frameRateTable())
     {
         SCOPED_TRACE(rate.name);
-        NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+        askToWatch(std::make_shared<MatchRecord>(record));
         start(driver);
         seen = runAt(driver, rate);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
-        EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
+        EXPECT_EQ(replayMismatch(), -1);
         EXPECT_EQ(gameplay()->getFinalScores(), scoresOf(record));
         std::printf("%s: %d contacts between balls, %d splashes\n", rate.name.c_str(), seen.ballCollisions,
                     seen.splashes);

@@ -2,6 +2,7 @@
 // computers' hands and a pause all come back at their steps, and every state check of
 // the record agrees; nothing the players press during a replay reaches the balls.
 #include "ScreenDriver.hpp"
+#include "ShownMatch.hpp"
 #include "VerifyWithoutDisplay.hpp"
 
 #include "core/GameStateManager.hpp"
@@ -51,14 +52,14 @@ long watch(ScreenDriver& driver)
 {
     if (!driver.isCurrent("GameplayState"))
         startMatch(driver);
-    EXPECT_TRUE(gameplay()->isReplaying());
+    EXPECT_TRUE(isWatching());
     driver.play(20.f);
     holdFor(driver, sf::Keyboard::W, 1.f);
     holdFor(driver, sf::Keyboard::A, 0.5f);
     for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
         driver.step(0.25f);
     EXPECT_TRUE(driver.isCurrent("VictoryState"));
-    return gameplay()->getReplayMismatch();
+    return replayMismatch();
 }
 
 } // namespace
@@ -69,7 +70,7 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     NextMatch::getInstance().setSeats(
         {SeatChoice::Person, SeatChoice::ComputerHard, SeatChoice::Off, SeatChoice::ComputerEasy});
     startMatch(driver);
-    EXPECT_FALSE(gameplay()->isReplaying());
+    EXPECT_FALSE(isWatching());
     // Player 1 (A, D, W) turns, charges and fires twice; P pauses the match for a while.
     driver.play(6.f);
     holdFor(driver, sf::Keyboard::D, 0.4f);
@@ -114,7 +115,7 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     EXPECT_EQ(watch(driver), -1);
     EXPECT_EQ(gameplay()->getFinalScores(), played);
     EXPECT_EQ(played[0], fromFile.seats[0].finalScore);
-    EXPECT_FALSE(NextMatch::getInstance().getReplay()) << "a replay plays once";
+    EXPECT_FALSE(AskedMatch::getInstance().isAsked()) << "a replay plays once";
 
     // A record changed by one held key is caught by the state checks.
     auto changed = std::make_shared<MatchRecord>(fromFile);
@@ -124,7 +125,7 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
             event.actions ^= MatchRecord::turnLeft | MatchRecord::turnRight;
             break;
         }
-    NextMatch::getInstance().setReplay(changed);
+    askToWatch(changed);
     const long changedAt = watch(driver);
     EXPECT_GE(changedAt, 0);
     const VerifyRun refuted = verifyWithoutDisplay(*changed);
@@ -163,7 +164,7 @@ TEST(Replay, ARecordOfAnotherVersionOrAChangedOrMissingCourseIsRefusedWithAWord)
     {
         record.gameVersion = c.version;
         record.course = c.course;
-        NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+        askToWatch(std::make_shared<MatchRecord>(record));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         EXPECT_NE(gameplay()->getFailure().find(c.fault), std::string::npos) << gameplay()->getFailure();
         driver.frame();
@@ -198,7 +199,7 @@ TEST(Replay, TheKeptRecordingOfFourComputersStillPlaysTheSame)
     MatchRecord record;
     std::string refusal;
     ASSERT_TRUE(ReplayFile::load(golden, record, refusal)) << refusal;
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    askToWatch(std::make_shared<MatchRecord>(record));
     EXPECT_EQ(watch(driver), -1) << "the recorded match now goes another way";
     std::vector<int> recorded;
     for (const MatchRecord::Seat& seat : record.seats)
@@ -236,32 +237,32 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
 {
     ScreenDriver driver;
     const MatchRecord record = goldenRecord();
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    askToWatch(std::make_shared<MatchRecord>(record));
     startMatch(driver);
-    ASSERT_TRUE(gameplay()->isReplaying());
+    ASSERT_TRUE(isWatching());
     constexpr float step = 1.f / 120.f;
     // Watched straight through for 30 s, the state after every step.
     std::vector<std::uint64_t> straight;
-    while (gameplay()->getReplayPlayed() < 3600)
+    while (replayPlayed() < 3600)
     {
         driver.step(step);
-        straight.resize(gameplay()->getReplayPlayed() + 1);
-        straight[gameplay()->getReplayPlayed()] = gameplay()->getStateChecksum();
+        straight.resize(replayPlayed() + 1);
+        straight[replayPlayed()] = gameplay()->getRun().checksum();
     }
     const auto sameAsStraight = [&](const char* what) {
-        const std::uint32_t played = gameplay()->getReplayPlayed();
+        const std::uint32_t played = replayPlayed();
         ASSERT_LT(played, straight.size()) << what;
-        EXPECT_EQ(gameplay()->getStateChecksum(), straight[played]) << what << " at step " << played;
+        EXPECT_EQ(gameplay()->getRun().checksum(), straight[played]) << what << " at step " << played;
     };
 
     // Left and right jump 10 s (1200 steps), back to a rebuilt match and forward unseen.
-    const std::uint32_t before = gameplay()->getReplayPlayed();
+    const std::uint32_t before = replayPlayed();
     driver.tapKey(sf::Keyboard::Left);
-    EXPECT_NEAR(static_cast<double>(gameplay()->getReplayPlayed()), before - 1200.0, 8.0);
+    EXPECT_NEAR(static_cast<double>(replayPlayed()), before - 1200.0, 8.0);
     sameAsStraight("after a jump back");
     driver.tapKey(sf::Keyboard::Left);
     driver.tapKey(sf::Keyboard::Right);
-    EXPECT_NEAR(static_cast<double>(gameplay()->getReplayPlayed()), before - 1200.0, 24.0);
+    EXPECT_NEAR(static_cast<double>(replayPlayed()), before - 1200.0, 24.0);
     sameAsStraight("after a jump back and one forward");
 
     // Speeds: each step of the screen plays four, one, or one every other recorded step.
@@ -278,10 +279,10 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
         for (int tap = 0; tap < speed.taps; ++tap)
             driver.tapKey(speed.key);
         EXPECT_EQ(gameplay()->getViewer().getSpeed(), speed.speed);
-        const std::uint32_t from = gameplay()->getReplayPlayed();
+        const std::uint32_t from = replayPlayed();
         for (int i = 0; i < 20; ++i)
             driver.step(step);
-        EXPECT_EQ(gameplay()->getReplayPlayed() - from, static_cast<std::uint32_t>(speed.perTwentySteps))
+        EXPECT_EQ(replayPlayed() - from, static_cast<std::uint32_t>(speed.perTwentySteps))
             << speed.speed << "x";
         sameAsStraight("after a change of speed");
     }
@@ -290,11 +291,11 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
     driver.tapKey(sf::Keyboard::Space);
     ASSERT_TRUE(gameplay()->getViewer().isPaused());
     driver.screenshot("replay-paused.png");
-    const std::uint32_t paused = gameplay()->getReplayPlayed();
-    const std::uint64_t pausedSum = gameplay()->getStateChecksum();
+    const std::uint32_t paused = replayPlayed();
+    const std::uint64_t pausedSum = gameplay()->getRun().checksum();
     driver.play(2.f);
-    EXPECT_EQ(gameplay()->getReplayPlayed(), paused);
-    EXPECT_EQ(gameplay()->getStateChecksum(), pausedSum);
+    EXPECT_EQ(replayPlayed(), paused);
+    EXPECT_EQ(gameplay()->getRun().checksum(), pausedSum);
     driver.tapKey(sf::Keyboard::Space);
     EXPECT_FALSE(gameplay()->getViewer().isPaused());
 
@@ -302,14 +303,14 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
     for (int i = 0; i < 20 && driver.isCurrent("GameplayState"); ++i)
         driver.tapKey(sf::Keyboard::Right);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
-    EXPECT_EQ(gameplay()->getReplayMismatch(), -1);
+    EXPECT_EQ(replayMismatch(), -1);
     std::vector<int> recorded;
     for (const MatchRecord::Seat& seat : record.seats)
         recorded.push_back(seat.finalScore);
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
 
     // Escape leaves a replay for the recorded standings at once.
-    NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record));
+    askToWatch(std::make_shared<MatchRecord>(record));
     startMatch(driver);
     driver.play(2.f);
     driver.tapKey(sf::Keyboard::Escape);
@@ -353,7 +354,7 @@ TEST(Replay, TheVictoryScreenKeepsTheReplayOnTheShelf)
     } cases[] = {{elsewhere, false}, {onShelf, true}};
     for (const auto& c : cases)
     {
-        NextMatch::getInstance().setReplay(std::make_shared<MatchRecord>(record), c.file);
+        askToWatch(std::make_shared<MatchRecord>(record), c.file);
         startMatch(driver);
         driver.tapKey(sf::Keyboard::Escape);
         ASSERT_TRUE(driver.isCurrent("VictoryState"));
@@ -371,7 +372,7 @@ TEST(Replay, TheVictoryScreenKeepsTheReplayOnTheShelf)
 
     // Watched again from the victory screen it is the kept one, with nothing left to keep.
     driver.click("watchButton");
-    ASSERT_TRUE(gameplay()->isReplaying());
+    ASSERT_TRUE(isWatching());
     driver.tapKey(sf::Keyboard::Escape);
     driver.frame();
     EXPECT_FALSE(driver.isOnScreen("keepButton"));
@@ -443,7 +444,7 @@ TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
     // A row plays its match.
     driver.click("replayRow1");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
-    EXPECT_TRUE(gameplay()->isReplaying());
+    EXPECT_TRUE(isWatching());
 }
 
 // A replay is handed from player to player: whatever its course field says (a folder, a
@@ -536,12 +537,11 @@ TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
 
     // Taken for watching while the quick play lasts, from wherever the replay file lies
     // (the verifier below plays it to its end).
-    next.setReplay(std::make_shared<MatchRecord>(record), "/nowhere/island.replay");
+    askToWatch(std::make_shared<MatchRecord>(record), "/nowhere/island.replay");
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
     driver.frame();
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << gameplay()->getFailure();
-    EXPECT_TRUE(gameplay()->isReplaying());
-    next.setReplay(nullptr);
+    EXPECT_TRUE(isWatching());
     next.endQuickPlay();
 
     // Verified with the map beside the replay: the verifier writes the replay to a folder

@@ -14,6 +14,7 @@
 #include "game/menu/MenuState.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/settings/SavedSettings.hpp"
+#include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -57,7 +58,7 @@ TEST(SettingsAtStart, TheSeatsAndTheCourseOfTheFileAreShownAndPlayed)
     driver.click("playButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     auto playing = gameplay();
-    EXPECT_EQ(playing->getCourseFile(), "courses/town.tmx");
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseFile(), "courses/town.tmx");
     ASSERT_EQ(playing->getPlayers().size(), 4u);
     EXPECT_EQ(playing->getPlayers()[3]->seat, Birdivane::SeatChoice::ComputerHard);
 
@@ -66,7 +67,7 @@ TEST(SettingsAtStart, TheSeatsAndTheCourseOfTheFileAreShownAndPlayed)
     ASSERT_TRUE(driver.isCurrent("MenuState"));
     driver.click("startButton");
     EXPECT_EQ(button("seat4")->getText().toAnsiString(), "Seat 4\nCPU Hard");
-    EXPECT_EQ(playing->getCourseChoice(), "courses/town.tmx");
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseChoice(), "courses/town.tmx");
 }
 
 TEST(SettingsAtStart, ADamagedFileIsToldOnTheMenusBanner)

@@ -79,9 +79,9 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
         SCOPED_TRACE("course " + std::to_string(course));
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
         EXPECT_EQ(tour.courseNumber(), course);
-        EXPECT_EQ(gameplay()->getCourseFile(), tour.currentFile());
+        EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseFile(), tour.currentFile());
         EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 60);
-        played.push_back(gameplay()->getCourseFile());
+        played.push_back(Birdivane::NextMatch::getInstance().getCourseFile());
         driver.playUndrawn(75.f);
         ASSERT_EQ(static_cast<int>(tour.getResults().size()), course);
         if (course == 3)
@@ -126,7 +126,7 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     EXPECT_EQ(tour.courseNumber(), 1) << "a rematch plays the whole tour again";
     EXPECT_TRUE(tour.getResults().empty());
-    EXPECT_EQ(gameplay()->getCourseFile(), played.front());
+    EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseFile(), played.front());
 }
 
 TEST_F(Tours, LeavingFromTheCardOrFromAMatchEndsTheTourAndTheNextPlayIsASingleMatch)

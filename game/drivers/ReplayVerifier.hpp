@@ -10,9 +10,10 @@
 namespace Birdivane
 {
 
-// Plays a recorded match again as fast as it can, undrawn and unheard, and compares the
-// match's state with every check the record keeps. Needs no window, display or sound: a
-// replay is verified on any machine this way.
+// Plays a recorded match again as fast as it can, undrawn and unheard (an undrawn
+// MatchRun fed by a ReplayDriver), and compares the match's state with every check the
+// record keeps. Needs no window, display or sound: a replay is verified on any machine
+// this way.
 class ReplayVerifier
 {
 public:

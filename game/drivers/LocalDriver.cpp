@@ -1,0 +1,74 @@
+#include "game/drivers/LocalDriver.hpp"
+
+#include "game/drivers/MatchRun.hpp"
+#include "game/replay/ContentHash.hpp"
+#include "game/replay/ReplayCourse.hpp"
+#include "game/setup/MatchOptionNames.hpp"
+#include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
+#include "game/setup/RecordedSeats.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
+
+#include <ctime>
+#include <random>
+
+namespace Birdivane
+{
+
+std::string LocalDriver::build(MatchRun& given)
+{
+    run = &given;
+    const NextMatch& next = NextMatch::getInstance();
+    const MatchRun::Hands& hands = run->getHands();
+    const unsigned seed = hands.seeded ? hands.seed : std::random_device{}();
+    const MatchRun::Plan plan{next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), seed};
+    if (std::string refusal = run->build(plan); !refusal.empty())
+        return refusal;
+    MatchRecord header;
+    header.gameVersion = BIRDIVANE_VERSION;
+    // A file name, never a path: the record names where it was played from instead.
+    header.course = ReplayCourse::nameOf(plan.course);
+    header.courseOrigin = plan.folder == NextMatch::assetFolder ? MatchRecord::CourseOrigin::CourseFolders
+                                                                : MatchRecord::CourseOrigin::QuickPlay;
+    ContentHash::ofFile(plan.folder + plan.course, header.courseHash);
+    header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
+    header.seed = seed;
+    header.seats = RecordedSeats::of(plan.seats);
+    header.options = RecordedOptions::of(plan.options);
+    recorder.start(header);
+    card = rulesLine(plan.options);
+    // A tour's course says which one it is.
+    if (const Tour& tour = next.getTour(); tour.isOn())
+        card += "  -  " + fillIn(fillIn(tr("course {number} of {count}"), "number", std::to_string(tour.courseNumber())),
+                                 "count", std::to_string(tour.courseCount()));
+    run->startComputers(seed);
+    return "";
+}
+
+std::optional<MatchDriver::Ending> LocalDriver::frame(float deltaTime, const Asks& asks)
+{
+    if (asks.leave)
+        return Ending{Ending::Kind::Left, {}, false, ""};
+    if (asks.pause)
+        askPause();
+    MatchSteps::Listeners listeners;
+    listeners.controlsRead = [this] { recorder.step(*run); };
+    listeners.second = [this](std::uint64_t checksum) { recorder.check(checksum); };
+    for (int count = asks.steps; count > 0; --count)
+        if (run->step(deltaTime, listeners) == MatchSteps::Outcome::TimeUp)
+        {
+            const auto scores = run->scores();
+            recorder.keep(scores);
+            return Ending{Ending::Kind::PlayedOut, {scores.begin(), scores.end()}, true, ""};
+        }
+    return std::nullopt;
+}
+
+void LocalDriver::askPause()
+{
+    if (run && run->isBuilt())
+        run->pause(!run->getPhases().isPaused());
+}
+
+} // namespace Birdivane
