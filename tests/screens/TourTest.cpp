@@ -2,8 +2,10 @@
 // between them, the victory screen's total standings and course winners, and a rematch of
 // the whole tour; leaving a tour from its card or from a match.
 #include "ScreenDriver.hpp"
+#include "tests/support/Contrast.hpp"
 
 #include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/playing/GameplayState.hpp"
@@ -13,9 +15,12 @@
 #include "game/victory/TourStandingsCard.hpp"
 #include "game/victory/VictoryState.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -43,6 +48,36 @@ void startTour(ScreenDriver& driver, int courses, TourOrder order = TourOrder::P
     driver.frame();
     driver.click("startButton");
     driver.click("playButton");
+}
+
+// The worst contrast of any text on the standings card against the picture and board under
+// it, pixel by pixel, with the text it belongs to.
+std::pair<double, std::string> worstCardContrast(const Birdivane::Tour& tour)
+{
+    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
+    const sf::Vector2f size(1920.f, 1080.f);
+    sf::RenderTexture canvas;
+    EXPECT_TRUE(canvas.create(1920, 1080));
+    sf::Sprite picture(assets.getTexture("victoryBackground"));
+    picture.setScale(size.x / picture.getLocalBounds().width, size.y / picture.getLocalBounds().height);
+    canvas.draw(picture);
+    const auto placed = Birdivane::TourStandingsCard::layout(tour, assets.getFont("Luckiest"), size);
+    canvas.draw(placed.board);
+    canvas.display();
+    const sf::Image under = canvas.getTexture().copyToImage();
+    std::pair<double, std::string> worst{21.0, ""};
+    for (const sf::Text& text : placed.texts)
+    {
+        const sf::FloatRect box = text.getGlobalBounds();
+        for (int y = std::max(0, int(box.top)); y < std::min(1080, int(box.top + box.height)); ++y)
+            for (int x = std::max(0, int(box.left)); x < std::min(1920, int(box.left + box.width)); ++x)
+            {
+                const double ratio = contrastRatio(text.getFillColor(), under.getPixel(x, y));
+                if (ratio < worst.first)
+                    worst = {ratio, text.getString().toAnsiString()};
+            }
+    }
+    return worst;
 }
 
 std::shared_ptr<Birdivane::VictoryState> victory()
@@ -97,6 +132,11 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
         for (const auto& row : rows)
             added += row.course;
         EXPECT_GT(added, 0) << "the computers scored on this course";
+        // Every text reads against what is behind it, whatever the player's colour.
+        const auto [contrast, text] = worstCardContrast(tour);
+        EXPECT_GE(contrast, 4.5) << text;
+        if (course == 1)
+            driver.screenshot("tour-card.png");
         driver.click("nextCourseButton");
     }
     EXPECT_EQ(played, (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx"}))
