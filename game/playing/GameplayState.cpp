@@ -96,8 +96,7 @@ bool GameplayState::buildMatch()
     // A tour's course says which one it is.
     const Tour& tour = next.getTour();
     if (tour.isOn())
-        rules += "  -  " + fillIn(fillIn(tr("course {number} of {count}"), "number", std::to_string(tour.courseNumber())),
-                                  "count", std::to_string(tour.courseCount()));
+        rules += "  -  " + tourPlace(tour.courseNumber(), tour.courseCount(), next.getOptions().tourOrder);
     startComputers(matchSeed);
     return true;
 }
