@@ -13,6 +13,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/computer/FieldCopy.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/match/Component_Score.hpp"
 #include "game/match/Component_Timer.hpp"
 #include "game/match/MatchBuilder.hpp"
 #include "game/match/MatchChecksum.hpp"
@@ -96,7 +97,12 @@ bool GameplayState::buildMatch()
     // A tour's course says which one it is.
     const Tour& tour = next.getTour();
     if (tour.isOn())
+    {
         rules += "  -  " + tourPlace(tour.courseNumber(), tour.courseCount(), next.getOptions().tourOrder);
+        for (const auto& player : field.players)
+            if (player->score && player->movement)
+                player->score->setTourPoints(tour.pointsBefore(player->movement->getPlayerIndex()));
+    }
     startComputers(matchSeed);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "game/setup/Tour.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Birdivane
 {
 
@@ -81,6 +84,16 @@ std::vector<Tour::Score> Tour::totals() const
                 sums.push_back(score);
         }
     return sums;
+}
+
+long long Tour::pointsBefore(int seat) const
+{
+    long long sum = 0;
+    for (std::size_t course = 0; course < results.size() && course < current; ++course)
+        for (const Score& score : results[course].scores)
+            if (score.seat == seat)
+                sum += static_cast<long long>(std::clamp(std::trunc(score.points), -1e15f, 1e15f));
+    return sum;
 }
 
 } // namespace Birdivane

@@ -6,7 +6,10 @@
 
 #include "core/GameStateManager.hpp"
 #include "engine/AssetManager.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Timer.hpp"
+#include "game/match/Player.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace
@@ -108,10 +112,21 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
 
     std::vector<std::string> played;
+    std::map<int, long long> cardTotals; // by seat: the sum of the course points the cards showed
     for (int course = 1; course <= 3; ++course)
     {
         SCOPED_TRACE("course " + std::to_string(course));
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        // Each score shows the tour's running total too: the points the cards showed so far.
+        driver.frame();
+        for (const auto& player : gameplay()->getPlayers())
+        {
+            if (!player->score || !player->movement)
+                continue;
+            const std::string shown = player->score->getText().getString().toAnsiString();
+            const long long before = cardTotals[player->movement->getPlayerIndex()];
+            EXPECT_NE(shown.find("(tour " + std::to_string(before) + ")"), std::string::npos) << shown;
+        }
         EXPECT_EQ(tour.courseNumber(), course);
         EXPECT_EQ(gameplay()->getCourseFile(), tour.currentFile());
         EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 60);
@@ -130,7 +145,10 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
             EXPECT_GE(rows[i - 1].total, rows[i].total);
         long long added = 0;
         for (const auto& row : rows)
+        {
             added += row.course;
+            cardTotals[row.seat] += row.course;
+        }
         EXPECT_GT(added, 0) << "the computers scored on this course";
         // Every text reads against what is behind it, whatever the player's colour.
         const auto [contrast, text] = worstCardContrast(tour);
@@ -235,6 +253,9 @@ TEST(TourRecord, ACourseCountsOnceAndTheTotalsAddUpBySeat)
     EXPECT_TRUE(tour.isLastCourse());
     EXPECT_FALSE(tour.advance());
     tour.record({{0, "Player 1", 0.f}, {2, "CPU 3", 30.f}});
+    EXPECT_EQ(tour.pointsBefore(0), 24) << "the whole points of the courses before the last";
+    EXPECT_EQ(tour.pointsBefore(2), 9);
+    EXPECT_EQ(tour.pointsBefore(1), 0) << "a seat that never played";
     const auto totals = tour.totals();
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_FLOAT_EQ(totals[0].points, 24.f);
