@@ -80,7 +80,11 @@ void MenuState::buildPanels()
                                watchReplay(std::move(record), file);
                            },
                            [this](const std::string& message) { setNotice(message); },
-                           [this] { returnToMainMenu(); }});
+                           [this] { returnToMainMenu(); },
+                           [this](const std::string& file) {
+                               const CourseCatalog::Course* course = courses.find(file);
+                               return course && course->read ? course->report.name : std::string();
+                           }});
     playPanel.build(panels, courses,
                     {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
                      [this] { showMatchOptions(); }, [this] { showHostOnline(OnlineSession::defaultPort); },

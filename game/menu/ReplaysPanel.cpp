@@ -4,6 +4,7 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -17,6 +18,9 @@ const std::string ReplaysPanel::widgetFile = "../assets/GUIs/Replays.txt";
 
 namespace
 {
+
+// Room kept clear between a row's text and the plank's rim.
+constexpr float rowMargin = 24.f;
 
 std::string rowName(std::size_t row)
 {
@@ -39,6 +43,7 @@ void ReplaysPanel::build(PanelLoader& panels, Handlers newHandlers)
 {
     handlers = std::move(newHandlers);
     group = panels.load(widgetFile, PanelStart::Hidden);
+    rowTextSizes = {};
     for (std::size_t row = 0; row < rowsPerPage; ++row)
     {
         panels.connectButton(widgetFile, rowName(row), [this, row] { pressRow(row); });
@@ -49,19 +54,23 @@ void ReplaysPanel::build(PanelLoader& panels, Handlers newHandlers)
     panels.connectButton(widgetFile, "returnButton3", handlers.back);
 }
 
-std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
+std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept, const std::string& courseName)
 {
     const std::time_t when = static_cast<std::time_t>(record.playedAt);
     std::tm local{};
     char date[32] = "";
     if (::localtime_r(&when, &local))
         std::strftime(date, sizeof date, tr("%b %d %H:%M"), &local);
-    std::string text = std::string(kept ? tr("Kept  ") : "") + date + "   " +
-                       std::filesystem::path(record.course).stem().string() + "  ";
+    // The mark of a kept match is "Kept", a word of its own beside the "Keep" button.
+    const std::string part = "  \u00b7  ";
+    std::string text = std::string(kept ? tr("Kept") + part : "") + date + part +
+                       (courseName.empty() ? std::filesystem::path(record.course).stem().string() : courseName) + part;
+    std::string scores;
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
-            text += "  " + seat.name + " " + std::to_string(seat.finalScore);
-    return text;
+            scores += (scores.empty() ? "" : ",  ") +
+                      fillIn(fillIn(tr("{name}: {points}"), "name", seat.name), "points", std::to_string(seat.finalScore));
+    return text + scores;
 }
 
 void ReplaysPanel::refresh(const std::filesystem::path& shelfFolder)
@@ -99,8 +108,15 @@ void ReplaysPanel::showPage()
             if (shown)
             {
                 const Entry& entry = entries[index];
-                button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept)
+                button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept,
+                                                                        handlers.courseName ? handlers.courseName(entry.record->course) : "")
                                                               : entry.file.filename().string() + tr(": cannot be played")));
+                if (rowTextSizes[row] == 0)
+                    rowTextSizes[row] = button->getTextSize();
+                unsigned size = rowTextSizes[row];
+                while (size > 12 && button->measureText(size).x > button->getTextRoom().x - rowMargin)
+                    --size;
+                button->setTextSize(size);
             }
         }
         if (auto keep = widget(keepName(row)))
@@ -158,7 +174,10 @@ std::vector<std::string> ReplaysPanel::shownRows() const
     for (std::size_t row = 0; row < rowsPerPage; ++row)
         if (auto button = std::dynamic_pointer_cast<bgui::Button>(widget(rowName(row))))
             if (button->isVisible())
-                rows.push_back(button->getText().toAnsiString());
+            {
+                const std::basic_string<sf::Uint8> utf8 = button->getText().toUtf8();
+                rows.emplace_back(utf8.begin(), utf8.end());
+            }
     return rows;
 }
 
