@@ -146,6 +146,12 @@ void MenuState::update(float deltaTime)
     }
     if (outcome == NavigationOutcome::Pressed)
         return;
+    // Going back from a control waiting for its key or pad control only ends the wait.
+    if (outcome == NavigationOutcome::Back && rebinding)
+    {
+        controls.cancelRebind();
+        return;
+    }
     // The match options go back to the play panel they were opened from, and so do the
     // online panels, leaving their session.
     if (outcome == NavigationOutcome::Back && activePanel == MatchRules)
@@ -353,7 +359,7 @@ void MenuState::closeWindow()
 
 void MenuState::returnToMainMenu()
 {
-    if (activePanel == Controls && (isWaitingForKey() || isWaitingForPad()))
+    if (activePanel == Controls)
         controls.cancelRebind();
     setAllPanelsHidden();
     mainMenu.getGroup()->setVisible(true);
