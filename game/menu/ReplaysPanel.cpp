@@ -156,6 +156,9 @@ void ReplaysPanel::keepRow(std::size_t row)
     entries[index].kept = true;
     entries[index].file = ReplayShelf(folder).keptFolder() / entries[index].file.filename();
     showPage();
+    // The Keep button is gone now; the focus stays on its row rather than jumping away.
+    if (auto rowButton = widget(rowName(row)))
+        Quarnel::Game::getInstance().gui.setFocusedWidget(rowButton);
 }
 
 void ReplaysPanel::turnPage(int by)

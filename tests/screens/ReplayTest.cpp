@@ -440,6 +440,8 @@ TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
     EXPECT_EQ(rows[1].rfind("Dec 16 05:46", 0), 0u) << rows[1];
     driver.click("keepRow1");
     EXPECT_EQ(menu()->getReplays().shownRows()[1].rfind("Kept  \u00b7  Dec 16 05:46", 0), 0u);
+    const auto focused = Quarnel::Game::getInstance().gui.getFocusedWidget();
+    EXPECT_EQ(focused ? focused->getName() : std::string(), "replayRow1") << "the focus stays on the kept row";
     EXPECT_FALSE(driver.isOnScreen("keepRow1"));
     EXPECT_EQ(shelf.kept().size(), 1u);
     EXPECT_EQ(shelf.latest().size(), 7u) << "six matches and the broken file are left";
