@@ -1,6 +1,9 @@
 #include "game/drivers/LocalDriver.hpp"
 
 #include "game/drivers/MatchRun.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Player.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayCourse.hpp"
 #include "game/setup/MatchOptionNames.hpp"
@@ -40,8 +43,13 @@ std::string LocalDriver::build(MatchRun& given)
     card = rulesLine(plan.options);
     // A tour's course says which one it is.
     if (const Tour& tour = next.getTour(); tour.isOn())
-        card += "  -  " + fillIn(fillIn(tr("course {number} of {count}"), "number", std::to_string(tour.courseNumber())),
-                                 "count", std::to_string(tour.courseCount()));
+    {
+        card += "  -  " + tourPlace(tour.courseNumber(), tour.courseCount(), plan.options.tourOrder);
+        // Each score also shows the tour's total so far.
+        for (const auto& player : run->getField().players)
+            if (player->score && player->movement)
+                player->score->setTourPoints(tour.pointsBefore(player->movement->getPlayerIndex()));
+    }
     run->startComputers(seed);
     return "";
 }

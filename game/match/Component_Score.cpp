@@ -4,6 +4,8 @@
 #include "engine/RenderManager.hpp"
 #include "game/look/PlayerColours.hpp"
 #include "game/match/HudText.hpp"
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +52,17 @@ void Component_Score::update(float /*deltaTime*/)
     // Whole points only, cut towards zero. The bound keeps the conversion defined for
     // any float; a match earns at most a few thousand points.
     const long long points = static_cast<long long>(std::clamp(std::trunc(value), -1e15f, 1e15f));
-    text.setString(label + ": " + std::to_string(points));
+    std::string line = label + ": " + std::to_string(points);
+    if (tourPoints)
+        line += "  " + fillIn(tr("(tour {total})"), "total", std::to_string(*tourPoints + points));
+    text.setString(sf::String::fromUtf8(line.begin(), line.end()));
     layOut();
+}
+
+void Component_Score::setTourPoints(long long earlier)
+{
+    tourPoints = earlier;
+    update(0.f);
 }
 
 

@@ -40,6 +40,10 @@ public:
     // The text as last refreshed.
     const sf::Text& getText() const { return text; }
 
+    // During a tour, the points of its earlier courses: the text then adds the running
+    // total after this course's points.
+    void setTourPoints(long long earlier);
+
     // The name shown before the points.
     const std::string& getLabel() const { return label; }
 
@@ -71,6 +75,7 @@ private:
     sf::Vector2f position;
     const sf::Font* font;
     float value = 0.f;
+    std::optional<long long> tourPoints;
     sf::Text text;
     std::optional<PlayerBadge> badge;
     sf::RectangleShape plate;

@@ -108,6 +108,8 @@ ControlsPanel::ControlsPanel()
 void ControlsPanel::build(PanelLoader& loader, const ControlsPanelHandlers& handlers)
 {
     group = loader.load(widgetFile, PanelStart::Hidden);
+    if (auto hint = Quarnel::Game::getInstance().gui.get<bgui::Label>("controlsHint"))
+        openingHint = hint->getText();
     relabelAll();
     for (int slot = 0; slot < slotCount; ++slot)
     {
@@ -274,6 +276,8 @@ void ControlsPanel::cancelRebind()
     restoreWaitingButton();
     waitingForKey = false;
     waitingForPad = false;
+    if (auto hint = Quarnel::Game::getInstance().gui.get<bgui::Label>("controlsHint"))
+        hint->setText(openingHint);
 }
 
 void ControlsPanel::resetControls()

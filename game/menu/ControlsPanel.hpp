@@ -105,7 +105,8 @@ public:
     // swapped with it.
     void applyPadRebind(Quarnel::PadControl control);
 
-    // Gives the waiting button (key or pad) its label back and stops waiting.
+    // Gives the waiting button (key or pad) its label back, stops waiting and puts the
+    // panel's first hint back in place of the last rebind's message.
     void cancelRebind();
 
     // A waiting slot takes what the poll reports (a key that came without an event, or a
@@ -128,6 +129,7 @@ private:
     bool waitingForPad = false;
     int selectedSlot = 0;
     sf::String savedButtonText;
+    sf::String openingHint; // the hint line as the widget file has it
     std::array<std::string, slotCount> controlButtonNames;
     std::array<std::string, slotCount> padButtonNames;
     PadCapture padCapture;

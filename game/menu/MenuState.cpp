@@ -63,7 +63,15 @@ void MenuState::buildPanels()
                   {[this] { returnToMainMenu(); }, [this] { resetVolumes(); }, [this] { languageChosen = true; }});
     credits.build(panels, [this] { returnToMainMenu(); });
     replays.build(panels, {&ReplaysPanel::watch, [this](const std::string& message) { setNotice(message); },
-                           [this] { returnToMainMenu(); }});
+                           [this] { returnToMainMenu(); },
+                           [this](const std::string& file) {
+                               // A replay names its course by file; the catalogue keeps it
+                               // by its place below the course folder.
+                               const CourseCatalog::Course* course = courses.find(file);
+                               if (!course)
+                                   course = courses.find("courses/" + file);
+                               return course && course->read ? course->report.name : std::string();
+                           }});
     playPanel.build(panels, courses,
                     {[this](const std::string& message) { setNotice(message); }, [this] { returnToMainMenu(); },
                      [this] { showMatchOptions(); }, [this] { showHostOnline(OnlineSession::defaultPort); },
@@ -115,6 +123,12 @@ void MenuState::update(float deltaTime)
         navigation.step(deltaTime, rebinding ? MenuListening::BackOnly : MenuListening::Everything);
     if (outcome == NavigationOutcome::Pressed)
         return;
+    // Going back from a control waiting for its key or pad control only ends the wait.
+    if (outcome == NavigationOutcome::Back && rebinding)
+    {
+        controls.cancelRebind();
+        return;
+    }
     // The match options go back to the play panel they were opened from, and so do the
     // online panels, leaving their session.
     if (outcome == NavigationOutcome::Back && activePanel == MatchRules)
@@ -247,7 +261,7 @@ void MenuState::showMatchOptions()
 
 void MenuState::returnToMainMenu()
 {
-    if (activePanel == Controls && (isWaitingForKey() || isWaitingForPad()))
+    if (activePanel == Controls)
         controls.cancelRebind();
     setAllPanelsHidden();
     mainMenu.getGroup()->setVisible(true);

@@ -9,6 +9,7 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/words/ShownText.hpp"
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
@@ -22,6 +23,9 @@ const std::string ReplaysPanel::widgetFile = "../assets/GUIs/Replays.txt";
 
 namespace
 {
+
+// Room kept clear between a row's text and the plank's rim.
+constexpr float rowMargin = 24.f;
 
 std::string rowName(std::size_t row)
 {
@@ -44,6 +48,7 @@ void ReplaysPanel::build(PanelLoader& panels, Handlers newHandlers)
 {
     handlers = std::move(newHandlers);
     group = panels.load(widgetFile, PanelStart::Hidden);
+    rowTextSizes = {};
     for (std::size_t row = 0; row < rowsPerPage; ++row)
     {
         panels.connectButton(widgetFile, rowName(row), [this, row] { pressRow(row); });
@@ -54,19 +59,24 @@ void ReplaysPanel::build(PanelLoader& panels, Handlers newHandlers)
     panels.connectButton(widgetFile, "returnButton3", handlers.back);
 }
 
-std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept)
+std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept, const std::string& courseName)
 {
     const std::time_t when = static_cast<std::time_t>(record.playedAt);
     std::tm local{};
     char date[32] = "";
     if (::localtime_r(&when, &local))
         std::strftime(date, sizeof date, tr("%b %d %H:%M"), &local);
-    std::string text = std::string(kept ? tr("Kept  ") : "") + date + "   " +
-                       ShownText::oneLine(std::filesystem::path(record.course).stem().string(), 40) + "  ";
+    // The mark of a kept match is "Kept", a word of its own beside the "Keep" button.
+    const std::string part = "  \u00b7  ";
+    const std::string course =
+        courseName.empty() ? std::filesystem::path(record.course).stem().string() : courseName;
+    std::string text = std::string(kept ? tr("Kept") + part : "") + date + part + ShownText::oneLine(course, 40) + part;
+    std::string scores;
     for (const MatchRecord::Seat& seat : record.seats)
         if (seat.kind != MatchRecord::Seat::Kind::Off)
-            text += "  " + ShownText::oneLine(seat.name, 16) + " " + std::to_string(seat.finalScore);
-    return text;
+            scores += (scores.empty() ? "" : ",  ") + fillIn(fillIn(tr("{name}: {points}"), "name", ShownText::oneLine(seat.name, 16)),
+                                                             "points", std::to_string(seat.finalScore));
+    return text + scores;
 }
 
 void ReplaysPanel::refresh(const std::filesystem::path& shelfFolder)
@@ -104,9 +114,16 @@ void ReplaysPanel::showPage()
             if (shown)
             {
                 const Entry& entry = entries[index];
-                button->setText(Birdivane::shown(entry.record ? rowText(*entry.record, entry.kept)
-                                                              : ShownText::oneLine(entry.file.filename().string(), 60) +
-                                                                    tr(": cannot be played")));
+                button->setText(Birdivane::shown(
+                    entry.record ? rowText(*entry.record, entry.kept,
+                                           handlers.courseName ? handlers.courseName(entry.record->course) : "")
+                                 : ShownText::oneLine(entry.file.filename().string(), 60) + tr(": cannot be played")));
+                if (rowTextSizes[row] == 0)
+                    rowTextSizes[row] = button->getTextSize();
+                unsigned size = rowTextSizes[row];
+                while (size > 12 && button->measureText(size).x > button->getTextRoom().x - rowMargin)
+                    --size;
+                button->setTextSize(size);
             }
         }
         if (auto keep = widget(keepName(row)))
@@ -146,6 +163,9 @@ void ReplaysPanel::keepRow(std::size_t row)
     entries[index].kept = true;
     entries[index].file = ReplayShelf(folder).keptFolder() / entries[index].file.filename();
     showPage();
+    // The Keep button is gone now; the focus stays on its row rather than jumping away.
+    if (auto rowButton = widget(rowName(row)))
+        Quarnel::Game::getInstance().gui.setFocusedWidget(rowButton);
 }
 
 void ReplaysPanel::turnPage(int by)
@@ -164,7 +184,10 @@ std::vector<std::string> ReplaysPanel::shownRows() const
     for (std::size_t row = 0; row < rowsPerPage; ++row)
         if (auto button = std::dynamic_pointer_cast<bgui::Button>(widget(rowName(row))))
             if (button->isVisible())
-                rows.push_back(button->getText().toAnsiString());
+            {
+                const std::basic_string<sf::Uint8> utf8 = button->getText().toUtf8();
+                rows.emplace_back(utf8.begin(), utf8.end());
+            }
     return rows;
 }
 

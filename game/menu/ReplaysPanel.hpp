@@ -2,6 +2,7 @@
 
 #include "game/replay/MatchRecord.hpp"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ public:
         std::function<void(std::shared_ptr<const MatchRecord>, const std::filesystem::path&)> watch; // a row pressed
         std::function<void(const std::string&)> notice;                 // something to tell
         std::function<void()> back;
+        std::function<std::string(const std::string&)> courseName; // a course file's shown name, "" when unknown
     };
 
     // Loads the panel hidden.
@@ -48,13 +50,14 @@ public:
 
     const std::shared_ptr<bgui::Group>& getGroup() const { return group; }
 
-    // How a row tells a match: when (local time), the course, and each player's points.
-    static std::string rowText(const MatchRecord& record, bool kept);
+    // How a row tells a match: when (local time), the course by `courseName` (its file's
+    // name when that is empty), and each player's points, each part set apart.
+    static std::string rowText(const MatchRecord& record, bool kept, const std::string& courseName);
 
     // Watches a recorded match (read from the file) on the playing screen.
     static void watch(std::shared_ptr<const MatchRecord> record, const std::filesystem::path& file);
 
-    // The rows' texts on the shown page, top first (tests read them).
+    // The rows' texts on the shown page in UTF-8, top first (tests read them).
     std::vector<std::string> shownRows() const;
 
 private:
@@ -76,6 +79,9 @@ private:
     std::filesystem::path folder;
     std::vector<Entry> entries;
     std::size_t page = 0;
+    // Each row's text size as the file gives it (0 until first shown): a long row shrinks
+    // from it to stay on its plank.
+    std::array<unsigned, rowsPerPage> rowTextSizes{};
 };
 
 } // namespace Birdivane

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/match/Component_Score.hpp"
 #include "game/match/MatchCallouts.hpp"
 #include "game/match/Player.hpp"
 #include "physics/Component_HitCircle.hpp"
@@ -78,6 +79,8 @@ void CalloutPainter::draw(sf::RenderTarget& target, const MatchCallouts& callout
         }
     }
 
+    std::vector<sf::Text> words;
+    std::vector<sf::FloatRect> wanted;
     for (const MatchCallouts::Callout& callout : callouts.getCallouts())
     {
         const float progress = std::clamp(callout.age / timing.life, 0.f, 1.f);
@@ -96,7 +99,18 @@ void CalloutPainter::draw(sf::RenderTarget& target, const MatchCallouts& callout
         bottom = std::max(bottom, viewTop + bounds.height + bounds.top + 6.f);
         text.setPosition(std::round(callout.from.x - bounds.left - bounds.width * 0.5f),
                          std::round(bottom - bounds.top - bounds.height));
-        target.draw(text);
+        wanted.push_back(text.getGlobalBounds());
+        words.push_back(text);
+    }
+    std::vector<sf::FloatRect> plates;
+    for (const auto& player : players)
+        if (player && player->score)
+            plates.push_back(player->score->getPlate().getGlobalBounds());
+    const std::vector<sf::FloatRect> placed = placeWords(wanted, plates, viewTop, view.getCenter().y);
+    for (std::size_t i = 0; i < words.size(); ++i)
+    {
+        words[i].move(std::round(placed[i].left - wanted[i].left), std::round(placed[i].top - wanted[i].top));
+        target.draw(words[i]);
     }
 
     if (callouts.getCount() > 0)
@@ -112,6 +126,49 @@ void CalloutPainter::draw(sf::RenderTarget& target, const MatchCallouts& callout
                           std::round(view.getCenter().y - bounds.top - bounds.height * 0.5f));
         target.draw(count);
     }
+}
+
+std::vector<sf::FloatRect> CalloutPainter::placeWords(const std::vector<sf::FloatRect>& wanted,
+                                                       const std::vector<sf::FloatRect>& plates, float viewTop,
+                                                       float viewMiddle)
+{
+    constexpr float gap = 4.f;
+    std::vector<sf::FloatRect> placed;
+    for (sf::FloatRect word : wanted)
+    {
+        // A few moves settle any word among four plates and a handful of words; the bound
+        // keeps a crowded corner from searching for ever.
+        for (int move = 0; move < 12; ++move)
+        {
+            const auto meets = [&word](const sf::FloatRect& other) { return word.intersects(other); };
+            const sf::FloatRect* hit = nullptr;
+            bool plate = false;
+            for (const sf::FloatRect& other : plates)
+                if (!hit && meets(other))
+                {
+                    hit = &other;
+                    plate = true;
+                }
+            for (const sf::FloatRect& other : placed)
+                if (!hit && meets(other))
+                    hit = &other;
+            if (!hit)
+                break;
+            // Above is where words rise to, unless a plate, an earlier word or the view's
+            // edge is there.
+            sf::FloatRect above = word;
+            above.top = hit->top - word.height - gap;
+            bool aboveBlocked = above.top < viewTop;
+            for (const sf::FloatRect& other : plates)
+                aboveBlocked = aboveBlocked || above.intersects(other);
+            for (const sf::FloatRect& other : placed)
+                aboveBlocked = aboveBlocked || above.intersects(other);
+            const bool below = (plate && hit->top + hit->height * 0.5f < viewMiddle) || aboveBlocked;
+            word.top = below ? hit->top + hit->height + gap : above.top;
+        }
+        placed.push_back(word);
+    }
+    return placed;
 }
 
 } // namespace Birdivane

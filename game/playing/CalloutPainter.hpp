@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Rect.hpp>
 
 #include <memory>
 #include <vector>
@@ -42,9 +43,17 @@ struct CalloutLook
 class CalloutPainter
 {
 public:
+    // Draws the crown, every callout and the count on the target's view.
     static void draw(sf::RenderTarget& target, const MatchCallouts& callouts,
                      const std::vector<std::shared_ptr<Player>>& players, const sf::Font& font,
                      const CalloutLook& look = {});
+
+    // Where words wanted at `wanted` (oldest first) go so that none covers a score plate or
+    // an earlier word: a word meeting a plate in the upper half of the view goes below it,
+    // any other meeting goes above; none rises past `viewTop`.
+    static std::vector<sf::FloatRect> placeWords(const std::vector<sf::FloatRect>& wanted,
+                                                 const std::vector<sf::FloatRect>& plates, float viewTop,
+                                                 float viewMiddle);
 };
 
 } // namespace Birdivane

@@ -143,6 +143,9 @@ void MatchOverlay::drawStartCard(sf::RenderTarget& target, const std::vector<std
     title.setPosition(centre.x - titleBounds.left - titleBounds.width * 0.5f, corner.y + 30.f * grow);
     target.draw(title);
     sf::Text rulesText = CardLook::text(rules, font, size(34), cream, 2.f);
+    // A long line of options (a tour at random, in a long language) shrinks to stay on the card.
+    while (rulesText.getLocalBounds().width > width - 2.f * indent && rulesText.getCharacterSize() > 12)
+        rulesText.setCharacterSize(rulesText.getCharacterSize() - 1);
     const sf::FloatRect rulesBounds = rulesText.getLocalBounds();
     rulesText.setPosition(centre.x - rulesBounds.left - rulesBounds.width * 0.5f, corner.y + 112.f * grow);
     target.draw(rulesText);

@@ -1,5 +1,6 @@
 #include "game/setup/MatchOptionNames.hpp"
 
+#include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
 namespace Birdivane
@@ -105,6 +106,13 @@ std::string rulesLine(const MatchOptions& options)
         line += "  -  " + std::string(options.hazardSpeed == HazardSpeed::Calm ? tr("calm car and goal")
                                                                                : tr("wild car and goal"));
     return line;
+}
+
+std::string tourPlace(int number, int count, TourOrder order)
+{
+    const std::string line =
+        order == TourOrder::Random ? tr("course {number} of {count}, courses in random order") : tr("course {number} of {count}");
+    return fillIn(fillIn(line, "number", std::to_string(number)), "count", std::to_string(count));
 }
 
 } // namespace Birdivane

@@ -27,4 +27,8 @@ std::string choiceList(const std::vector<int>& choices);
 // ("60 s  -  balls pass through  -  wild car and goal"); the length is always named.
 std::string rulesLine(const MatchOptions& options);
 
+// Where a tour's course stands, for the start card: "course 2 of 3", and that the courses
+// come in a random order when they do, so nobody looks for the picker's next card.
+std::string tourPlace(int number, int count, TourOrder order);
+
 } // namespace Birdivane

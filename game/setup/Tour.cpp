@@ -96,4 +96,14 @@ std::vector<Tour::Score> Tour::totals() const
     return sums;
 }
 
+long long Tour::pointsBefore(int seat) const
+{
+    long long sum = 0;
+    for (std::size_t course = 0; course < results.size() && course < current; ++course)
+        for (const Score& score : results[course].scores)
+            if (score.seat == seat)
+                sum += static_cast<long long>(std::clamp(std::trunc(score.points), -1e15f, 1e15f));
+    return sum;
+}
+
 } // namespace Birdivane

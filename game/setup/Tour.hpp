@@ -70,6 +70,10 @@ public:
     // scores.
     std::vector<Score> totals() const;
 
+    // The whole points a seat won on the courses before the current one, each course's
+    // points as its card shows them.
+    long long pointsBefore(int seat) const;
+
 private:
     std::vector<std::string> files;
     std::vector<std::string> names;

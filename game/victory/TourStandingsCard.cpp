@@ -1,17 +1,17 @@
 #include "game/victory/TourStandingsCard.hpp"
 
 #include "game/look/CardLook.hpp"
-#include "game/look/PlayerColours.hpp"
+#include "game/look/PlayerBadge.hpp"
 #include "game/victory/FinalStandings.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
-#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Birdivane
 {
@@ -19,32 +19,54 @@ namespace Birdivane
 namespace
 {
 
-// The card's look: the start card's dark green board with a cream rim.
-constexpr float cardWidth = 1100.f;
-constexpr float titleRoom = 190.f;
-constexpr float rowHeight = 80.f;
-constexpr float bottomRoom = 40.f;
-constexpr float ballRadius = 20.f;
-// Where the columns start, from the card's left edge.
-constexpr float rankColumn = 50.f;
-constexpr float ballColumn = 160.f;
-constexpr float nameColumn = 210.f;
-constexpr float courseColumn = 620.f;
-constexpr float totalColumn = 860.f;
-// The card stands a little above the middle, clear of the buttons' bar.
-constexpr float raise = 90.f;
+// The card lies over the victory picture's framed panel (1200 x 380 at x 360, y 370 of its
+// 1920 x 1080), square with it and below the trophy, and grows down towards the buttons'
+// bar, which starts at 870, when four lines need more room than the panel has.
+constexpr float cardWidth = 1200.f;
+constexpr float cardTop = 370.f;
+constexpr float panelHeight = 380.f;
+constexpr float titleRoom = 164.f;
+constexpr float rowHeight = 70.f;
+constexpr float bottomRoom = 18.f;
+constexpr float badgeRadius = 22.f;
+constexpr float margin = 36.f;
+constexpr unsigned rowSize = 44;
+// Where the columns are, from the card's left edge: numbers end at their column's right
+// edge so their digits line up under the heading.
+constexpr float rankRight = 92.f;
+constexpr float badgeCentre = 142.f;
+constexpr float nameColumn = 192.f;
+constexpr float courseRight = 880.f;
+constexpr float totalRight = 1150.f;
 using CardLook::cream;
 
-sf::Text makeText(const std::string& string, const sf::Font& font, unsigned size, sf::Color fill)
+sf::Text makeText(const std::string& string, const sf::Font& font, unsigned size)
 {
-    return CardLook::text(string, font, size, fill, 3.f);
+    return CardLook::text(string, font, size, cream, 3.f);
 }
 
-void drawCentred(sf::RenderTarget& target, sf::Text text, float centreX, float top)
+// A line no wider than `width`: a long course name in a long language shrinks rather than
+// leaving the card.
+sf::Text fitted(const std::string& string, const sf::Font& font, unsigned size, float width)
+{
+    sf::Text text = makeText(string, font, size);
+    while (text.getLocalBounds().width > width && text.getCharacterSize() > 12)
+        text.setCharacterSize(text.getCharacterSize() - 2);
+    return text;
+}
+
+sf::Text centred(sf::Text text, float centreX, float top)
 {
     const sf::FloatRect bounds = text.getLocalBounds();
-    text.setPosition(centreX - bounds.left - bounds.width * 0.5f, top);
-    target.draw(text);
+    text.setPosition(std::round(centreX - bounds.left - bounds.width * 0.5f), std::round(top));
+    return text;
+}
+
+sf::Text rightAligned(sf::Text text, float right, float top)
+{
+    const sf::FloatRect bounds = text.getLocalBounds();
+    text.setPosition(std::round(right - bounds.left - bounds.width), std::round(top));
+    return text;
 }
 
 } // namespace
@@ -78,59 +100,66 @@ std::string TourStandingsCard::title(const Tour& tour)
                   "name", name);
 }
 
-void TourStandingsCard::draw(sf::RenderTarget& target, const Tour& tour, const sf::Font& font)
+TourStandingsCard::Layout TourStandingsCard::layout(const Tour& tour, const sf::Font& font, sf::Vector2f viewSize)
 {
     const std::vector<Row> lines = rows(tour);
-    const sf::Vector2f centre = target.getView().getCenter();
-    const float height = titleRoom + rowHeight * static_cast<float>(lines.size()) + bottomRoom;
-    const sf::Vector2f corner(centre.x - cardWidth * 0.5f, centre.y - height * 0.5f - raise);
+    Layout placed;
+    const float height = std::max(panelHeight, titleRoom + rowHeight * static_cast<float>(lines.size()) + bottomRoom);
+    const sf::Vector2f corner(viewSize.x * 0.5f - cardWidth * 0.5f, cardTop);
+    placed.board.setSize(sf::Vector2f(cardWidth, height));
+    placed.board.setPosition(corner);
+    // Nearly opaque: the picture's panel rim would otherwise show through as a second frame.
+    placed.board.setFillColor(sf::Color(CardLook::board.r, CardLook::board.g, CardLook::board.b, 250));
+    placed.board.setOutlineColor(cream);
+    placed.board.setOutlineThickness(5.f);
+    const float centreX = corner.x + cardWidth * 0.5f;
+    const float inside = cardWidth - 2.f * margin;
 
-    sf::RectangleShape card(sf::Vector2f(cardWidth, height));
-    card.setPosition(corner);
-    card.setFillColor(CardLook::board);
-    card.setOutlineColor(cream);
-    card.setOutlineThickness(5.f);
-    target.draw(card);
-
-    drawCentred(target, makeText(title(tour), font, 54, cream), centre.x, corner.y + 24.f);
+    placed.texts.push_back(centred(fitted(title(tour), font, 50, inside), centreX, corner.y + 14.f));
     const std::string next = tour.nextName();
     if (!next.empty())
-        drawCentred(target, makeText(fillIn(tr("Next: {course}"), "course", next), font, 34, cream), centre.x, corner.y + 92.f);
+        placed.texts.push_back(
+            centred(fitted(fillIn(tr("Next: {course}"), "course", next), font, 34, inside), centreX, corner.y + 76.f));
 
-    const float headTop = corner.y + titleRoom - 46.f;
-    for (const auto& [column, word] : {std::make_pair(courseColumn, N_("this course")), std::make_pair(totalColumn, N_("total"))})
-    {
-        sf::Text head = makeText(tr(word), font, 28, cream);
-        head.setPosition(corner.x + column, headTop);
-        target.draw(head);
-    }
+    const float headTop = corner.y + titleRoom - 38.f;
+    placed.texts.push_back(rightAligned(makeText(tr("this course"), font, 28), corner.x + courseRight, headTop));
+    placed.texts.push_back(rightAligned(makeText(tr("total"), font, 28), corner.x + totalRight, headTop));
 
     float top = corner.y + titleRoom;
     for (const Row& row : lines)
     {
-        const sf::Color colour = playerColour(row.seat);
-        const float middle = top + rowHeight * 0.5f;
-        sf::Text rank = makeText(std::to_string(row.rank) + ".", font, 40, cream);
-        rank.setPosition(corner.x + rankColumn, middle - 26.f);
-        target.draw(rank);
-
-        sf::CircleShape ball(ballRadius);
-        ball.setFillColor(colour);
-        ball.setOutlineColor(cream);
-        ball.setOutlineThickness(3.f);
-        ball.setPosition(corner.x + ballColumn - ballRadius, middle - ballRadius);
-        target.draw(ball);
-
-        const std::pair<float, std::string> cells[] = {{nameColumn, row.name},
-                                                       {courseColumn, "+" + std::to_string(row.course)},
-                                                       {totalColumn, std::to_string(row.total)}};
-        for (const auto& [column, words] : cells)
-        {
-            sf::Text cell = makeText(words, font, 40, colour);
-            cell.setPosition(corner.x + column, middle - 26.f);
-            target.draw(cell);
-        }
+        const float textTop = top + (rowHeight - static_cast<float>(rowSize)) * 0.5f - 6.f;
+        placed.texts.push_back(rightAligned(makeText(std::to_string(row.rank) + ".", font, rowSize), corner.x + rankRight, textTop));
+        placed.badges.emplace_back(corner.x + badgeCentre, top + rowHeight * 0.5f);
+        sf::Text name = fitted(row.name, font, rowSize, courseRight - 200.f - nameColumn);
+        name.setPosition(corner.x + nameColumn, textTop);
+        placed.texts.push_back(name);
+        placed.texts.push_back(rightAligned(makeText("+" + std::to_string(row.course), font, rowSize), corner.x + courseRight, textTop));
+        placed.texts.push_back(rightAligned(makeText(std::to_string(row.total), font, rowSize), corner.x + totalRight, textTop));
         top += rowHeight;
+    }
+    return placed;
+}
+
+void TourStandingsCard::draw(sf::RenderTarget& target, const Tour& tour, const sf::Font& font)
+{
+    const sf::View& view = target.getView();
+    const sf::Vector2f offset = view.getCenter() - view.getSize() * 0.5f;
+    Layout placed = layout(tour, font, view.getSize());
+    const std::vector<Row> lines = rows(tour);
+
+    placed.board.move(offset);
+    target.draw(placed.board);
+    for (sf::Text& text : placed.texts)
+    {
+        text.move(offset);
+        target.draw(text);
+    }
+    for (std::size_t i = 0; i < lines.size() && i < placed.badges.size(); ++i)
+    {
+        PlayerBadge badge(lines[i].seat, font, badgeRadius, cream);
+        badge.setCentre(offset + placed.badges[i]);
+        badge.draw(target);
     }
 }
 

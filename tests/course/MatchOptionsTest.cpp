@@ -186,3 +186,19 @@ TEST_F(MatchOptionsEffect, EachCombinationPlaysByItsOptions)
 }
 
 } // namespace
+
+// The start card's place in a tour says when the courses come at random.
+TEST(TourPlace, SaysTheCourseAndWhenTheOrderIsRandom)
+{
+    const struct
+    {
+        int number, count;
+        Birdivane::TourOrder order;
+        std::string line;
+    } cases[] = {
+        {1, 3, Birdivane::TourOrder::PickerOrder, "course 1 of 3"},
+        {2, 5, Birdivane::TourOrder::Random, "course 2 of 5, courses in random order"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Birdivane::tourPlace(c.number, c.count, c.order), c.line);
+}

@@ -4,6 +4,7 @@
 #include "game/match/Component_Score.hpp"
 #include "game/match/MatchCallouts.hpp"
 #include "game/match/Player.hpp"
+#include "game/playing/CalloutPainter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -185,3 +186,41 @@ TEST_F(CalloutTest, ABusyFieldKeepsOnlyTheNewestCallouts)
 }
 
 } // namespace
+
+// Words keep clear of the score plates and of each other: a word rising into a plate at
+// the top edge goes below it, one near a plate on the bottom wall stays above it, and
+// several at one place stack instead of covering each other.
+TEST(CalloutPlaces, WordsKeepClearOfThePlatesAndOfEachOther)
+{
+    const sf::FloatRect topPlate(0.f, 0.f, 600.f, 80.f);
+    const sf::FloatRect bottomPlate(0.f, 1000.f, 600.f, 80.f);
+    const struct
+    {
+        const char* what;
+        std::vector<sf::FloatRect> wanted;
+    } cases[] = {
+        {"clear of everything", {{300.f, 500.f, 90.f, 40.f}}},
+        {"rising into the top plate", {{300.f, 50.f, 90.f, 40.f}}},
+        {"over the bottom plate", {{300.f, 990.f, 90.f, 40.f}}},
+        {"three at one place", {{300.f, 500.f, 90.f, 40.f}, {300.f, 500.f, 90.f, 40.f}, {310.f, 505.f, 90.f, 40.f}}},
+        {"three at one place under the top plate",
+         {{300.f, 85.f, 90.f, 40.f}, {300.f, 85.f, 90.f, 40.f}, {300.f, 85.f, 90.f, 40.f}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto placed = Birdivane::CalloutPainter::placeWords(c.wanted, {topPlate, bottomPlate}, 0.f, 540.f);
+        ASSERT_EQ(placed.size(), c.wanted.size());
+        for (std::size_t i = 0; i < placed.size(); ++i)
+        {
+            EXPECT_FALSE(placed[i].intersects(topPlate)) << i;
+            EXPECT_FALSE(placed[i].intersects(bottomPlate)) << i;
+            EXPECT_GE(placed[i].top, 0.f) << i;
+            EXPECT_EQ(placed[i].left, c.wanted[i].left) << "words move only up or down";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " covers " << j;
+        }
+    }
+    const auto alone = Birdivane::CalloutPainter::placeWords({{300.f, 500.f, 90.f, 40.f}}, {topPlate}, 0.f, 540.f);
+    EXPECT_EQ(alone.front(), sf::FloatRect(300.f, 500.f, 90.f, 40.f)) << "a word in the clear stays where it is";
+}

@@ -377,23 +377,59 @@ TEST(MenuNavigation, AControlWaitingForItsKeyTakesTheArrowsAndEnterAsThatKey)
     EXPECT_FALSE(menu->isWaitingForKey());
 }
 
-TEST(MenuNavigation, APadCannotBindAKeyButGoesBackFromAWaitingControl)
+// Going back from a control waiting for its key, by Escape or the pad's back button, only
+// ends the wait: the cap shows its key again and the panel stays; going back once more
+// leaves it. A pad's d-pad and button 0 are not keys.
+TEST_P(MenusWithout, GoingBackFromAWaitingControlEndsTheWaitAndStaysInThePanel)
 {
     ScreenDriver driver;
-    MenuHands hands(driver, Device::Pad);
+    MenuHands hands(driver, GetParam());
     auto menu = menuScreen();
     perform(hands, "DDP");
     ASSERT_EQ(menu->getActivePanel(), Birdivane::Controls);
+    const auto cap = Quarnel::Game::getInstance().gui.get<bgui::Button>("pl1UP");
+    ASSERT_TRUE(cap);
+    const std::string label = Birdivane::utf8Of(cap->getText());
     const int bound = Quarnel::InputManager::getInstance().getBoundKey("shoot", 0);
     hands.press();
     ASSERT_TRUE(menu->isWaitingForKey());
-    perform(hands, "DP");
-    EXPECT_TRUE(menu->isWaitingForKey()) << "the d-pad and button 0 are not keys";
+    if (GetParam() == Device::Pad)
+    {
+        perform(hands, "DP");
+        EXPECT_TRUE(menu->isWaitingForKey()) << "the d-pad and button 0 are not keys";
+    }
     EXPECT_EQ(MenuHands::focused(), "pl1UP");
     hands.back();
-    EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::Controls);
     EXPECT_FALSE(menu->isWaitingForKey());
+    EXPECT_EQ(Birdivane::utf8Of(cap->getText()), label);
     EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("shoot", 0), bound);
+    hands.back();
+    EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+}
+
+// The last rebind's message is gone when the panel opens again: the first hint is back.
+TEST(MenuNavigation, TheControlsHintStartsAfreshEachTimeThePanelOpens)
+{
+    ScreenDriver driver;
+    MenuHands hands(driver, Device::Keys);
+    auto menu = menuScreen();
+    const auto hint = [] {
+        const auto label = Quarnel::Game::getInstance().gui.get<bgui::Label>("controlsHint");
+        return label ? Birdivane::utf8Of(label->getText()) : std::string("(no hint)");
+    };
+    perform(hands, "DDP");
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::Controls);
+    const std::string opening = hint();
+    hands.press();
+    ASSERT_TRUE(menu->isWaitingForKey());
+    driver.tapKeyBetweenFrames(sf::Keyboard::Numpad5);
+    ASSERT_NE(hint(), opening) << "the rebind is told";
+    hands.back();
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+    driver.click("controlsButton");
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::Controls);
+    EXPECT_EQ(hint(), opening);
 }
 
 TEST(MenuNavigation, APadButtonHeldAsTheMatchEndsChoosesNothingOnTheVictoryScreen)

@@ -112,16 +112,18 @@ INSTANTIATE_TEST_SUITE_P(NoDeadEnd, PanelWithoutAWidget, ::testing::ValuesIn(pan
                              return caseName(info.param.file + "_" + info.param.widget);
                          });
 
-TEST(NoDeadEnd, EscapeWhileAControlWaitsForItsKeyCancelsTheRebindAndLeaves)
+TEST(NoDeadEnd, EscapeWhileAControlWaitsForItsKeyCancelsTheRebindThenLeaves)
 {
     ScreenDriver driver;
     driver.click("controlsButton");
     driver.click("pl2UP");
     ASSERT_TRUE(menu()->isWaitingForKey());
     driver.tapKey(sf::Keyboard::Escape);
-    EXPECT_EQ(menu()->getActivePanel(), Birdivane::MainMenu);
+    EXPECT_EQ(menu()->getActivePanel(), Birdivane::Controls);
     EXPECT_FALSE(menu()->isWaitingForKey());
     EXPECT_EQ(Quarnel::InputManager::getInstance().getBoundKey("shoot", 1), sf::Keyboard::T);
+    driver.tapKey(sf::Keyboard::Escape);
+    EXPECT_EQ(menu()->getActivePanel(), Birdivane::MainMenu);
 }
 
 TEST(NoDeadEnd, EscapeOnTheMainMenuItselfDoesNothing)

@@ -197,8 +197,8 @@ TEST(PadControls, APadSlotTakesAPushedControlSwapsWithinItsPadAndRefusesStart)
     EXPECT_EQ(hint(), "D-pad right was Player 2 Turn right's: it has Stick left now");
     EXPECT_TRUE(pads.getBound("turn_right", 0) == PadControl::axis(PadAxisX, 1));
 
-    // Escape, or the pad's back button, cancels a waiting pad slot and goes back, as
-    // Escape does for a key slot: the back button is never bound.
+    // Escape, or the pad's back button, cancels a waiting pad slot and the panel stays, as
+    // for a key slot: the back button is never bound.
     for (bool byPad : {false, true})
     {
         SCOPED_TRACE(byPad ? "the pad's back button" : "Escape");
@@ -212,8 +212,7 @@ TEST(PadControls, APadSlotTakesAPushedControlSwapsWithinItsPadAndRefusesStart)
         driver.releaseKey(sf::Keyboard::Escape);
         driver.frame();
         EXPECT_FALSE(menu()->isWaitingForPad());
-        EXPECT_EQ(menu()->getActivePanel(), Birdivane::MainMenu);
-        driver.click("controlsButton");
+        EXPECT_EQ(menu()->getActivePanel(), Birdivane::Controls);
         EXPECT_EQ(buttonText("pl3PadUP"), "Button 0");
     }
 

@@ -7,6 +7,9 @@
 
 #include "core/GameStateManager.hpp"
 #include "game/menu/MenuState.hpp"
+#include "game/menu/ReplaysPanel.hpp"
+#include "game/words/Language.hpp"
+#include "game/words/Words.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
@@ -414,15 +417,18 @@ TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
     std::ofstream(folder / "20300101-000000-broken.replay") << "not a replay";
 
     ScreenDriver driver;
+    menu()->getCourses().waitForAll();
+    driver.frame();
     driver.click("replaysButton");
     ASSERT_TRUE(driver.isOnScreen("replayRow0"));
     std::vector<std::string> rows = menu()->getReplays().shownRows();
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], "20300101-000000-broken.replay: cannot be played");
-    EXPECT_EQ(rows[1], "Dec 16 11:46   grassmap    CPU 1 " + std::to_string(golden.seats[0].finalScore) + "  CPU 2 " +
-                           std::to_string(golden.seats[1].finalScore) + "  CPU 3 " +
-                           std::to_string(golden.seats[2].finalScore) + "  CPU 4 " +
-                           std::to_string(golden.seats[3].finalScore));
+    EXPECT_EQ(rows[1], "Dec 16 11:46  \u00b7  Birdie Meadow  \u00b7  CPU 1: " + std::to_string(golden.seats[0].finalScore) +
+                           ",  CPU 2: " + std::to_string(golden.seats[1].finalScore) + ",  CPU 3: " +
+                           std::to_string(golden.seats[2].finalScore) + ",  CPU 4: " +
+                           std::to_string(golden.seats[3].finalScore))
+        << "the course by its shown name, each player's points beside its name";
     EXPECT_FALSE(driver.isOnScreen("keepRow0")) << "a broken file cannot be kept";
     EXPECT_FALSE(driver.isOnScreen("laterButton"));
 
@@ -436,7 +442,9 @@ TEST(Replay, TheReplaysPanelListsPagesKeepsAndPlays)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].rfind("Dec 16 05:46", 0), 0u) << rows[1];
     driver.click("keepRow1");
-    EXPECT_EQ(menu()->getReplays().shownRows()[1].rfind("Kept  Dec 16 05:46", 0), 0u);
+    EXPECT_EQ(menu()->getReplays().shownRows()[1].rfind("Kept  \u00b7  Dec 16 05:46", 0), 0u);
+    const auto focused = Quarnel::Game::getInstance().gui.getFocusedWidget();
+    EXPECT_EQ(focused ? focused->getName() : std::string(), "replayRow1") << "the focus stays on the kept row";
     EXPECT_FALSE(driver.isOnScreen("keepRow1"));
     EXPECT_EQ(shelf.kept().size(), 1u);
     EXPECT_EQ(shelf.latest().size(), 7u) << "six matches and the broken file are left";
@@ -557,4 +565,49 @@ TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
     EXPECT_NE(verifyWithoutDisplay(record).err.find("island.tmx is not in the course folder"), std::string::npos);
     next.setOptions(MatchOptions());
     std::filesystem::remove_all(folder);
+}
+
+// A row's parts stand apart: a kept mark, the date, the course (its file's name when its
+// shown name is not known), then each seat that played with its points; empty seats are left out.
+TEST(ReplayRow, SetsThePartsApartAndNamesTheCourse)
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    Language::choose(LanguageChoice::English);
+    MatchRecord record;
+    record.course = "courses/seaside.tmx";
+    record.playedAt = 1797400000;
+    MatchRecord::Seat person;
+    person.name = "Player 1";
+    person.finalScore = 0;
+    MatchRecord::Seat off;
+    off.kind = MatchRecord::Seat::Kind::Off;
+    off.name = "Player 2";
+    MatchRecord::Seat computer;
+    computer.kind = MatchRecord::Seat::Kind::Computer;
+    computer.name = "CPU 3";
+    computer.finalScore = 47;
+    record.seats = {person, off, computer};
+    const struct
+    {
+        bool kept;
+        std::string course;
+        std::string row;
+    } cases[] = {
+        {false, "Gull Point Links", "Dec 16 05:46  \u00b7  Gull Point Links  \u00b7  Player 1: 0,  CPU 3: 47"},
+        {true, "", "Kept  \u00b7  Dec 16 05:46  \u00b7  seaside  \u00b7  Player 1: 0,  CPU 3: 47"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaysPanel::rowText(record, c.kept, c.course), c.row);
+}
+
+// The mark of a kept replay and the button that keeps one are different words in every language.
+TEST(ReplayRow, TheKeptMarkIsNotTheKeepButtonsWord)
+{
+    for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::German, LanguageChoice::Spanish})
+    {
+        Language::choose(language);
+        EXPECT_STRNE(tr("Kept"), tr("Keep"));
+    }
+    Language::choose(LanguageChoice::English);
 }

@@ -321,15 +321,14 @@ TEST(ScreenFlow, ControlsRefuseTheGameKeysAndSwapAKeyInUse)
     EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
     EXPECT_EQ(labelText("controlsHint"), Birdivane::ControlsPanel::reservedHint);
 
-    // Escape is never bound: it cancels the wait and goes back, as from any panel.
+    // Escape is never bound: it cancels the wait and the panel stays.
     driver.holdKey(sf::Keyboard::Escape);
     driver.frame();
     driver.releaseKey(sf::Keyboard::Escape);
     driver.frame();
     EXPECT_FALSE(screen<MenuState>("MenuState")->isWaitingForKey());
     EXPECT_EQ(input.getBoundKey("turn_left", 0), sf::Keyboard::A);
-    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::MainMenu);
-    driver.click("controlsButton");
+    EXPECT_EQ(screen<MenuState>("MenuState")->getActivePanel(), Birdivane::Controls);
     EXPECT_EQ(buttonText("pl1LEFT"), "A");
     driver.click("pl1LEFT");
 

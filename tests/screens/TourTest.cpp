@@ -2,9 +2,14 @@
 // between them, the victory screen's total standings and course winners, and a rematch of
 // the whole tour; leaving a tour from its card or from a match.
 #include "ScreenDriver.hpp"
+#include "tests/support/Contrast.hpp"
 
 #include "core/GameStateManager.hpp"
+#include "engine/AssetManager.hpp"
+#include "game/match/Component_Score.hpp"
+#include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Timer.hpp"
+#include "game/match/Player.hpp"
 #include "game/menu/MenuState.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -14,10 +19,14 @@
 #include "game/victory/TourStandingsCard.hpp"
 #include "game/victory/VictoryState.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace
@@ -44,6 +53,36 @@ void startTour(ScreenDriver& driver, int courses, TourOrder order = TourOrder::P
     driver.frame();
     driver.click("startButton");
     driver.click("playButton");
+}
+
+// The worst contrast of any text on the standings card against the picture and board under
+// it, pixel by pixel, with the text it belongs to.
+std::pair<double, std::string> worstCardContrast(const Birdivane::Tour& tour)
+{
+    Quarnel::AssetManager& assets = Quarnel::AssetManager::getInstance();
+    const sf::Vector2f size(1920.f, 1080.f);
+    sf::RenderTexture canvas;
+    EXPECT_TRUE(canvas.create(1920, 1080));
+    sf::Sprite picture(assets.getTexture("victoryBackground"));
+    picture.setScale(size.x / picture.getLocalBounds().width, size.y / picture.getLocalBounds().height);
+    canvas.draw(picture);
+    const auto placed = Birdivane::TourStandingsCard::layout(tour, assets.getFont("Luckiest"), size);
+    canvas.draw(placed.board);
+    canvas.display();
+    const sf::Image under = canvas.getTexture().copyToImage();
+    std::pair<double, std::string> worst{21.0, ""};
+    for (const sf::Text& text : placed.texts)
+    {
+        const sf::FloatRect box = text.getGlobalBounds();
+        for (int y = std::max(0, int(box.top)); y < std::min(1080, int(box.top + box.height)); ++y)
+            for (int x = std::max(0, int(box.left)); x < std::min(1920, int(box.left + box.width)); ++x)
+            {
+                const double ratio = contrastRatio(text.getFillColor(), under.getPixel(x, y));
+                if (ratio < worst.first)
+                    worst = {ratio, text.getString().toAnsiString()};
+            }
+    }
+    return worst;
 }
 
 std::shared_ptr<Birdivane::VictoryState> victory()
@@ -74,10 +113,21 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
 
     std::vector<std::string> played;
+    std::map<int, long long> cardTotals; // by seat: the sum of the course points the cards showed
     for (int course = 1; course <= 3; ++course)
     {
         SCOPED_TRACE("course " + std::to_string(course));
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
+        // Each score shows the tour's running total too: the points the cards showed so far.
+        driver.frame();
+        for (const auto& player : gameplay()->getPlayers())
+        {
+            if (!player->score || !player->movement)
+                continue;
+            const std::string shown = player->score->getText().getString().toAnsiString();
+            const long long before = cardTotals[player->movement->getPlayerIndex()];
+            EXPECT_NE(shown.find("(tour " + std::to_string(before) + ")"), std::string::npos) << shown;
+        }
         EXPECT_EQ(tour.courseNumber(), course);
         EXPECT_EQ(Birdivane::NextMatch::getInstance().getCourseFile(), tour.currentFile());
         EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 60);
@@ -96,8 +146,16 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
             EXPECT_GE(rows[i - 1].total, rows[i].total);
         long long added = 0;
         for (const auto& row : rows)
+        {
             added += row.course;
+            cardTotals[row.seat] += row.course;
+        }
         EXPECT_GT(added, 0) << "the computers scored on this course";
+        // Every text reads against what is behind it, whatever the player's colour.
+        const auto [contrast, text] = worstCardContrast(tour);
+        EXPECT_GE(contrast, 4.5) << text;
+        if (course == 1)
+            driver.screenshot("tour-card.png");
         driver.click("nextCourseButton");
     }
     EXPECT_EQ(played, (std::vector<std::string>{"grassmap.tmx", "courses/seaside.tmx", "courses/town.tmx"}))
@@ -196,6 +254,9 @@ TEST(TourRecord, ACourseCountsOnceAndTheTotalsAddUpBySeat)
     EXPECT_TRUE(tour.isLastCourse());
     EXPECT_FALSE(tour.advance());
     tour.record({{0, "Player 1", 0.f}, {2, "CPU 3", 30.f}});
+    EXPECT_EQ(tour.pointsBefore(0), 24) << "the whole points of the courses before the last";
+    EXPECT_EQ(tour.pointsBefore(2), 9);
+    EXPECT_EQ(tour.pointsBefore(1), 0) << "a seat that never played";
     const auto totals = tour.totals();
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_FLOAT_EQ(totals[0].points, 24.f);
