@@ -117,7 +117,7 @@ private:
     PausePanel pausePanel;
     MatchPointer pointer;
     ReplayViewer viewer;
-    // The driver's passing word over the match (who dropped out of an online match).
+    // The driver's passing word over the match (who dropped out and who plays on).
     NoticeBanner passingNotice;
     // Counts the pauses, resumes and rebuilds; with the input counts it makes the paused look.
     unsigned long pauseChanges = 0;
