@@ -4,20 +4,10 @@
 #include "core/GameState.hpp"
 #include "engine/StillFrame.hpp"
 #include "game/courses/CourseCatalog.hpp"
-#include "game/menu/ControlsPanel.hpp"
-#include "game/menu/CreditsPanel.hpp"
-#include "game/menu/HowToPlayPanel.hpp"
-#include "game/menu/MainMenuPanel.hpp"
-#include "game/menu/MatchOptionsPanel.hpp"
-#include "game/menu/MenuPanel.hpp"
-#include "game/menu/OnlinePanelFlow.hpp"
-#include "game/menu/OptionsPanel.hpp"
-#include "game/menu/PlayPanel.hpp"
-#include "game/menu/ReplaysPanel.hpp"
+#include "game/menu/MenuPanels.hpp"
 #include "game/panels/MenuNavigation.hpp"
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/MenuScreenSupport.hpp"
-#include "game/panels/PanelLoader.hpp"
 #include "game/panels/StillLook.hpp"
 #include "game/settings/KeyNames.hpp"
 #include "game/words/Words.hpp"
@@ -39,11 +29,9 @@ class GameObject;
 namespace Birdivane
 {
 
-// The screen the game starts in: background, logo, menu music and its panels (main
-// menu, player selection, match options, hosting and joining online, controls, options,
-// replays, how to play, credits) of which one shows at a time.
-// The screen builds the three simple panels and navigates between all five; the
-// controls panel, the options panel and the notice banner do their own work.
+// The screen the game starts in: background, logo, menu music, the keys and pads that
+// move between widgets, the banner, and its panels (see MenuPanels) of which one shows at
+// a time.
 class MenuState : public Quarnel::GameState
 {
 public:
@@ -82,52 +70,25 @@ public:
     const std::string& getNotice() const { return noticeBanner.getMessage(); }
 
     // The panel that is showing.
-    MenuPanel getActivePanel() const { return activePanel; }
+    MenuPanel getActivePanel() const { return menuPanels.getActive(); }
 
     // Whether a control button waits for a key.
-    bool isWaitingForKey() const { return controls.isWaitingForKey(); }
+    bool isWaitingForKey() const { return menuPanels.getControls().isWaitingForKey(); }
 
     // Whether a pad control button waits for a pad control.
-    bool isWaitingForPad() const { return controls.isWaitingForPad(); }
+    bool isWaitingForPad() const { return menuPanels.getControls().isWaitingForPad(); }
 
     // The display name of a key code (0 to 100); "" for any other code.
     const std::string& getKeyName(int keyCode) const { return keyName(keyCode); }
 
-    // Button handlers (connected on every entry; public so they can be driven directly).
-    void playClickSound() { playMenuClick(); }
-    void showPlayerSelect();
-    void showOptions() { openPanel(options.getGroup(), OptionsPanel::widgetFile, Options); }
-    void showControls() { openPanel(controls.getGroup(), ControlsPanel::widgetFile, Controls); }
-    void showCredits() { openPanel(credits.getGroup(), CreditsPanel::widgetFile, Credits); }
-    // Lists the kept replays, read anew from the data folder.
-    void showReplays();
-    void showMatchOptions();
-    void showHowToPlay() { openPanel(howToPlay.getGroup(), HowToPlayPanel::widgetFile, HowToPlay); }
-    // The online panels' (see OnlinePanelFlow).
-    void showHostOnline(std::uint16_t port, int autostart = 0) { online.showHost(port, autostart); }
-    void showJoinOnline(const std::string& address = "") { online.showJoin(address); }
-    // Leaves the online session of the host or join panel and goes back to the play panel.
-    void leaveOnline();
-    void closeWindow() { Quarnel::Game::getInstance().window.close(); }
-    void returnToMainMenu();
-    // The play panel's (see PlayPanel).
-    void startGame(int count) { playPanel.startGame(count); }
-    void cycleSeat(int seat) { playPanel.cycleSeat(seat); }
-    void startWithSeats() { playPanel.startWithSeats(); }
-    void chooseCourse(const std::string& choice) { playPanel.chooseCourse(choice); }
-
+    // The panels, one showing at a time, and the ways between them.
+    MenuPanels& getPanels() { return menuPanels; }
     // The courses found in the course folder (read from the first entry on).
     CourseCatalog& getCourses() { return courses; }
-    // The replays panel.
-    const ReplaysPanel& getReplays() const { return replays; }
-    // The online panels.
-    HostPanel& getHostPanel() { return online.getHost(); }
-    JoinPanel& getJoinPanel() { return online.getJoin(); }
-    // The controls and options panels' (see ControlsPanel, OptionsPanel).
-    void beginRebind(int slot) { controls.beginRebind(slot); }
-    void applyRebind(int key) { controls.applyRebind(key); }
-    void resetControls() { controls.resetControls(); }
-    void resetVolumes() { options.resetVolumes(); }
+    // The panels most looked into.
+    const ReplaysPanel& getReplays() const { return menuPanels.getReplays(); }
+    HostPanel& getHostPanel() { return menuPanels.getOnline().getHost(); }
+    JoinPanel& getJoinPanel() { return menuPanels.getOnline().getJoin(); }
 
 private:
     // Builds every panel of the menu from its widget file.
@@ -137,23 +98,13 @@ private:
     // Options chose another language; the panels are built again in the next update.
     bool languageChosen = false;
 
-    void setAllPanelsHidden();
     void showNotices();
-    // Shows the panel alone; false (with a notice) when its file cannot be read.
-    bool openPanel(const std::shared_ptr<bgui::Group>& group, const std::string& file, MenuPanel panel);
+    // What the screen shows changed: by the menu itself or by its panels.
+    unsigned long shownChanges() const { return changes + menuPanels.getChanges(); }
 
-    PanelLoader panels{N_("menu")};
     MenuNavigation navigation;
     CourseCatalog courses;
-    MainMenuPanel mainMenu;
-    CreditsPanel credits;
-    ReplaysPanel replays;
-    HowToPlayPanel howToPlay;
-    PlayPanel playPanel;
-    OnlinePanelFlow online;
-    MatchOptionsPanel matchOptions;
-    ControlsPanel controls;
-    OptionsPanel options;
+    MenuPanels menuPanels;
     NoticeBanner noticeBanner;
     // The whole menu frame, shown again while nothing in it changes.
     Quarnel::StillFrame stillFrame;
@@ -163,7 +114,6 @@ private:
     std::string notice;
     std::string menuFault;
     std::shared_ptr<Quarnel::GameObject> menuObject;
-    MenuPanel activePanel = MainMenu;
 };
 
 } // namespace Birdivane

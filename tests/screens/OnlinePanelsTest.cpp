@@ -110,7 +110,7 @@ protected:
 TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMachine)
 {
     // Port 0: any free one, so the test never meets a game already hosting.
-    menu()->showHostOnline(0);
+    menu()->getPanels().getOnline().showHost(0);
     ASSERT_EQ(menu()->getActivePanel(), HostOnline);
     const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
     ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
@@ -156,7 +156,7 @@ TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMach
 
 TEST_F(OnlinePanels, TheHostStartsByItselfOnceAsManyMachinesAsAskedAreIn)
 {
-    menu()->showHostOnline(0, 2);
+    menu()->getPanels().getOnline().showHost(0, 2);
     const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
     ASSERT_TRUE(hosted);
     driver.frame();
@@ -175,7 +175,7 @@ TEST_F(OnlinePanels, APortInUseIsToldAndBackStillLeads)
     std::string fault;
     ASSERT_TRUE(other.host(loopback, 0, machineOf("Ann", {0}), fault)) << fault;
     const std::uint16_t taken = other.getNet().port();
-    menu()->showHostOnline(taken);
+    menu()->getPanels().getOnline().showHost(taken);
     driver.frame();
     EXPECT_EQ(menu()->getActivePanel(), HostOnline);
     EXPECT_FALSE(menu()->getHostPanel().getSession());
@@ -190,7 +190,7 @@ TEST_F(OnlinePanels, APortInUseIsToldAndBackStillLeads)
 
 TEST_F(OnlinePanels, BackLeavesTheHostsSessionAndReturnsToThePlayPanel)
 {
-    menu()->showHostOnline(0);
+    menu()->getPanels().getOnline().showHost(0);
     const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
     ASSERT_TRUE(hosted);
     OnlineSession joiner;
@@ -314,7 +314,7 @@ TEST_F(OnlinePanels, AHostJoinedBeforeIsJoinedAgainWithAPressOfTheKeys)
         return menu()->getJoinPanel().getStatus().find("Joined " + address) != std::string::npos;
     })) << menu()->getJoinPanel().getStatus();
     EXPECT_EQ(host.getMachines(), 0b11);
-    menu()->leaveOnline();
+    menu()->getPanels().leaveOnline();
     host.leave();
 }
 
@@ -325,7 +325,7 @@ TEST_F(OnlinePanels, MachinesThatDisagreeStopTheMatchNamingTheStepAndKeepTheRepl
 {
     const ReplayShelf shelf(std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays");
     const std::size_t keptBefore = shelf.latest().size();
-    menu()->showHostOnline(0);
+    menu()->getPanels().getOnline().showHost(0);
     const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
     ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     OnlineSession joiner;

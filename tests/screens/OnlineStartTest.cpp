@@ -79,7 +79,7 @@ TEST(OnlineStart, TheMenuHostsAtOnceWhenAskedAndOnlyOnce)
     ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     EXPECT_EQ(hosted->getPhase(), OnlineSession::Phase::Lobby);
     EXPECT_EQ(OnlineRequest::pending().mode, OnlineRequest::Mode::None);
-    menu()->leaveOnline();
+    menu()->getPanels().leaveOnline();
 }
 
 TEST(OnlineStart, TheMenuJoinsAtOnceWhenAsked)
@@ -104,6 +104,6 @@ TEST(OnlineStart, TheMenuJoinsAtOnceWhenAsked)
         host.poll(1);
     }
     EXPECT_EQ(host.getMachines(), 0b11);
-    menu()->leaveOnline();
+    menu()->getPanels().leaveOnline();
     host.leave();
 }
