@@ -156,7 +156,13 @@ int main(int argc, char** argv)
                 close(ends[0]);
                 for (std::size_t i = static_cast<std::size_t>(j); i < games.size(); i += static_cast<std::size_t>(jobs))
                 {
-                    const std::string line = resultLine(i, playOne(games[i]));
+                    const LadderMatch match = playOne(games[i]);
+                    if (!match.refusal.empty())
+                    {
+                        std::cerr << "computer_ladder: " << games[i].course.file << ": " << match.refusal << "\n";
+                        _exit(1);
+                    }
+                    const std::string line = resultLine(i, match);
                     if (write(ends[1], line.data(), line.size()) < 0)
                         _exit(1);
                 }
