@@ -27,6 +27,12 @@ void Component_GoalAreaMovement::setRandomEngine(std::mt19937& newEngine)
     engine = &newEngine;
 }
 
+const std::vector<sf::Vector2f>& Component_GoalAreaMovement::getLocations() const
+{
+    static const std::vector<sf::Vector2f> none;
+    return locations ? *locations : none;
+}
+
 void Component_GoalAreaMovement::update(float deltaTime)
 {
     // One place or none: no other target exists, and redrawing would never end.

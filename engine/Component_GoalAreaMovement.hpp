@@ -41,6 +41,11 @@ public:
     // The share of the way left that a second's glide covers, as a factor of the normal.
     float getGlideFactor() const { return glideFactor; }
 
+    // Seconds the zone rests at each place, and the places it glides between: the
+    // course's rules, as every player learns them.
+    float getInterval() const { return interval; }
+    const std::vector<sf::Vector2f>& getLocations() const;
+
     // Seconds rested at the current place so far.
     float getElapsed() const { return elapsed; }
 

@@ -1,6 +1,7 @@
 #include "game/computer/ComputerPlayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Birdivane
 {
@@ -15,6 +16,16 @@ const char* const shoot = "shoot";
 constexpr int lookAgainSteps = 30;
 // Steps it waits for a shot to set its ball rolling before it thinks again.
 constexpr int firedPatience = 30;
+// Seconds a shot takes from the first look to its ball at rest, about: a zone leaving
+// sooner is not worth chasing.
+constexpr float shotSeconds = 4.f;
+// How far across the spot it waits at is.
+constexpr float waitingSpotSize = 96.f;
+
+sf::Vector2f centreOf(const sf::FloatRect& box)
+{
+    return {box.left + box.width * 0.5f, box.top + box.height * 0.5f};
+}
 
 } // namespace
 
@@ -45,10 +56,13 @@ void ComputerPlayer::letGoOfEverything()
 void ComputerPlayer::tick(const SeatView& view)
 {
     lastThought = 0;
-    // The zone's last move, as anyone watching it glide sees it.
-    const sf::Vector2f drift = seenZone ? view.goalZone - lastZone : sf::Vector2f();
+    // The zone's last move, as anyone watching it glide sees it; a player who does not
+    // read the glide aims where the zone is.
+    const sf::Vector2f moved = seenZone ? view.goalZone - lastZone : sf::Vector2f();
+    const sf::Vector2f drift = skill.readsGlide ? moved : sf::Vector2f();
     lastZone = view.goalZone;
     seenZone = true;
+    zoneStillSteps = moved == sf::Vector2f() ? zoneStillSteps + 1 : 0;
 
     if (!view.resting)
     {
@@ -73,7 +87,17 @@ void ComputerPlayer::tick(const SeatView& view)
             cooldown = lookAgainSteps;
             return;
         }
-        startThinking(view);
+        {
+            const bool waiting = zoneLeavesSoon(view);
+            const sf::FloatRect spot = waiting ? waitingSpot() : sf::FloatRect();
+            if (waiting && spot.contains(field->ballCentre(me)))
+            {
+                // Already where it waits for the move.
+                cooldown = lookAgainSteps;
+                return;
+            }
+            startThinking(view, waiting, spot);
+        }
         [[fallthrough]];
     case State::Thinking:
         lastThought = search.work(skill.thinkStepsPerStep);
@@ -91,7 +115,35 @@ void ComputerPlayer::tick(const SeatView& view)
     }
 }
 
-void ComputerPlayer::startThinking(const SeatView& view)
+bool ComputerPlayer::zoneLeavesSoon(const SeatView& view) const
+{
+    if (!skill.foreseesMoves || view.zoneRestSeconds <= 0.f || zoneStillSteps == 0)
+        return false;
+    const float rested = static_cast<float>(zoneStillSteps) * stepLength;
+    return view.zoneRestSeconds - rested < shotSeconds;
+}
+
+sf::FloatRect ComputerPlayer::waitingSpot() const
+{
+    // The zone goes to one of the other places next, each as likely: wait amid them.
+    const std::vector<sf::FloatRect> places = field->goalPlaces();
+    const sf::Vector2f here = centreOf(field->goalArea());
+    sf::Vector2f sum;
+    int count = 0;
+    for (const sf::FloatRect& place : places)
+    {
+        const sf::Vector2f centre = centreOf(place);
+        if (std::hypot(centre.x - here.x, centre.y - here.y) < 1.f)
+            continue;
+        sum += centre;
+        ++count;
+    }
+    const sf::Vector2f middle = count > 0 ? sum / static_cast<float>(count) : here;
+    const float half = waitingSpotSize * 0.5f;
+    return {middle.x - half, middle.y - half, waitingSpotSize, waitingSpotSize};
+}
+
+void ComputerPlayer::startThinking(const SeatView& view, bool waiting, const sf::FloatRect& waitArea)
 {
     std::uniform_int_distribution<int> moment(skill.fewestAimSteps, skill.mostAimSteps);
     stepsLeft = moment(random);
@@ -102,18 +154,27 @@ void ComputerPlayer::startThinking(const SeatView& view)
     situation.scores = view.scores;
     situation.shotScale = view.shotScale;
     situation.stepsToDecision = stepsLeft;
+    situation.waiting = waiting;
+    situation.waitArea = waitArea;
     search.begin(situation);
     state = State::Thinking;
 }
 
 void ComputerPlayer::decide(const SeatView& view)
 {
+    const bool restless = skill.restlessLooks > 0 && fruitlessLooks + 1 >= skill.restlessLooks;
     if (!search.hasChoice() || !search.worthFiring())
     {
-        state = State::Waiting;
-        cooldown = lookAgainSteps;
-        return;
+        // A restless player would rather play its best dry shot than keep standing.
+        if (!restless || !search.choiceIsDry())
+        {
+            ++fruitlessLooks;
+            state = State::Waiting;
+            cooldown = lookAgainSteps;
+            return;
+        }
     }
+    fruitlessLooks = 0;
     // The hands are not as steady as the thought.
     const ShotPlan& meant = search.choice();
     foreseen = search.choiceEnd();

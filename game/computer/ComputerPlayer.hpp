@@ -26,6 +26,8 @@ struct SeatView
     sf::Vector2f goalZone;
     // How hard its seat's handicap makes a charge push the ball (1 for a full 100 %).
     float shotScale = 1.f;
+    // Seconds the zone rests at each place, as the match's rules say (0: it never moves).
+    float zoneRestSeconds = 0.f;
 };
 
 // A computer player on one seat. Once its ball rests it takes a moment to look (its
@@ -33,7 +35,9 @@ struct SeatView
 // step of the game; then its hands turn the arrow, hold "shoot" for the chosen charge and
 // let go, with the unsteadiness of its skill. If its ball is knocked while it aims, it
 // lets go of everything and starts again once the ball rests. A ball resting in the goal
-// zone is left there.
+// zone is left there. A player that foresees the zone's moves counts its rest as anyone
+// can: when the zone will leave before a shot could reach it, it plays to a spot among
+// the course's other goal places and waits there.
 class ComputerPlayer
 {
 public:
@@ -74,7 +78,9 @@ private:
     };
 
     void letGoOfEverything();
-    void startThinking(const SeatView& view);
+    void startThinking(const SeatView& view, bool waiting, const sf::FloatRect& waitArea);
+    bool zoneLeavesSoon(const SeatView& view) const;
+    sf::FloatRect waitingSpot() const;
     void decide(const SeatView& view);
     void act();
 
@@ -93,6 +99,8 @@ private:
     int actStep = 0;
     bool seenZone = false;
     sf::Vector2f lastZone;
+    int zoneStillSteps = 0;
+    int fruitlessLooks = 0;
     int lastThought = 0;
     long totalThought = 0;
     int shots = 0;

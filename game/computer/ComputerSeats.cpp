@@ -1,5 +1,6 @@
 #include "game/computer/ComputerSeats.hpp"
 
+#include "engine/Component_GoalAreaMovement.hpp"
 #include "engine/GameObject.hpp"
 #include "game/computer/ComputerSkill.hpp"
 #include "game/computer/InputHands.hpp"
@@ -45,6 +46,12 @@ void ComputerSeats::tick(const std::vector<std::shared_ptr<Player>>& players, co
 {
     if (computers.empty())
         return;
+    // How long the zone rests: the match's rules, which every player at the table knows.
+    float zoneRest = 0.f;
+    if (goalZone)
+        if (const auto mover = goalZone->getComponent<Quarnel::Component_GoalAreaMovement>();
+            mover && mover->getLocations().size() > 1)
+            zoneRest = mover->getInterval();
     std::vector<float> scores;
     for (const auto& player : players)
         scores.push_back(player->score ? player->score->getValue() : 0.f);
@@ -58,6 +65,7 @@ void ComputerSeats::tick(const std::vector<std::shared_ptr<Player>>& players, co
         view.scores = scores;
         view.goalZone = goalZone ? goalZone->getPosition() : sf::Vector2f();
         view.shotScale = player.movement->getShotScale();
+        view.zoneRestSeconds = zoneRest;
         computers[i]->tick(view);
     }
 }

@@ -6,10 +6,19 @@ namespace Birdivane
 {
 
 // How well a computer player plays. A stronger one has steadier hands, looks at more
-// shots and follows each further, and may think a little longer per step of the game;
-// every strength plays by the same means (its seat's controls, nothing else).
+// shots and follows each further, may think a little longer per step of the game, and
+// reads more of what everyone sees (the zone's glide, how long it has rested); every
+// strength plays by the same means (its seat's controls, nothing else).
 struct ComputerSkill
 {
+    // Whom it drives out of the goal zone when their ball rests there.
+    enum class Knocks
+    {
+        Nobody,
+        Leaders, // those with at least its own points
+        Anyone
+    };
+
     // Spread (one standard deviation) of its aim, in degrees, and of its charge, as a
     // share of the charge it meant.
     float aimSpread;
@@ -32,6 +41,16 @@ struct ComputerSkill
     int sideTurns;
     int directionsAround;
     int shakyChecks;
+    // Whether it aims where a gliding zone will settle (or where it is now).
+    bool readsGlide;
+    // Whether it counts how long the zone has rested: when the zone will leave before a
+    // shot could reach it, it plays to the spot nearest the course's other goal places
+    // instead and waits there for the move.
+    bool foreseesMoves;
+    Knocks knocks;
+    // Looks in a row that find nothing better than where it rests, after which it plays
+    // its best dry shot all the same (0: it waits for as long as nothing is better).
+    int restlessLooks;
 };
 
 // The skill of a computer seat (Easy for any seat that is not a computer's).

@@ -357,4 +357,20 @@ sf::FloatRect FieldCopy::goalArea() const
     return area;
 }
 
+std::vector<sf::FloatRect> FieldCopy::goalPlaces() const
+{
+    std::vector<sf::FloatRect> places;
+    if (goalZone < 0 || !liveGoalZone)
+        return places;
+    const auto mover = liveGoalZone->getComponent<Quarnel::Component_GoalAreaMovement>();
+    if (!mover)
+        return places;
+    // The zone's shapes keep their place on it wherever it goes.
+    const sf::FloatRect here = goalArea();
+    const sf::Vector2f at = copies[static_cast<std::size_t>(goalZone)]->getPosition();
+    for (const sf::Vector2f& place : mover->getLocations())
+        places.emplace_back(here.left + place.x - at.x, here.top + place.y - at.y, here.width, here.height);
+    return places;
+}
+
 } // namespace Birdivane

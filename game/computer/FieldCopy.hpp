@@ -94,6 +94,9 @@ public:
     // The goal zone's area (the box around its shapes).
     sf::FloatRect goalArea() const;
 
+    // The goal zone's area at each of the course's goal places (none when it never moves).
+    std::vector<sf::FloatRect> goalPlaces() const;
+
 private:
     struct Entry;
     void addShapeCopy(const Quarnel::Component_Hitable& live, Quarnel::GameObject& copy);

@@ -90,9 +90,14 @@ void ShotSearch::begin(const SearchSituation& newSituation)
     phase = Phase::Rolling;
 }
 
+sf::FloatRect ShotSearch::aimArea() const
+{
+    return situation.waiting ? situation.waitArea : field.goalArea();
+}
+
 void ShotSearch::prepareShots()
 {
-    const sf::FloatRect goal = field.goalArea();
+    const sf::FloatRect goal = aimArea();
     const sf::Vector2f centre(goal.left + goal.width * 0.5f, goal.top + goal.height * 0.5f);
     addDirect(centre);
     // Points either side of the centre across the line, then before and beyond it.
@@ -104,11 +109,14 @@ void ShotSearch::prepareShots()
     for (int i = 0; i + 1 < skill.goalPoints && i < 4; ++i)
         addDirect(centre + offsets[i]);
 
-    // A rival resting in the goal who leads (or nearly): drive through its ball.
+    // A rival resting in the goal (a leader, or anyone for a bolder player): drive
+    // through its ball.
+    if (skill.knocks == ComputerSkill::Knocks::Nobody || situation.waiting)
+        return;
     const float mine = situation.scores[static_cast<std::size_t>(situation.me)];
     for (int other = 0; other < field.ballCount(); ++other)
         if (other != situation.me && field.ballActive(other) && field.ballInGoal(other) &&
-            situation.scores[static_cast<std::size_t>(other)] >= mine)
+            (skill.knocks == ComputerSkill::Knocks::Anyone || situation.scores[static_cast<std::size_t>(other)] >= mine))
         {
             const sf::Vector2f target = field.ballCentre(other);
             const float angle = angleTo(start, target);
@@ -319,13 +327,16 @@ float ShotSearch::judge(sf::Vector2f end, bool water) const
     const float mine = situation.scores[static_cast<std::size_t>(me)];
     if (water)
         return -(mine * 0.2f + worth.waterLoss);
-    const sf::FloatRect goal = field.goalArea();
+    const sf::FloatRect goal = aimArea();
     const float radius = field.ballRadius(me);
     float value;
     if (distanceToBox(end, goal) < radius)
         value = worth.inGoal + worth.perPixelDeep * std::min(depthInBox(end, goal), worth.deepest);
     else
         value = -distanceToBox(end, goal) / worth.pixelsPerPointAway;
+    // The zone leaves before a waiting ball could earn anything there.
+    if (situation.waiting)
+        return value;
 
     for (int other = 0; other < field.ballCount(); ++other)
     {
@@ -370,12 +381,17 @@ const ShotPlan& ShotSearch::choice() const
 
 bool ShotSearch::worthFiring() const
 {
-    return hasChoice() && choiceValue() > -distanceToBox(start, field.goalArea()) / worth.pixelsPerPointAway;
+    return hasChoice() && choiceValue() > -distanceToBox(start, aimArea()) / worth.pixelsPerPointAway;
 }
 
 sf::Vector2f ShotSearch::choiceEnd() const
 {
     return results[static_cast<std::size_t>(bestIndex)].end;
+}
+
+bool ShotSearch::choiceIsDry() const
+{
+    return hasChoice() && !results[static_cast<std::size_t>(bestIndex)].water;
 }
 
 float ShotSearch::choiceValue() const

@@ -19,6 +19,10 @@ struct SearchSituation
     std::vector<float> scores; // every player's score, in players' order
     int stepsToDecision = 1;   // steps of the game until it acts on its choice
     float shotScale = 1.f;     // its seat's handicap: a charge pushes this many times as hard
+    // Where it wants its ball: the goal zone, or (waiting) a spot to wait at for the zone's
+    // next move, where nothing else counts.
+    bool waiting = false;
+    sf::FloatRect waitArea;
 };
 
 // A computer player's search for its next shot, one budget of simulated steps at a time:
@@ -55,6 +59,8 @@ public:
     float choiceValue() const;
     // Where the chosen shot was foreseen to leave the ball.
     sf::Vector2f choiceEnd() const;
+    // Whether the chosen shot was foreseen to stay out of the water.
+    bool choiceIsDry() const;
 
 private:
     enum class Phase
@@ -95,6 +101,7 @@ private:
     void startNext();
     void finishTry();
     float judge(sf::Vector2f end, bool water) const;
+    sf::FloatRect aimArea() const;
     float trustedValue(const Result& result) const;
     void chooseBest();
     float powerFor(float distance) const;

@@ -174,9 +174,10 @@ CoursePlan CourseCatalog::seaside()
 }
 
 // An old town: two streets cross the field from top to bottom, and between them, behind
-// two canals, a small square is closed in by wooden houses and gates with narrow alleys
-// between them. The course is mirror-symmetric about x = 1024 and y = 576; every player
-// crosses one street to reach the square.
+// two canals, a small square is framed by wooden houses and gates. The course is
+// mirror-symmetric about x = 1024 and y = 576; every player crosses one street to reach
+// the square, and the straight way from each tee into the square passes between a canal
+// and a house, so a good shot gets there.
 CoursePlan CourseCatalog::town()
 {
     constexpr int across = 63;
@@ -194,15 +195,16 @@ CoursePlan CourseCatalog::town()
     plan.fairways = {{29, 15, 34, 20}, {30, 4, 33, 7}, {30, 28, 33, 31}};
     addTeeFairways(plan);
     plan.bunkers = inAllQuarters({{5, 11, 8, 14}}, across, down);
-    plan.ponds = onBothSides({{21, 13, 22, 22}}, across);
+    // The canals stop short of the line from each tee to the square.
+    plan.ponds = onBothSides({{21, 15, 22, 20}}, across);
     // Four houses at the corners of the square, a gate above and below it.
     plan.blocks = inAllQuarters({{23, 6, 27, 10}}, across, down);
     plan.blocks.push_back({30, 9, 33, 11});
     plan.blocks.push_back({30, 24, 33, 26});
-    // Walls beside the square leave two-tile alleys to the canals and into the square.
-    plan.blocks.push_back({25, 15, 27, 20});
-    plan.blocks.push_back({36, 15, 38, 20});
-    plan.car = carOn(plan.roads.back());
+    // The car dawdles at each end of its run; here both ends lie off the ways from the
+    // tees to the square, so it never waits in one player's way (it starts 430 pixels
+    // down and its 400-pixel run still ends on the road, inside the field).
+    plan.car = {plan.roads.back().x() + 68, 430};
     plan.hedges = {{10, 1}, {26, 1}, {36, 1}, {52, 1}, {26, 33}, {36, 33}};
     plan.decorations = {TileCatalog::stones, TileCatalog::pebbles, TileCatalog::flowersRed,
                         TileCatalog::flowersPink, TileCatalog::tuft, TileCatalog::clover};
@@ -213,8 +215,9 @@ CoursePlan CourseCatalog::town()
 // A winter course. Snow covers the ground; four frozen ponds of ice lie on the diagonals
 // between the tees and the middle, where a ball slides much further than on snow, and
 // two holes of open water sit above and below the middle. Log cabins flank the middle
-// goal place. Right of the road the course is mirror-symmetric about x = 1152 and
-// y = 576.
+// goal place. Right of the road the course, its tees and its goal places are
+// mirror-symmetric about x = 1152 and y = 576, so every tee is as near to the places as
+// every other.
 CoursePlan CourseCatalog::winter()
 {
     constexpr int across = 71;
@@ -226,9 +229,10 @@ CoursePlan CourseCatalog::winter()
         {34, 16, 37, 19}, // between the cabins, equally far from every tee
         {34, 9, 37, 12},  // at the edge of the upper hole in the ice
         {34, 23, 37, 26}, // at the edge of the lower hole in the ice
-        {4, 16, 7, 19},   // beyond the road
         {44, 4, 47, 7},   // north-east
         {24, 28, 27, 31}, // south-west
+        {24, 4, 27, 7},   // north-west
+        {44, 28, 47, 31}, // south-east
     };
     // Each frozen pond in three parts so its edge is not a rectangle; three tiles of snow
     // lie between each pond and the open water beside it.
