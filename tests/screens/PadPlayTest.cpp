@@ -75,7 +75,7 @@ TEST(PadPlay, FourPadsPlayAFourPlayerMatch)
     driver.click("button4");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     for (int i = 0; i < 400 && gameplay()->getPhases().getPhase() != Birdivane::MatchPhases::Playing; ++i)
-        driver.step(1.f / 60.f);
+        driver.stepUndrawn(1.f / 60.f);
     ASSERT_TRUE(gameplay()->getPhases().isRunning());
     const auto& players = gameplay()->getPlayers();
     ASSERT_EQ(players.size(), 4u);
