@@ -9,7 +9,9 @@
 # exits non-zero.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/setup.sh" Release
+# The widget toolkit's own AddressSanitizer test is left out of this Release build: the
+# sanitizer build below runs the same test under AddressSanitizer.
+"$root/tools/setup.sh" Release -DBIRDIVANE_GUI_ASAN_TESTS=OFF
 # -O1: the usual level for sanitizers, and it builds in far less time than -O3.
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
     -DBIRDIVANE_SANITIZE=ON > /dev/null

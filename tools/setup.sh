@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the game needs on a Debian machine (packages from tools/packages.txt,
 # fonts from Debian's font packages) and configures + builds the project.
-# Usage: tools/setup.sh BUILD_TYPE   (Release or RelWithDebInfo)
+# Usage: tools/setup.sh BUILD_TYPE [CMAKE_OPTION...]   (Release or RelWithDebInfo; the
+# options, say -DNAME=VALUE, go to the configure step)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_type="${1:-Release}"
+shift || true
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
@@ -33,5 +35,5 @@ install_font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$root/asset
 install_font /usr/share/doc/fonts-liberation2/copyright "$root/fonts/LiberationSans.copyright"
 install_font /usr/share/doc/fonts-comfortaa/copyright "$root/fonts/Comfortaa.copyright"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="$build_type" > /dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="$build_type" "$@" > /dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -65,8 +65,10 @@ TEST(RelayCommand, AClosedInputDoesNotStopItButSigtermDoes)
         ::execl(BIRDIVANE_NETRELAY, "birdivane-netrelay", "0", "47999", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
-    // Up within 5 s; still up half a second after its input was found closed.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Up within 30 s (the wait ends as it says so: a generous bound costs nothing, and a
+    // sanitizer-built relay on a busy machine can take seconds to start); still up half a
+    // second after its input was found closed.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (readFile(out).find("relaying") == std::string::npos && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_NE(readFile(out).find("relaying"), std::string::npos);

@@ -129,7 +129,7 @@ TEST_P(FocusLook, TheRingShowsRoundTheFocusOnEveryPanelAndFollowsTheKeys)
     auto gameplay = std::dynamic_pointer_cast<Birdivane::GameplayState>(
         Quarnel::GameStateManager::getInstance().getState("GameplayState"));
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
+        driver.stepUndrawn(1.f / 30.f);
     driver.tapKeyBetweenFrames(sf::Keyboard::P);
     ASSERT_TRUE(gameplay->getPhases().isPaused());
     shoot("pause");

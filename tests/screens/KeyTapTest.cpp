@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(driver.isCurrent("GameplayState"));
         // Keys count once play has begun, after the start card and the countdown.
         for (int i = 0; i < 1000 && !gameplay()->getPhases().isRunning(); ++i)
-            driver.frame();
+            driver.stepUndrawn(1.f / 60.f);
         ASSERT_TRUE(gameplay()->getPhases().isRunning());
         ball = gameplay()->getPlayers().front()->gameObject;
         movement = ball->getComponent<Birdivane::Component_PlayerMovement>();
@@ -97,7 +97,8 @@ TEST_F(KeyTap, AFrameOfTenSecondsPlaysOnlyAQuarterSecondAndTheMatchGoesOn)
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     EXPECT_EQ(gameplay()->getTimer()->getRemainingTime(), 150);
 
-    driver.play(149.5f);
+    // The clock is what counts here, not the pictures: the rest is played undrawn.
+    driver.playUndrawn(149.5f);
     EXPECT_TRUE(driver.isCurrent("GameplayState"));
     driver.play(1.f);
     EXPECT_TRUE(driver.isCurrent("VictoryState"));

@@ -33,11 +33,12 @@ void startMatch(ScreenDriver& driver, int players)
     driver.click("button" + std::to_string(players));
 }
 
-// Steps through the start card and the countdown until play begins.
+// Steps through the start card and the countdown until play begins, undrawn: the tests
+// that pass it look at what follows (the card and countdown are drawn in the first test).
 void passCountdown(ScreenDriver& driver)
 {
     for (int i = 0; i < 400 && gameplay()->getPhases().getPhase() != MatchPhases::Playing; ++i)
-        driver.step(1.f / 60.f);
+        driver.stepUndrawn(1.f / 60.f);
     ASSERT_TRUE(gameplay()->getPhases().isRunning());
 }
 
@@ -118,7 +119,7 @@ TEST(MatchFlow, PauseHoldsTheMatchAndResumeGivesItBack)
     const sf::Vector2f position = ball->getPosition();
     const int remaining = screen->getTimer()->getRemainingTime();
     for (int i = 0; i < 300; ++i)
-        driver.step(1.f / 30.f);
+        driver.stepUndrawn(1.f / 30.f);
     EXPECT_EQ(ball->getPosition(), position);
     EXPECT_EQ(screen->getTimer()->getRemainingTime(), remaining);
     EXPECT_EQ(screen->getPlayers()[1]->score->getValue(), 23.5f);
@@ -210,7 +211,7 @@ TEST(MatchFlow, EveryEventOfAMatchPlaysItsSound)
         player->gameObject->setActive(false);
     players[0]->score->setValue(5.f);
     while (screen->getTimer()->getRemainingTime() > 11)
-        driver.play(1.f);
+        driver.playUndrawn(1.f);
     EXPECT_EQ(played(MatchSounds::lastSecondsKey), 0);
     EXPECT_EQ(played(MatchSounds::whistleKey), 0);
     for (int i = 0; i < 20 && driver.isCurrent("GameplayState"); ++i)
@@ -235,8 +236,7 @@ TEST(MatchFlow, AMatchNobodyScoredInEndsToTheMenuMusic)
     startMatch(driver, 2);
     for (const auto& player : gameplay()->getPlayers())
         player->gameObject->setActive(false);
-    for (int i = 0; i < 200 && driver.isCurrent("GameplayState"); ++i)
-        driver.play(1.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     Quarnel::SoundManager& sounds = Quarnel::SoundManager::getInstance();
     EXPECT_EQ(sounds.getMusic("menuMusic").getStatus(), sf::Sound::Playing);

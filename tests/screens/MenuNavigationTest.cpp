@@ -136,7 +136,7 @@ TEST_P(MenusWithout, ATwoPlayerMatchIsStartedPausedAndLeftForTheMenu)
     auto gameplay = gameplayScreen();
     EXPECT_EQ(gameplay->getPlayers().size(), 2u);
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
+        driver.stepUndrawn(1.f / 30.f);
 
     // P, or the pad's start button, pauses; the panel opens on Resume.
     if (GetParam() == Device::Keys)
@@ -165,7 +165,7 @@ TEST_P(MenusWithout, ThePausePanelResumesByItsButtonAndTheArrowsAreThePlayersInP
     auto gameplay = gameplayScreen();
     ASSERT_EQ(gameplay->getPlayers().size(), 4u);
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
+        driver.stepUndrawn(1.f / 30.f);
 
     // In play nothing is focused, and Enter or pad button 0 presses nothing.
     EXPECT_EQ(MenuHands::focused(), "");
@@ -439,7 +439,7 @@ TEST(MenuNavigation, APadButtonHeldAsTheMatchEndsChoosesNothingOnTheVictoryScree
     perform(hands, "PP");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     hands.pad().buttons[0] = true;
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     hands.padMove();
     EXPECT_TRUE(driver.isCurrent("VictoryState"));

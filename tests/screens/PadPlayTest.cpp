@@ -75,7 +75,7 @@ TEST(PadPlay, FourPadsPlayAFourPlayerMatch)
     driver.click("button4");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     for (int i = 0; i < 400 && gameplay()->getPhases().getPhase() != Birdivane::MatchPhases::Playing; ++i)
-        driver.step(1.f / 60.f);
+        driver.stepUndrawn(1.f / 60.f);
     ASSERT_TRUE(gameplay()->getPhases().isRunning());
     const auto& players = gameplay()->getPlayers();
     ASSERT_EQ(players.size(), 4u);
@@ -124,8 +124,9 @@ TEST(PadPlay, FourPadsPlayAFourPlayerMatch)
     steps(driver, 1.f / 20.f);
     EXPECT_NE(velocityOf(*players[1]), sf::Vector2f()) << "the waiting charge went out with the key";
     driver.pad(1).connected = true;
+    // Waiting for the ball to come to rest: undrawn, as nothing here looks at the picture.
     for (int i = 0; i < 120 && players[1]->movement->isMoving(); ++i)
-        driver.play(0.25f);
+        driver.playUndrawn(0.25f);
     ASSERT_FALSE(players[1]->movement->isMoving());
     const float restAngle = players[1]->movement->getAngle();
     driver.pad(1).axes[PadAxisX] = -100.f;

@@ -31,7 +31,7 @@ void startMatch(ScreenDriver& driver)
     driver.click("startButton");
     driver.click("button1");
     for (int i = 0; i < 400 && !gameplay()->getPhases().isRunning(); ++i)
-        driver.step(1.f / 60.f);
+        driver.stepUndrawn(1.f / 60.f);
     ASSERT_TRUE(gameplay()->getPhases().isRunning());
 }
 
@@ -62,7 +62,7 @@ const QuietCase cases[] = {
     {"the victory screen after a match played out",
      [](ScreenDriver& driver) {
          startMatch(driver);
-         driver.play(200.f);
+         driver.playUndrawn(200.f);
          ASSERT_TRUE(driver.isCurrent("VictoryState"));
      },
      true},

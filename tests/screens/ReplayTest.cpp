@@ -59,8 +59,8 @@ long watch(ScreenDriver& driver)
     driver.play(20.f);
     holdFor(driver, sf::Keyboard::W, 1.f);
     holdFor(driver, sf::Keyboard::A, 0.5f);
-    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
-        driver.step(0.25f);
+    // The rest of the match to its end: what is compared is the match, not its pictures.
+    driver.playUndrawn(200.f);
     EXPECT_TRUE(driver.isCurrent("VictoryState"));
     return replayMismatch();
 }
@@ -86,8 +86,7 @@ TEST(Replay, AMatchOfPeopleAndComputersWithAPauseIsWatchedAgainExactly)
     ASSERT_FALSE(gameplay()->getPhases().isPaused());
     holdFor(driver, sf::Keyboard::A, 0.3f);
     holdFor(driver, sf::Keyboard::W, 1.5f);
-    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
-        driver.step(0.25f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     const std::vector<int> played = gameplay()->getFinalScores();
 
@@ -244,11 +243,12 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
     startMatch(driver);
     ASSERT_TRUE(isWatching());
     constexpr float step = 1.f / 120.f;
-    // Watched straight through for 30 s, the state after every step.
+    // Watched straight through for 30 s, the state after every step; undrawn, as drawing
+    // changes nothing in the match and would take most of the test's time.
     std::vector<std::uint64_t> straight;
     while (replayPlayed() < 3600)
     {
-        driver.step(step);
+        driver.stepUndrawn(step);
         straight.resize(replayPlayed() + 1);
         straight[replayPlayed()] = gameplay()->getRun().checksum();
     }
@@ -536,8 +536,7 @@ TEST(Replay, AMatchOnAQuickPlayedMapPlaysBackAndVerifies)
     Quarnel::GameStateManager::getInstance().setState("GameplayState");
     driver.frame();
     ASSERT_TRUE(driver.isCurrent("GameplayState")) << gameplay()->getFailure();
-    for (int i = 0; i < 800 && driver.isCurrent("GameplayState"); ++i)
-        driver.step(0.25f);
+    driver.playUndrawn(200.f);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     const MatchRecord record = *next.getLastRecord();
     EXPECT_EQ(record.course, "island.tmx");

@@ -135,6 +135,11 @@ void ScreenDriver::step(float deltaTime)
     game.window.display();
 }
 
+void ScreenDriver::stepUndrawn(float deltaTime)
+{
+    Quarnel::Game::getInstance().update(deltaTime);
+}
+
 void ScreenDriver::tapKey(int keyCode)
 {
     holdKey(keyCode);

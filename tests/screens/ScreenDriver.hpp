@@ -63,6 +63,9 @@ public:
     // One simulation step of a chosen length, then a draw.
     void step(float deltaTime);
 
+    // One simulation step of a chosen length, not drawn.
+    void stepUndrawn(float deltaTime);
+
     // Lets a key go and runs the steps until the game has seen the let-go.
     void tapKey(int keyCode);
 

@@ -48,10 +48,11 @@ void startMatch(ScreenDriver& driver, int players)
     driver.click("button" + std::to_string(players));
 }
 
-// Long frames run the 150-second clock down quickly.
+// Long frames run the 150-second clock down quickly, undrawn: the tests look at the
+// screens the match leads to, and drawing in software is nearly all of a match's time.
 void runClockDown(ScreenDriver& driver)
 {
-    driver.play(200.f);
+    driver.playUndrawn(200.f);
 }
 
 // Whether a drawable showing the texture of an asset key is on the render layers.
@@ -147,7 +148,7 @@ TEST(ScreenFlow, PTogglesThePauseBothWays)
     startMatch(driver, 2);
     auto gameplay = screen<GameplayState>("GameplayState");
     while (!gameplay->getPhases().isRunning())
-        driver.step(1.f / 30.f);
+        driver.stepUndrawn(1.f / 30.f);
 
     const std::function<void()> taps[] = {[&] { driver.tapKeyBetweenFrames(sf::Keyboard::P); },
                                           [&] {
