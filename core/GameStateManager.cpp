@@ -31,6 +31,8 @@ bool GameStateManager::setState(const std::string& name)
     // name still answers with the incoming screen.
     currentState->init();
     currentStateName = name;
+    if (entered)
+        entered(name);
     return true;
 }
 
@@ -52,6 +54,7 @@ void GameStateManager::reset()
     currentState.reset();
     currentStateName.clear();
     states.clear();
+    entered = nullptr;
 }
 
 } // namespace Quarnel

@@ -2,6 +2,7 @@
 
 #include "core/GameState.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     // The running screen, or null before the first switch.
     GameState* getCurrentState() const;
 
+    // Called with a screen's name each time one has been entered (its init done).
+    void setEnteredListener(std::function<void(const std::string&)> listener) { entered = std::move(listener); }
+
     // Forgets every screen; used by tests that build their own set of screens.
     void reset();
 
@@ -36,6 +40,7 @@ private:
 
     std::shared_ptr<GameState> currentState;
     std::string currentStateName;
+    std::function<void(const std::string&)> entered;
     std::map<std::string, std::shared_ptr<GameState>> states;
 };
 

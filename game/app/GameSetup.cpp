@@ -190,6 +190,17 @@ void takeTestTimeScale(Quarnel::Game& game)
               << std::endl;
 }
 
+// A test driving the real game from outside asks to be told each screen it enters
+// (BIRDIVANE_TEST_SCREEN_LOG), so it acts when the screen is up instead of after a guessed
+// wait. Honoured only beside a settings folder of the test's own, like the time scale.
+void takeTestScreenLog()
+{
+    if (!std::getenv("BIRDIVANE_TEST_SCREEN_LOG") || !std::getenv(Quarnel::SettingsFolder::overrideVariable))
+        return;
+    Quarnel::GameStateManager::getInstance().setEnteredListener(
+        [](const std::string& name) { std::cerr << "birdivane: screen " << name << std::endl; });
+}
+
 } // namespace
 
 int playGame(int argc, const char* const* argv)
@@ -240,6 +251,7 @@ int playGame(int argc, const char* const* argv)
     holdWindowMode(options.windowMode, settings);
     askForOnlinePlay(options);
     takeTestTimeScale(game);
+    takeTestScreenLog();
     installGame(game, &settings);
     if (game.init(1920, 1080, title))
         game.run();

@@ -66,14 +66,7 @@ bool RealGame::waitForWindow()
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (windowIsUp())
         return true;
-    std::string said;
-    if (!errors.empty())
-        if (FILE* file = std::fopen(errors.c_str(), "r"))
-        {
-            char buffer[4096];
-            said.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
-            std::fclose(file);
-        }
+    const std::string said = errorsSoFar(4096);
     const pid_t ended = game > 0 ? ::waitpid(game, nullptr, WNOHANG) : -1;
     const bool running = ended == 0;
     if (ended == game)
@@ -92,6 +85,38 @@ void RealGame::clickAt(sf::Vector2i point)
 {
     run("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) +
         " sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 1.5");
+}
+
+std::string RealGame::errorsSoFar(std::size_t most) const
+{
+    std::string said;
+    if (!errors.empty())
+        if (FILE* file = std::fopen(errors.c_str(), "r"))
+        {
+            std::vector<char> buffer(most);
+            said.assign(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file));
+            std::fclose(file);
+        }
+    return said;
+}
+
+bool RealGame::waitForScreen(const std::string& name, int times)
+{
+    const std::string line = "birdivane: screen " + name + "\n";
+    const auto entered = [&] {
+        const std::string said = errorsSoFar(1 << 20);
+        int seen = 0;
+        for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + line.size()))
+            ++seen;
+        return seen >= times;
+    };
+    for (int i = 0; i < 600 && !entered() && isRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (entered())
+        return true;
+    ADD_FAILURE() << "the game did not enter " << name << " (time " << times << "); its error stream: "
+                  << errorsSoFar(8192);
+    return false;
 }
 
 bool RealGame::isRunning()

@@ -26,6 +26,11 @@ public:
     // (with what the game wrote on its error stream) when it is not.
     bool waitForWindow();
 
+    // Waits until the game has entered the named screen for the given time since it
+    // started (it must have been started with BIRDIVANE_TEST_SCREEN_LOG set and an error
+    // file); false (with the error stream) when a minute passes first or the game ends.
+    bool waitForScreen(const std::string& name, int times = 1);
+
     // The xdotool words that find this game's own window: by its title and the process
     // that marked it as its own, never a window another test's game left on the display.
     std::string windowSearch() const;
@@ -49,6 +54,9 @@ public:
     static bool canDrive();
 
 private:
+    // The first bytes the game wrote on its error stream so far ("" without an error file).
+    std::string errorsSoFar(std::size_t most) const;
+
     pid_t game = -1;
     std::string errors; // the file the game's error stream goes to, if any
 };
