@@ -7,6 +7,7 @@
 #include "game/menu/OnlineSetup.hpp"
 #include "game/menu/OnlineWords.hpp"
 #include "game/online/CourseName.hpp"
+#include "game/online/HostAddress.hpp"
 #include "game/online/MachineAddresses.hpp"
 #include "game/online/OnlineHeader.hpp"
 #include "game/online/OnlineMatch.hpp"
@@ -60,8 +61,15 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
         autostart = 0;
     // Where the others reach this machine: every address it has, the loopback last.
     std::string addresses;
+    std::vector<HostAddress> reached;
     for (const std::string& address : MachineAddresses::ipv4())
-        addresses += (addresses.empty() ? "" : "   ") + address + ":" + std::to_string(session->getNet().port());
+        reached.push_back({address, session->getNet().port()});
+    if (session->getNet().listensOnIpv6())
+        for (const std::string& address : MachineAddresses::ipv6())
+            if (address != "::1") // the IPv4 loopback already says "this machine"
+                reached.push_back({address, session->getNet().port()});
+    for (const HostAddress& address : reached)
+        addresses += (addresses.empty() ? "" : "   ") + address.written();
     view.setText("hostAddresses", fillIn(tr("Others join at\n{addresses}"), "addresses", addresses));
     poll();
     return true;
