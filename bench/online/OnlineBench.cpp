@@ -8,6 +8,8 @@
 // steps, where two joiners' round trip runs through the host: twice a joiner's.
 //
 //   build/bench/online/online_bench [SECONDS]      (default 20 s of play per round trip)
+#include "BenchSession.hpp"
+
 #include "game/online/OnlineSession.hpp"
 #include "tools/netrelay/BadNetworkRelay.hpp"
 
@@ -20,6 +22,8 @@
 #include <vector>
 
 using namespace Birdivane;
+using BenchSession::pollAll;
+using BenchSession::settingsFor;
 
 namespace
 {
@@ -48,24 +52,6 @@ std::array<std::uint8_t, MatchRecord::maxSeats> busySeats(std::uint32_t step)
     for (std::size_t seat = 0; seat < bits.size(); ++seat)
         bits[seat] = busyBits(seat, step);
     return bits;
-}
-
-SessionSettings settingsFor(std::size_t seat)
-{
-    SessionSettings settings;
-    settings.version = "bench";
-    settings.name = "P" + std::to_string(seat + 1);
-    for (MatchRecord::Seat& each : settings.seats)
-        each.kind = MatchRecord::Seat::Kind::Off;
-    settings.seats[seat].kind = MatchRecord::Seat::Kind::Person;
-    settings.hasCourse = [](const std::string&, std::uint64_t) { return true; };
-    return settings;
-}
-
-void pollAll(const std::vector<OnlineSession*>& sessions)
-{
-    for (OnlineSession* session : sessions)
-        session->poll(0);
 }
 
 struct Figures
@@ -107,26 +93,8 @@ bool measure(std::uint32_t roundTripMs, std::uint8_t sendEvery, int seconds, Fig
             return false;
         all.push_back(joiners.back().get());
     }
-    // A second and a half in the lobby: every joiner in and its round trip measured.
-    const Clock::time_point lobbyEnd = Clock::now() + std::chrono::milliseconds(1500);
-    while (Clock::now() < lobbyEnd)
-    {
-        pollAll(all);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    MatchRecord header;
-    header.gameVersion = "bench";
-    header.course = "bench.tmx";
-    header.courseHash = 1;
-    if (!host.start(header))
+    if (!BenchSession::start(host, all))
         return false;
-    const Clock::time_point startWait = Clock::now() + std::chrono::seconds(5);
-    while (std::any_of(all.begin(), all.end(), [](OnlineSession* s) { return s->getPhase() != OnlineSession::Phase::Playing; }))
-    {
-        if (Clock::now() > startWait)
-            return false;
-        pollAll(all);
-    }
 
     std::uint64_t sentBefore[machines], receivedBefore[machines];
     for (std::size_t machine = 0; machine < machines; ++machine)

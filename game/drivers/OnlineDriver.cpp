@@ -2,7 +2,9 @@
 
 #include "game/drivers/MatchRun.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/Component_Score.hpp"
 #include "game/match/Player.hpp"
+#include "game/match/ShownAim.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/TakeoverNotice.hpp"
 #include "game/replay/ReplayCourse.hpp"
@@ -16,6 +18,7 @@
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Birdivane
 {
@@ -104,7 +107,60 @@ std::optional<MatchDriver::Ending> OnlineDriver::frame(float deltaTime, const As
         for (std::uint8_t& bits : local)
             bits &= static_cast<std::uint8_t>(~MatchRecord::shootLetGo);
     }
+    if (!ending)
+    {
+        showOwnAim(deltaTime);
+        tellWaiting(*lockstep, stepsDue > 0);
+    }
     return ending;
+}
+
+void OnlineDriver::tellWaiting(const Lockstep& lockstep, bool held)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!held)
+        heldSince.reset();
+    else if (!heldSince)
+        heldSince = now;
+    // A moment's wait is the network's breath; past it, every screen says whose inputs
+    // are missing until they come or the machine is dropped.
+    std::string words;
+    if (heldSince && now - *heldSince >= waitingAfter)
+    {
+        std::uint8_t seats = 0;
+        for (std::uint8_t machine = 0; machine < NetMessage::maxMachines; ++machine)
+            if (machine != lockstep.getMachine() && lockstep.waitsOn(machine))
+                for (std::size_t seat = 0; seat < MatchRecord::maxSeats; ++seat)
+                    if (lockstep.ownerAt(seat, lockstep.getNextStep()) == machine)
+                        seats |= static_cast<std::uint8_t>(1u << seat);
+        if (seats != 0)
+            words = TakeoverNotice::waiting(session->getHeader(), seats);
+    }
+    if (words != waitingNotice)
+    {
+        waitingNotice = words;
+        ++noticeChanges;
+    }
+}
+
+void OnlineDriver::showOwnAim(float deltaTime)
+{
+    // Presses made while the match does not run would be drawn but never played.
+    if (!run->getPhases().isRunning())
+        return;
+    const Lockstep& lockstep = *session->getLockstep();
+    for (const auto& player : run->getField().players)
+    {
+        const auto& movement = player->movement;
+        if (!movement || movement->isMoving() || movement->getPlayerIndex() < 0)
+            continue;
+        const std::vector<std::uint8_t> ahead = lockstep.ownBitsAhead(static_cast<std::size_t>(movement->getPlayerIndex()));
+        if (ahead.empty())
+            continue;
+        const ShownAim shown =
+            ShownAim::ahead(movement->getAngle(), movement->getPower(), movement->getMaxPower(), ahead, deltaTime);
+        movement->showAhead(shown.angle, shown.power);
+    }
 }
 
 std::optional<std::uint64_t> OnlineDriver::runStep(const StepInput& input, float deltaTime)
@@ -122,14 +178,25 @@ std::optional<std::uint64_t> OnlineDriver::runStep(const StepInput& input, float
         notice.clear();
         ++noticeChanges;
     }
-    // A machine gone: the host's computers play its seats from this step on.
+    // A machine gone: the host's computers play its seats from this step on, and every
+    // machine names those seats so on the scores and in the standings.
     const auto& players = run->getField().players;
-    if (input.newComputers != 0 && session->getLockstep()->getMachine() == 0)
+    if (input.newComputers != 0)
         for (std::size_t index = 0; index < players.size(); ++index)
         {
-            const auto& movement = players[index]->movement;
-            if (movement && (input.newComputers & (1u << movement->getPlayerIndex())))
+            Player& player = *players[index];
+            if (!player.movement || !(input.newComputers & (1u << player.movement->getPlayerIndex())))
+                continue;
+            if (session->getLockstep()->getMachine() == 0)
                 run->handToComputer(index, static_cast<unsigned>(session->getHeader().seed));
+            // A person's seat is named the computer's; a computer's stays as it was.
+            const auto seat = static_cast<std::size_t>(player.movement->getPlayerIndex());
+            const auto& seats = session->getHeader().seats;
+            if (seat >= seats.size() || seats[seat].kind != MatchRecord::Seat::Kind::Person)
+                continue;
+            player.displayName = TakeoverNotice::computerName(player.displayName);
+            if (player.score)
+                player.score->setLabel(player.displayName);
         }
     if (input.paused != run->getPhases().isPaused())
         run->pause(input.paused);

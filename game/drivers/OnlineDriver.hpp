@@ -5,6 +5,8 @@
 #include "game/online/OnlineSession.hpp"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <memory>
 
 namespace Birdivane
@@ -12,7 +14,8 @@ namespace Birdivane
 
 // A match every machine of an online session plays alike: each step runs from the inputs
 // all machines agreed on through the session's lockstep, as many a frame as are due and
-// known. A pause asked here is everyone's; a shot let go while no step could run leaves
+// known. This machine's own seats' arrows and gauges are drawn ahead of those steps, from
+// what it pressed that no step has run yet, so they answer at once. A pause asked here is everyone's; a shot let go while no step could run leaves
 // with the next one; the seats of a machine gone go to the host's computers; a session
 // that ends or machines that disagree stop the match with a notice.
 class OnlineDriver : public MatchDriver
@@ -25,7 +28,7 @@ public:
     std::optional<Ending> frame(float deltaTime, const Asks& asks) override;
     void askPause() override;
     std::string startCard() const override { return card; }
-    std::string passingNotice() const override { return notice; }
+    std::string passingNotice() const override { return waitingNotice.empty() ? notice : waitingNotice; }
     unsigned long passingNoticeChanges() const override { return noticeChanges; }
 
     // The notice of a session that ended for this reason.
@@ -39,6 +42,8 @@ public:
 
 private:
     std::optional<std::uint64_t> runStep(const StepInput& input, float deltaTime);
+    void showOwnAim(float deltaTime);
+    void tellWaiting(const Lockstep& lockstep, bool held);
     Ending stop(const std::string& notice);
 
     std::shared_ptr<OnlineSession> session;
@@ -58,6 +63,10 @@ private:
     std::string notice;
     std::uint32_t noticeUntil = 0;
     unsigned long noticeChanges = 0;
+    // Whose inputs the match waits for, once it has waited longer than waitingAfter.
+    static constexpr std::chrono::milliseconds waitingAfter{500};
+    std::optional<std::chrono::steady_clock::time_point> heldSince;
+    std::string waitingNotice;
 };
 
 } // namespace Birdivane

@@ -72,17 +72,24 @@ void Component_MovementGUI::update(float /*deltaTime*/)
 {
     sprite.setPosition(gameObject->getPosition() + offset);
     sprite.setScale(gameObject->getScale());
+    aim();
+}
+
+void Component_MovementGUI::aim()
+{
     if (!movement)
         return;
-    sprite.setRotation(movement->getAngle());
+    sprite.setRotation(movement->getShownAngle());
     const float maxPower = movement->getMaxPower();
-    sprite.setColor(colourFor(maxPower > 0.f ? movement->getPower() / maxPower : 0.f));
+    sprite.setColor(colourFor(maxPower > 0.f ? movement->getShownPower() / maxPower : 0.f));
 }
 
 void Component_MovementGUI::draw()
 {
     if (movement && movement->isMoving())
         return;
+    // Aimed again as drawn: a driver may show this machine's presses after the update.
+    aim();
     Quarnel::RenderManager::getInstance().getTarget().draw(sprite);
 }
 

@@ -45,6 +45,8 @@ public:
     sf::Vector2f getOffset() const { return offset; }
 
 private:
+    void aim();
+
     std::shared_ptr<Component_PlayerMovement> movement;
     sf::Sprite sprite;
     int layer;

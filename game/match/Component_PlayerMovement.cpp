@@ -17,6 +17,7 @@ Component_PlayerMovement::Component_PlayerMovement(Quarnel::GameObject* owner, i
 
 void Component_PlayerMovement::update(float deltaTime)
 {
+    shownAhead = false;
     const auto body = gameObject->getRigidBody();
     if (!body || !std::isfinite(deltaTime) || deltaTime < 0.f)
         return;

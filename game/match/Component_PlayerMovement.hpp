@@ -43,6 +43,19 @@ public:
     // Upper limit of the charge.
     float getMaxPower() const { return maxPower; }
 
+    // The aim and charge to draw: the agreed ones, unless a driver shows this machine's
+    // own presses ahead of them (online) until the next update.
+    float getShownAngle() const { return shownAhead ? shownAngle : angle; }
+    float getShownPower() const { return shownAhead ? shownPower : power; }
+
+    // Draws the arrow and gauge at this aim and charge until the next update.
+    void showAhead(float aheadAngle, float aheadPower)
+    {
+        shownAngle = aheadAngle;
+        shownPower = aheadPower;
+        shownAhead = true;
+    }
+
     // Whether the ball was rolling at the last update (the arrow hides then).
     bool isMoving() const { return moving; }
 
@@ -88,6 +101,9 @@ private:
     float angle;
     float power = 0.f;
     bool moving = false;
+    bool shownAhead = false;
+    float shownAngle = 0.f;
+    float shownPower = 0.f;
     float shotScale = 1.f;
     std::function<void(float)> onFire;
 };

@@ -32,7 +32,7 @@ float Component_PowerMeter::fillRatio() const
 {
     if (!movement || !(movement->getMaxPower() > 0.f))
         return 0.f;
-    const float ratio = movement->getPower() / movement->getMaxPower();
+    const float ratio = movement->getShownPower() / movement->getMaxPower();
     return ratio > 0.f ? std::min(ratio, 1.f) : 0.f;
 }
 

@@ -47,6 +47,10 @@ public:
     // The name shown before the points.
     const std::string& getLabel() const { return label; }
 
+    // Shows another name before the points from the next update on (a seat a computer
+    // took over).
+    void setLabel(const std::string& given) { label = given; }
+
     // Puts the player's badge (its colour and mark) before the text, so everyone finds
     // their own at a glance, by colour or by mark; the plate's rim takes the colour too.
     // The text stays light: a dark player colour would not read on the dark plate.

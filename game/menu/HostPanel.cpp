@@ -7,9 +7,11 @@
 #include "game/menu/OnlineSetup.hpp"
 #include "game/menu/OnlineWords.hpp"
 #include "game/online/CourseName.hpp"
+#include "game/online/HostAddress.hpp"
 #include "game/online/MachineAddresses.hpp"
 #include "game/online/OnlineHeader.hpp"
 #include "game/online/OnlineMatch.hpp"
+#include "game/online/RouterSettings.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/TextSlots.hpp"
@@ -56,13 +58,21 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
         return false;
     }
     session = hosting;
+    session->openRouter(RouterSettings::current());
     if (!chooseCourse())
         autostart = 0;
     // Where the others reach this machine: every address it has, the loopback last.
-    std::string addresses;
+    std::string& addresses = networkAddresses;
+    addresses.clear();
+    std::vector<HostAddress> reached;
     for (const std::string& address : MachineAddresses::ipv4())
-        addresses += (addresses.empty() ? "" : "   ") + address + ":" + std::to_string(session->getNet().port());
-    view.setText("hostAddresses", fillIn(tr("Others join at\n{addresses}"), "addresses", addresses));
+        reached.push_back({address, session->getNet().port()});
+    if (session->getNet().listensOnIpv6())
+        for (const std::string& address : MachineAddresses::ipv6())
+            if (address != "::1") // the IPv4 loopback already says "this machine"
+                reached.push_back({address, session->getNet().port()});
+    for (const HostAddress& address : reached)
+        addresses += (addresses.empty() ? "" : "   ") + address.written();
     poll();
     return true;
 }
@@ -162,13 +172,45 @@ bool HostPanel::poll()
             return true;
     }
     const bool changed = view.show(*session);
+    const RouterPort::Status router = session->getRouterStatus();
+    const bool addressesChanged = view.setText(
+        "hostAddresses", routerLine(router) + "\n" +
+                             fillIn(tr("On this network: {addresses}"), "addresses", networkAddresses));
     const std::vector<std::string>& notes = session->getNotes();
     std::string text = fault;
+    // When the router does not forward the port, the way to do it by hand comes first.
+    if (router.state != RouterPort::State::Open && router.state != RouterPort::State::Asking)
+        text += (text.empty() ? "" : "\n") +
+                fillIn(tr("For friends elsewhere, forward UDP port {port} on your router to this machine "
+                          "and let the game through its firewall"),
+                       "port", std::to_string(session->getNet().port()));
     for (std::size_t at = notes.size() > shownNotes ? notes.size() - shownNotes : 0; at < notes.size(); ++at)
         text += (text.empty() ? "" : "\n") + OnlineWords::note(notes[at]);
     if (session->getPhase() == OnlineSession::Phase::Ended)
         text = OnlineWords::reason(session->getReason());
-    return showStatus(text) || changed;
+    return showStatus(text) || changed || addressesChanged;
+}
+
+std::string HostPanel::routerLine(const RouterPort::Status& router) const
+{
+    const std::string port = std::to_string(session ? session->getNet().port() : this->port);
+    switch (router.state)
+    {
+    case RouterPort::State::Asking:
+        return fillIn(tr("Asking the router to open UDP port {port}..."), "port", port);
+    case RouterPort::State::Open:
+        if (router.publicAddress.empty())
+            return fillIn(tr("The router opened UDP port {port}"), "port", std::to_string(router.publicPort));
+        return fillIn(tr("Friends join at {address}"), "address",
+                      HostAddress{router.publicAddress, router.publicPort}.written());
+    case RouterPort::State::NoRouter:
+        return tr("No router answered, so friends elsewhere cannot join yet");
+    case RouterPort::State::Refused:
+        return fillIn(tr("The router refused to open the port: {reason}"), "reason", router.why);
+    case RouterPort::State::Off:
+        break;
+    }
+    return tr("Asking the router is off in Options");
 }
 
 bool HostPanel::showStatus(const std::string& text)

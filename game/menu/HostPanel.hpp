@@ -20,8 +20,8 @@ namespace Birdivane
 class CourseCatalog;
 class PanelLoader;
 
-// The host's side of online play before the match: it hosts on a port, tells where the
-// others can reach it, shows who joined and the seats (pressing a seat gives it to the
+// The host's side of online play before the match: it hosts on a port, asks the router to
+// forward it and tells where the others can reach it (or how to open the port by hand), shows who joined and the seats (pressing a seat gives it to the
 // next machine in, then frees it), the course the play panel chose, the session's notes,
 // and starts the match for every machine.
 class HostPanel
@@ -65,6 +65,7 @@ public:
 private:
     bool chooseCourse();
     bool showStatus(const std::string& text);
+    std::string routerLine(const RouterPort::Status& router) const;
 
     CourseCatalog* courses = nullptr;
     std::shared_ptr<bgui::Group> group;
@@ -76,6 +77,8 @@ private:
     std::string courseFile;
     std::string fault;
     std::string status;
+    // This machine's addresses on its own networks, as "host:port"s.
+    std::string networkAddresses;
     std::mt19937 randomNumbers{std::random_device{}()};
 };
 

@@ -92,7 +92,7 @@ bool JoinPanel::join(const std::string& hostPort)
     HostAddress host;
     if (!HostAddress::read(hostPort, host))
     {
-        fault = tr("Type the host's address as host:port, such as 192.168.1.20:47113");
+        fault = tr("Type the host's address as host:port, such as 192.168.1.20:47113 or [2001:db8::20]:47113");
         poll();
         return false;
     }

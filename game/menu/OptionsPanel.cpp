@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/RouterSettings.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/words/Language.hpp"
 #include "game/words/TextSlots.hpp"
@@ -52,7 +53,10 @@ const Switch switches[] = {
     {"vsyncButton", N_("Vertical sync"), [] { return Quarnel::Game::getInstance().hasVerticalSync(); },
      [] { Quarnel::Game::getInstance().setVerticalSync(!Quarnel::Game::getInstance().hasVerticalSync()); }},
     {"calloutsButton", N_("Callouts"), [] { return ReadingAids::current().callouts; },
-     [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }}};
+     [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }},
+    // Whether a host asks the home router to forward its port.
+    {"routerButton", N_("Router port"), [] { return RouterSettings::current().open; },
+     [] { RouterSettings::current().open = !RouterSettings::current().open; }}};
 
 // What a switch's label says after its name.
 const char* const onWord = N_("{switch}: On");

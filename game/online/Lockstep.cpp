@@ -35,6 +35,28 @@ std::uint8_t Lockstep::ownerAt(std::size_t seat, std::uint32_t step) const
     return step >= endsAt[owner] ? host : owner;
 }
 
+std::vector<std::uint8_t> Lockstep::ownBitsAhead(std::size_t seat) const
+{
+    std::vector<std::uint8_t> ahead;
+    if (seat >= MatchRecord::maxSeats || state != State::Running || ownerAt(seat, nextStep) != setup.machine)
+        return ahead;
+    std::uint8_t bits = held[seat];
+    const std::uint32_t last = covered[setup.machine];
+    for (auto events = pending.lower_bound(nextStep); nextStep + ahead.size() <= last;)
+    {
+        const std::uint32_t at = nextStep + static_cast<std::uint32_t>(ahead.size());
+        if (events != pending.end() && events->first == at)
+        {
+            for (const Event& event : events->second)
+                if (event.kind == Event::Kind::Actions && event.seat == seat)
+                    bits = event.actions;
+            ++events;
+        }
+        ahead.push_back(bits);
+    }
+    return ahead;
+}
+
 bool Lockstep::isPlaying(std::uint8_t machine) const
 {
     if (machine >= NetMessage::maxMachines || (setup.machines & (1u << machine)) == 0 || endsAt[machine] != never)

@@ -115,6 +115,11 @@ public:
     // The next step to run.
     std::uint32_t getNextStep() const { return nextStep; }
 
+    // A seat this machine plays: its bits at each step from the next to run through the
+    // last this machine stamped, the agreed ones first changed by what this machine
+    // pressed and no step has run yet. Empty for a seat of another machine.
+    std::vector<std::uint8_t> ownBitsAhead(std::size_t seat) const;
+
     // Who owns a seat at a step: its first owner, or the host once that owner is gone.
     std::uint8_t ownerAt(std::size_t seat, std::uint32_t step) const;
 

@@ -10,7 +10,12 @@
 namespace Birdivane
 {
 
-std::vector<std::string> MachineAddresses::ipv4()
+namespace
+{
+
+// The addresses of one family of the interfaces that are up, each once, the loopback ones
+// last; those the filter refuses are left out.
+std::vector<std::string> addressesOf(int family, bool (*wanted)(const sockaddr*))
 {
     ifaddrs* interfaces = nullptr;
     if (::getifaddrs(&interfaces) != 0)
@@ -19,11 +24,13 @@ std::vector<std::string> MachineAddresses::ipv4()
     std::vector<std::string> loopback;
     for (const ifaddrs* at = interfaces; at; at = at->ifa_next)
     {
-        if (!at->ifa_addr || at->ifa_addr->sa_family != AF_INET || !(at->ifa_flags & IFF_UP))
+        if (!at->ifa_addr || at->ifa_addr->sa_family != family || !(at->ifa_flags & IFF_UP) || !wanted(at->ifa_addr))
             continue;
-        char text[INET_ADDRSTRLEN] = {};
-        const auto* address = reinterpret_cast<const sockaddr_in*>(at->ifa_addr);
-        if (!::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* address = family == AF_INET
+                                  ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(at->ifa_addr)->sin_addr)
+                                  : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(at->ifa_addr)->sin6_addr);
+        if (!::inet_ntop(family, address, text, sizeof text))
             continue;
         std::vector<std::string>& list = (at->ifa_flags & IFF_LOOPBACK) ? loopback : reachable;
         if (std::find(list.begin(), list.end(), text) == list.end())
@@ -32,6 +39,20 @@ std::vector<std::string> MachineAddresses::ipv4()
     ::freeifaddrs(interfaces);
     reachable.insert(reachable.end(), loopback.begin(), loopback.end());
     return reachable;
+}
+
+} // namespace
+
+std::vector<std::string> MachineAddresses::ipv4()
+{
+    return addressesOf(AF_INET, [](const sockaddr*) { return true; });
+}
+
+std::vector<std::string> MachineAddresses::ipv6()
+{
+    return addressesOf(AF_INET6, [](const sockaddr* address) {
+        return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
+    });
 }
 
 } // namespace Birdivane

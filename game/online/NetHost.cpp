@@ -1,8 +1,11 @@
 #include "game/online/NetHost.hpp"
 
+#include "game/online/Ipv6Bridge.hpp"
 #include "game/online/NetLimits.hpp"
 
 #include <enet/enet.h>
+#include <netdb.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +68,38 @@ bool halfOpen(const ENetPeer& peer)
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
 }
 
+// Where a host is: an IPv4 address ENet can send to, else an IPv6 one for a bridge.
+struct Found
+{
+    bool ipv4 = false;
+    ENetAddress v4{};
+    bool ipv6 = false;
+    sockaddr_in6 v6{};
+};
+
+bool lookUp(const std::string& address, Found& found)
+{
+    addrinfo wanted{};
+    wanted.ai_family = AF_UNSPEC;
+    wanted.ai_socktype = SOCK_DGRAM;
+    addrinfo* answers = nullptr;
+    if (::getaddrinfo(address.c_str(), nullptr, &wanted, &answers) != 0)
+        return false;
+    for (const addrinfo* at = answers; at; at = at->ai_next)
+        if (at->ai_family == AF_INET && !found.ipv4)
+        {
+            found.ipv4 = true;
+            found.v4.host = reinterpret_cast<const sockaddr_in*>(at->ai_addr)->sin_addr.s_addr;
+        }
+        else if (at->ai_family == AF_INET6 && !found.ipv6)
+        {
+            found.ipv6 = true;
+            std::memcpy(&found.v6, at->ai_addr, sizeof found.v6);
+        }
+    ::freeaddrinfo(answers);
+    return found.ipv4 || found.ipv6;
+}
+
 // Room in ENet beside the links and the handshakes, for links ENet is still closing.
 constexpr std::size_t closingRoom = 8;
 
@@ -107,6 +142,14 @@ bool NetHost::listen(const std::string& address, std::uint16_t port, std::size_t
     host->maximumPacketSize = NetLimits::message;
     host->maximumWaitingData = mostWaiting;
     host->intercept = &NetHost::interceptOf;
+    if (address == "0.0.0.0" || address == "127.0.0.1")
+    {
+        // A machine without IPv6 (or whose IPv6 port is taken) still hosts on IPv4.
+        bridge = std::make_unique<Ipv6Bridge>();
+        std::string noIpv6;
+        if (!bridge->listen(address == "0.0.0.0" ? in6addr_any : in6addr_loopback, host->address.port, noIpv6))
+            bridge.reset();
+    }
     mostLinks = joiners;
     openings.assign(peers, Opening{});
     return true;
@@ -114,11 +157,24 @@ bool NetHost::listen(const std::string& address, std::uint16_t port, std::size_t
 
 bool NetHost::connect(const std::string& address, std::uint16_t port, std::string& fault)
 {
-    ENetAddress to;
-    if (nextLink == 0 || host || enet_address_set_host(&to, address.c_str()) != 0)
+    Found found;
+    if (nextLink == 0 || host || !lookUp(address, found))
     {
         fault = "cannot find " + address;
         return false;
+    }
+    ENetAddress to = found.v4;
+    if (!found.ipv4)
+    {
+        found.v6.sin6_port = htons(port);
+        bridge = std::make_unique<Ipv6Bridge>();
+        if (!bridge->towards(found.v6, fault))
+        {
+            bridge.reset();
+            return false;
+        }
+        to.host = htonl(INADDR_LOOPBACK);
+        port = bridge->loopbackPort();
     }
     to.port = port;
     host = enet_host_create(nullptr, 1, 1, 0, 0);

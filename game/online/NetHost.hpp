@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct _ENetEvent;
 namespace Birdivane
 {
 
+class Ipv6Bridge;
+
 // One machine's end of ENet: the host listens on the port it is told, a joiner connects
 // to the address it is given, and nothing else is sent anywhere. Messages go on one
 // reliable, ordered channel. Other machines are links, numbered as they connect; ENet's
@@ -21,6 +24,9 @@ namespace Birdivane
 // a second are forgotten, and when too many are open at once (in all, or from one
 // address) a new one pushes out the oldest of the address holding the most, so a flood of
 // half-open connections never keeps a real joiner out.
+// ENet speaks IPv4 only: a host listening on every address (or the loopback) also listens
+// on IPv6 through a bridge on the same port, and a joiner whose host has only an IPv6 address reaches it
+// through one (see Ipv6Bridge).
 class NetHost
 {
 public:
@@ -53,11 +59,14 @@ public:
     NetHost& operator=(const NetHost&) = delete;
 
     // Listens on address:port for at most links joiners (port 0: one the system picks);
-    // false with the reason when it cannot.
+    // false with the reason when it cannot. On "0.0.0.0" it listens on every IPv6 address
+    // too, on "127.0.0.1" on [::1], when the machine has IPv6.
     bool listen(const std::string& address, std::uint16_t port, std::size_t links, std::string& fault);
 
-    // Starts connecting to address:port; the link's Connected (or Disconnected) event
-    // tells how it went. False with the reason when the address is unknown.
+    // Starts connecting to address:port, the address a name, an IPv4 or an IPv6 address
+    // (a name's IPv4 address first); the link's Connected (or Disconnected) event tells
+    // how it went. False with the reason when the address is unknown. A name is looked up
+    // here, which may take a moment.
     bool connect(const std::string& address, std::uint16_t port, std::string& fault);
 
     // Sends what is queued and gathers what happened, waiting at most waitMs for the first
@@ -81,6 +90,9 @@ public:
 
     // The port this machine listens on or sends from.
     std::uint16_t port() const;
+
+    // Whether a listening host is reached on IPv6 too.
+    bool listensOnIpv6() const { return bridge != nullptr; }
 
     // Bytes ENet sent and received so far, its own headers and acknowledgements included.
     std::uint64_t bytesSent() const { return sent; }
@@ -109,6 +121,7 @@ private:
     std::uint64_t openingsSeen = 0;
     std::uint64_t handshakesGivenUp = 0;
 
+    std::unique_ptr<Ipv6Bridge> bridge;
     _ENetHost* host = nullptr;
     std::map<std::uint32_t, _ENetPeer*> links;
     std::uint32_t nextLink = 1;

@@ -189,6 +189,24 @@ void OnlineSession::leave()
         phase = Phase::Ended;
     if (reason.empty())
         reason = "left";
+    router.reset();
+}
+
+void OnlineSession::openRouter(const RouterSettings& settings)
+{
+    if (hosting && !router && phase != Phase::Ended)
+        router = std::make_unique<RouterPort>(settings, net.port());
+}
+
+RouterPort::Status OnlineSession::getRouterStatus() const
+{
+    if (!router)
+    {
+        RouterPort::Status off;
+        off.state = RouterPort::State::Off;
+        return off;
+    }
+    return router->status();
 }
 
 void OnlineSession::measureRoundTrips(std::uint64_t now)

@@ -4,6 +4,7 @@
 #include "game/online/Lockstep.hpp"
 #include "game/online/NetHost.hpp"
 #include "game/online/OnlineLobby.hpp"
+#include "game/online/RouterPort.hpp"
 
 #include <functional>
 #include <map>
@@ -132,6 +133,13 @@ public:
     // The transport, for its port and byte counts.
     const NetHost& getNet() const { return net; }
 
+    // Asks the home router to forward the port this host listens on, for as long as the
+    // session lives (leaving removes the forwarding); a host only, once.
+    void openRouter(const RouterSettings& settings);
+
+    // How the router's forwarding stands (Off when it was never asked).
+    RouterPort::Status getRouterStatus() const;
+
     // The host, in the lobby: moves a seat to a machine that is in, or frees it
     // (NetMessage::noOwner), and tells every joiner; false when it cannot (see
     // OnlineLobby::moveSeat).
@@ -165,6 +173,7 @@ private:
     void refuseHost(NetMessage::Reason why, const std::string& text);
 
     NetHost net;
+    std::unique_ptr<RouterPort> router;
     bool hosting = false;
     SessionSettings settings;
     Phase phase = Phase::Connecting;

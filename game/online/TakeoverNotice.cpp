@@ -7,7 +7,11 @@
 namespace Birdivane
 {
 
-std::string TakeoverNotice::text(const MatchRecord& header, std::uint8_t seats)
+namespace
+{
+
+// The seats' names, as the match's header has them, comma-separated.
+std::string namesOf(const MatchRecord& header, std::uint8_t seats)
 {
     std::string names;
     for (std::size_t seat = 0; seat < header.seats.size() && seat < MatchRecord::maxSeats; ++seat)
@@ -19,7 +23,25 @@ std::string TakeoverNotice::text(const MatchRecord& header, std::uint8_t seats)
         names += header.seats[seat].name.empty() ? fillIn(tr("Player {number}"), "number", std::to_string(seat + 1))
                                                  : header.seats[seat].name;
     }
-    return fillIn(tr("{names} dropped out: the host's computer plays on"), "names", names);
+    return names;
+}
+
+} // namespace
+
+std::string TakeoverNotice::text(const MatchRecord& header, std::uint8_t seats)
+{
+    return fillIn(tr("{names} dropped out: the host's computer plays on"), "names", namesOf(header, seats));
+}
+
+std::string TakeoverNotice::computerName(const std::string& name)
+{
+    return fillIn(tr("{name} (CPU)"), "name", name);
+}
+
+std::string TakeoverNotice::waiting(const MatchRecord& header, std::uint8_t seats)
+{
+    return fillIn(tr("Waiting for {names}: if they do not come back, a computer plays on"), "names",
+                  namesOf(header, seats));
 }
 
 std::string TakeoverNotice::endReason(const std::string& english)

@@ -6,6 +6,7 @@
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
 #include "game/online/RecentHosts.hpp"
+#include "game/online/RouterSettings.hpp"
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
@@ -294,6 +295,14 @@ Quarnel::Setting languageSetting()
             [] { return std::string(Language::settingName(Language::chosen())); }};
 }
 
+// Whether a host asks the home router to forward its port: on unless the file turns it off.
+Quarnel::Setting routerSetting()
+{
+    return onOffSetting(
+        "online.router", [](bool on) { RouterSettings::current().open = on; },
+        [] { return RouterSettings::current().open; });
+}
+
 // One of the hosts joined last ("" for none), most recent first: online.host1 to online.host5.
 Quarnel::Setting recentHostSetting(std::size_t place)
 {
@@ -333,6 +342,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(calloutsSetting());
     settings.push_back(textSizeSetting());
     settings.push_back(languageSetting());
+    settings.push_back(routerSetting());
     for (std::size_t place = 0; place < RecentHosts::kept; ++place)
         settings.push_back(recentHostSetting(place));
     return settings;

@@ -13,7 +13,8 @@ struct SavedSettings
 {
     // Full screen, vertical sync, the four volumes, every player's keys and pad controls,
     // the course, who plays each seat, the match options, the reading aids (callouts, text
-    // size), the language and the hosts joined last.
+    // size), the language, whether a host asks the router to forward its port and the
+    // hosts joined last.
     static std::vector<Quarnel::Setting> table();
 
     // Checks across settings: no key may be bound to two actions, nor one pad's control.

@@ -8,6 +8,7 @@
 #include "engine/InputManager.hpp"
 #include "game/drivers/MatchRun.hpp"
 #include "game/drivers/OnlineDriver.hpp"
+#include "game/match/Player.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -41,16 +42,16 @@ std::uint64_t courseHash()
     return hash;
 }
 
-// A machine that brings one computer, on this seat.
-SessionSettings settingsOf(const std::string& name, std::size_t seat, std::uint8_t strength)
+// A machine that brings one computer (or a person), on this seat.
+SessionSettings settingsOf(const std::string& name, std::size_t seat, std::uint8_t strength, bool person = false)
 {
     SessionSettings settings;
     settings.version = BIRDIVANE_VERSION;
     settings.name = name;
     for (MatchRecord::Seat& each : settings.seats)
         each.kind = MatchRecord::Seat::Kind::Off;
-    settings.seats[seat].kind = MatchRecord::Seat::Kind::Computer;
-    settings.seats[seat].strength = strength;
+    settings.seats[seat].kind = person ? MatchRecord::Seat::Kind::Person : MatchRecord::Seat::Kind::Computer;
+    settings.seats[seat].strength = person ? 0 : strength;
     settings.seats[seat].name = name;
     const std::uint64_t hash = courseHash();
     settings.hasCourse = [hash](const std::string& name, std::uint64_t given) { return name == course && given == hash; };
@@ -122,6 +123,28 @@ int joinAndPlay(int in, int out)
     return 0;
 }
 
+// The host's side up to the match: hosts Ann's computer on seat 1 on the loopback, tells
+// the joiner its port through the pipe, waits for the joiner's seat 2 and starts a match
+// of 60 seconds with the seed on both machines.
+void hostAndStart(OnlineSession& host, int toJoiner, std::uint64_t seed, Clock::time_point bound)
+{
+    std::string fault;
+    ASSERT_TRUE(host.host(loopback, 0, settingsOf("Ann", 0, 2), fault)) << fault;
+    host.setCourse(course, courseHash());
+    const std::uint16_t port = host.getNet().port();
+    ASSERT_EQ(write(toJoiner, &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ASSERT_TRUE(pollUntil(host, [&] { return host.getLobby().owners[1] != NetMessage::noOwner; }, bound))
+        << "the joiner took seat 2";
+    MatchRecord header;
+    header.gameVersion = BIRDIVANE_VERSION;
+    header.course = course;
+    header.courseHash = courseHash();
+    header.seed = seed;
+    header.options = {{"length", "60"}};
+    ASSERT_TRUE(host.start(header));
+    ASSERT_TRUE(pollUntil(host, [&] { return host.getPhase() == Phase::Playing; }, bound));
+}
+
 } // namespace
 
 TEST(OnlineDriverTest, TwoMachinesOnTheLoopbackAgreeStepForStepWithoutAScreen)
@@ -143,21 +166,9 @@ TEST(OnlineDriverTest, TwoMachinesOnTheLoopbackAgreeStepForStepWithoutAScreen)
     const Clock::time_point bound = Clock::now() + timeBound;
 
     auto host = std::make_shared<OnlineSession>();
+    hostAndStart(*host, toJoiner[1], 4242, bound);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     std::string fault;
-    ASSERT_TRUE(host->host(loopback, 0, settingsOf("Ann", 0, 2), fault)) << fault;
-    host->setCourse(course, courseHash());
-    const std::uint16_t port = host->getNet().port();
-    ASSERT_EQ(write(toJoiner[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-    ASSERT_TRUE(pollUntil(*host, [&] { return host->getLobby().owners[1] != NetMessage::noOwner; }, bound))
-        << "the joiner's computer took seat 2";
-    MatchRecord header;
-    header.gameVersion = BIRDIVANE_VERSION;
-    header.course = course;
-    header.courseHash = courseHash();
-    header.seed = 4242;
-    header.options = {{"length", "60"}};
-    ASSERT_TRUE(host->start(header));
-    ASSERT_TRUE(pollUntil(*host, [&] { return host->getPhase() == Phase::Playing; }, bound));
     const std::shared_ptr<const MatchRecord> mine = playOnline(host, bound);
     EXPECT_TRUE(mine) << "the host played the match out";
 
@@ -207,4 +218,85 @@ TEST(OnlineDriverTest, TwoMachinesOnTheLoopbackAgreeStepForStepWithoutAScreen)
     EXPECT_EQ(theirs.steps, mine->steps);
     for (std::size_t seat = 0; seat < 2; ++seat)
         EXPECT_EQ(theirs.seats[seat].finalScore, mine->seats[seat].finalScore) << "seat " << seat + 1;
+}
+
+namespace
+{
+
+// The joiner that drops, in the child: joins with a person on seat 2, plays two seconds
+// of the match and vanishes without a word, as a machine whose network went away.
+int joinAndVanish(int in)
+{
+    const Clock::time_point bound = Clock::now() + timeBound;
+    std::uint16_t port = 0;
+    if (read(in, &port, sizeof port) != sizeof port)
+        return 2;
+    auto session = std::make_shared<OnlineSession>();
+    std::string fault;
+    if (!session->join(loopback, port, settingsOf("Bo", 1, 0, true), fault))
+        return 3;
+    if (!pollUntil(*session, [&] { return session->getPhase() == Phase::Playing; }, bound))
+        return 4;
+    Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
+    NextMatch::getInstance().setCourseFile(course);
+    MatchRun run(FieldDrawing::Undrawn);
+    OnlineDriver driver(session);
+    if (!driver.build(run).empty())
+        return 5;
+    while (session->getLockstep()->getNextStep() < 240 && Clock::now() < bound)
+        if (driver.frame(LocalMatch::stepLength(), {}))
+            return 6;
+    _exit(0); // no goodbye: the host hears nothing more
+}
+
+} // namespace
+
+// A joiner that falls silent mid-match: while the host waits for it, the host's screen
+// says whose inputs are missing; then that the seat dropped out and a computer plays on;
+// and from then on the seat is named as the computer's on the scores and in the
+// standings.
+TEST(OnlineDriverTest, AMachineThatDropsIsNamedOnTheHostsScreenAndInTheStandings)
+{
+    int toJoiner[2];
+    ASSERT_EQ(pipe(toJoiner), 0);
+    const pid_t joiner = fork();
+    ASSERT_GE(joiner, 0);
+    if (joiner == 0)
+    {
+        close(toJoiner[1]);
+        _exit(joinAndVanish(toJoiner[0]));
+    }
+    close(toJoiner[0]);
+    const Clock::time_point bound = Clock::now() + timeBound;
+    auto host = std::make_shared<OnlineSession>();
+    hostAndStart(*host, toJoiner[1], 77, bound);
+    close(toJoiner[1]);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    Quarnel::InputManager::getInstance().setKeyPoll([](int) { return false; });
+    NextMatch::getInstance().setCourseFile(course);
+    MatchRun run(FieldDrawing::Undrawn);
+    OnlineDriver driver(host);
+    ASSERT_EQ(driver.build(run), "");
+    std::vector<std::string> notices;
+    std::optional<MatchDriver::Ending> ending;
+    while (!ending && Clock::now() < bound)
+    {
+        ending = driver.frame(LocalMatch::stepLength(), {});
+        if (const std::string notice = driver.passingNotice(); !notice.empty() && (notices.empty() || notices.back() != notice))
+            notices.push_back(notice);
+    }
+    int status = -1;
+    waitpid(joiner, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the joiner's status " << status;
+    ASSERT_TRUE(ending && ending->kind == MatchDriver::Ending::Kind::PlayedOut) << "the host played on to the end";
+    ASSERT_EQ(notices.size(), 2u) << ::testing::PrintToString(notices);
+    EXPECT_EQ(notices[0], "Waiting for Bo: if they do not come back, a computer plays on");
+    EXPECT_EQ(notices[1], "Bo dropped out: the host's computer plays on");
+    std::vector<std::string> names;
+    for (const auto& player : run.getField().players)
+        names.push_back(player->shownName());
+    EXPECT_EQ(names, (std::vector<std::string>{"CPU 1", "Player 2 (CPU)"}));
+    run.clear();
+    host->leave();
 }

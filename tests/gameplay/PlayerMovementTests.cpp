@@ -4,6 +4,9 @@
 
 #include "engine/PadBindings.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
+#include "game/match/SeatControls.hpp"
+#include "game/match/ShownAim.hpp"
+#include "game/replay/MatchRecord.hpp"
 
 using Birdivane::Component_PlayerMovement;
 using FieldFixture::makeBall;
@@ -290,3 +293,51 @@ TEST_F(PlayerMovementTest, APadAimsAndFiresAndAnUnplugMidChargeKeepsTheCharge)
 }
 
 } // namespace
+
+// Online, a seat's own arrow and gauge are drawn ahead of the agreed steps from the bits
+// pressed and not yet run: once those steps run, the ball's aim and charge are exactly
+// what was drawn, and a let-go drawn ahead empties the gauge as the shot will.
+TEST_F(PlayerMovementTest, AnAimDrawnAheadIsTheAimTheStepsThenReach)
+{
+    using Birdivane::MatchRecord;
+    using Birdivane::ShownAim;
+    constexpr std::uint8_t left = MatchRecord::turnLeft, right = MatchRecord::turnRight, shoot = MatchRecord::shoot,
+                           letGo = MatchRecord::shootLetGo;
+    struct Case
+    {
+        const char* what;
+        float start;
+        std::vector<std::uint8_t> bits;
+    };
+    const Case cases[] = {
+        {"turning left across 0", 3.f, std::vector<std::uint8_t>(40, left)},
+        {"turning right, then both held", 350.f, {right, right, right, left | right, left | right}},
+        {"turning while charging", 90.f, {shoot, left | shoot, left | shoot, right | shoot, shoot}},
+        {"a charge past the full one", 0.f, std::vector<std::uint8_t>(300, shoot)},
+    };
+    constexpr float step = 1.f / 120.f;
+    makePlayer(0.f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        movement = std::make_shared<Component_PlayerMovement>(ball.get(), 0, c.start);
+        Birdivane::SeatControls controls;
+        std::size_t at = 0;
+        controls.play([&](unsigned seat) { return seat == 0 && at < c.bits.size() ? c.bits[at] : std::uint8_t{0}; });
+        movement->setControls(&controls);
+        const ShownAim shown =
+            ShownAim::ahead(movement->getAngle(), movement->getPower(), movement->getMaxPower(), c.bits, step);
+        movement->showAhead(shown.angle, shown.power);
+        EXPECT_EQ(movement->getShownAngle(), shown.angle);
+        for (at = 0; at < c.bits.size(); ++at)
+            movement->update(step);
+        EXPECT_EQ(movement->getAngle(), shown.angle);
+        EXPECT_EQ(movement->getPower(), shown.power);
+        EXPECT_EQ(movement->getShownAngle(), movement->getAngle()) << "an update draws the agreed aim again";
+    }
+
+    // A let-go ahead: the gauge drawn empty, the aim as it was when the ball leaves.
+    const ShownAim fired = ShownAim::ahead(10.f, 2000.f, 10000.f, {shoot, letGo, left, left}, step);
+    EXPECT_EQ(fired.power, 0.f);
+    EXPECT_EQ(fired.angle, 10.f);
+}

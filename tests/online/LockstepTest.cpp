@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -204,6 +205,49 @@ TEST(Lockstep, MachinesRunTheSameInputsAtTheSameSteps)
         }
         for (const auto& drops : machines.drops)
             EXPECT_EQ(drops->total(), 0u);
+    }
+}
+
+// What a machine draws ahead of the agreed steps for its own seats is exactly what those
+// steps then run with, whatever the network's lag; another machine's seat has nothing
+// ahead.
+TEST(Lockstep, ThisMachinesBitsAheadAreWhatTheAgreedStepsThenRun)
+{
+    for (std::uint32_t lag : {1u, 12u})
+    {
+        SCOPED_TRACE("lag " + std::to_string(lag));
+        Machines machines({0, 1, 1, none}, 2, 4, lag);
+        const Lockstep& joiner = *machines.steps[1];
+        EXPECT_TRUE(joiner.ownBitsAhead(0).empty()) << "the host's seat";
+        EXPECT_TRUE(joiner.ownBitsAhead(3).empty()) << "a free seat";
+        EXPECT_EQ(joiner.ownBitsAhead(1), std::vector<std::uint8_t>(4, 0)) << "nothing held before the delay";
+        // The bits shown ahead for each step of seat 1, from every round that showed it.
+        std::map<std::uint32_t, std::vector<std::uint8_t>> shown;
+        for (int rounds = 0; rounds < 20000 && !machines.allAt(600); ++rounds)
+        {
+            machines.round(600);
+            const std::vector<std::uint8_t> ahead = joiner.ownBitsAhead(1);
+            for (std::size_t at = 0; at < ahead.size(); ++at)
+                shown[joiner.getNextStep() + static_cast<std::uint32_t>(at)].push_back(ahead[at]);
+        }
+        ASSERT_TRUE(machines.allAt(600));
+        // The record's events say what seat 1 held at each step.
+        std::uint8_t held = 0;
+        auto event = machines.matches[1]->record().events.begin();
+        const auto end = machines.matches[1]->record().events.end();
+        std::size_t changes = 0;
+        for (std::uint32_t step = 0; step < 600; ++step)
+        {
+            for (; event != end && event->step == step; ++event)
+                if (event->kind == Event::Kind::Actions && event->seat == 1)
+                {
+                    held = event->actions;
+                    ++changes;
+                }
+            for (std::uint8_t bits : shown[step])
+                ASSERT_EQ(bits, held) << "step " << step;
+        }
+        EXPECT_GT(changes, 4u);
     }
 }
 

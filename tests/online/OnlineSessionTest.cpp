@@ -1,5 +1,5 @@
-// Online sessions over ENet on 127.0.0.1, each on a port the system picks: joining and
-// its refusals, matches of two and four machines directly and through the bad-network
+// Online sessions over ENet on 127.0.0.1 (and [::1]), each on a port the system picks:
+// joining by address and by name, and its refusals, matches of two and four machines directly and through the bad-network
 // relay, and machines leaving. Every run is bounded in steps and in time.
 #include "FakeMatch.hpp"
 
@@ -105,12 +105,12 @@ struct Party
     }
 
     // Joins and waits for the lobby (or a refusal).
-    OnlineSession& join(const SessionSettings& settings, std::uint16_t port = 0)
+    OnlineSession& join(const SessionSettings& settings, std::uint16_t port = 0, const std::string& at = loopback)
     {
         joiners.push_back(std::make_unique<OnlineSession>());
         OnlineSession& joiner = *joiners.back();
         std::string fault;
-        EXPECT_TRUE(joiner.join(loopback, port ? port : host.getNet().port(), settings, fault)) << fault;
+        EXPECT_TRUE(joiner.join(at, port ? port : host.getNet().port(), settings, fault)) << fault;
         EXPECT_TRUE(pollUntil(all(), [&] { return joiner.getPhase() != Phase::Connecting; }));
         return joiner;
     }
@@ -322,6 +322,23 @@ TEST(OnlineSession, MachinesPlayTheSameMatchDirectlyAndThroughABadNetwork)
             relay.stop();
             EXPECT_GT(relay.counts().lost, 0u);
         }
+    }
+}
+
+TEST(OnlineSession, JoinersReachTheHostByIpv6AndByName)
+{
+    Party machines;
+    machines.hostWith(settingsOf("Ann", {0}));
+    if (!machines.host.getNet().listensOnIpv6())
+        GTEST_SKIP() << "this machine has no IPv6 loopback";
+    ASSERT_EQ(machines.join(settingsOf("Bo", {1}), 0, "::1").getPhase(), Phase::Lobby);
+    ASSERT_EQ(machines.join(settingsOf("Cy", {2}), 0, "localhost").getPhase(), Phase::Lobby);
+    machines.start();
+    ASSERT_TRUE(machines.playTo(300));
+    for (std::size_t machine = 0; machine < machines.matches.size(); ++machine)
+    {
+        EXPECT_EQ(machines.all()[machine]->getLockstep()->getState(), Lockstep::State::Running) << machine;
+        EXPECT_EQ(machines.matches[machine]->record(), machines.matches[0]->record()) << machine;
     }
 }
 

@@ -1,5 +1,5 @@
-// Where a host is found, as typed and kept: "host:port" read or refused, and the hosts
-// joined last kept most recent first, each once, five at most.
+// Where a host is found, as typed and kept: "host:port" and "[IPv6]:port" read or
+// refused, and the hosts joined last kept most recent first, each once, five at most.
 
 #include "game/online/HostAddress.hpp"
 #include "game/online/RecentHosts.hpp"
@@ -41,7 +41,15 @@ const AddressCase addressCases[] = {
     {"h:80 ", false, "", 0},
     {"h:0000080", false, "", 0}, // more digits than any port has
     {"two words:80", false, "", 0},
-    {"::1:80", false, "", 0}, // no IPv6: the game joins IPv4 hosts
+    {"::1:80", false, "", 0}, // a bare IPv6 address: its last group could be the port
+    {"[::1]:47113", true, "::1", 47113},
+    {"[2001:db8::20]:80", true, "2001:db8::20", 80},
+    {"[::ffff:10.0.0.1]:80", true, "::ffff:10.0.0.1", 80},
+    {"[]:80", false, "", 0},
+    {"[::1:80", false, "", 0},
+    {"[lan-box]:80", false, "", 0},
+    {"[fe80::1%eth0]:80", false, "", 0}, // a zone names no machine a friend reaches
+    {"[::1]80", false, "", 0},
     {"-h:80", false, "", 0},
     {".h:80", false, "", 0},
     {"h/../x:80", false, "", 0},

@@ -1,5 +1,6 @@
-// Real game processes playing one online match on this machine's loopback: started from
-// the command line (--host, --join, --autostart), each with its own settings and data
+// Real game processes playing one online match on this machine's loopback (two of them
+// over IPv6 where the machine has it): started from the command line (--host, --join,
+// --autostart), each with its own settings and data
 // folders, they play a match of computers to the victory screen and keep equal replays,
 // also through a bad network, and the host's computers take over a joiner killed midway.
 #include "PrivateDisplay.hpp"
@@ -44,6 +45,19 @@ sockaddr_in loopbackAt(int port)
 }
 
 // A free UDP port of the loopback, as the system gives one.
+// Whether this machine has an IPv6 loopback a game can listen on.
+bool hasIpv6Loopback()
+{
+    const int probe = ::socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    const bool bound = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (probe >= 0)
+        ::close(probe);
+    return bound;
+}
+
 int freePort()
 {
     const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -232,7 +246,9 @@ TEST(OnlineGames, TwoMachinesPlayAMatchOfComputersToTheEndAndARematchAndKeepEqua
     ASSERT_GT(port, 0);
     const Machine host("host", settingsWith(hostSeats), {"--host", std::to_string(port), "--autostart", "2"});
     ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
-    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    // The joiner finds the host by its IPv6 loopback where the machine has one.
+    const std::string at = hasIpv6Loopback() ? "[::1]:" : "127.0.0.1:";
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", at + std::to_string(port)});
     ASSERT_TRUE(waitForReplays({&host, &joiner}, 400)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
     expectEqualMatches(host, joiner);
 

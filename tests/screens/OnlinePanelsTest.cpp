@@ -5,6 +5,7 @@
 
 #include "ScreenDriver.hpp"
 #include "ShownMatch.hpp"
+#include "StandInIgd.hpp"
 
 #include "core/Game.hpp"
 #include "core/GameStateManager.hpp"
@@ -12,6 +13,7 @@
 #include "game/menu/MenuState.hpp"
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/RecentHosts.hpp"
+#include "game/online/RouterSettings.hpp"
 #include "game/playing/GameplayState.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/replay/ReplayFile.hpp"
@@ -202,6 +204,53 @@ TEST_F(OnlinePanels, BackLeavesTheHostsSessionAndReturnsToThePlayPanel)
     EXPECT_FALSE(menu()->getHostPanel().getSession());
     EXPECT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Ended; }));
     EXPECT_EQ(joiner.getReason(), "the host left");
+}
+
+// The host panel says where friends join once the router forwarded the port, and the
+// forwarding is removed when the host leaves; with no router, or the router asked not,
+// the panel says so and how to open the port by hand. The router is a stand-in of the
+// test's own on 127.0.0.1.
+TEST_F(OnlinePanels, TheHostPanelTellsHowTheRouterForwardedThePort)
+{
+    struct Case
+    {
+        const char* what;
+        bool gateway;
+        bool open;
+        const char* line;   // in the addresses
+        bool byHand;        // the way by hand in the status
+    };
+    const Case cases[] = {
+        {"a router that forwards", true, true, "Friends join at 203.0.113.7:", false},
+        {"no router", false, true, "No router answered", true},
+        {"asking turned off", true, false, "Asking the router is off in Options", true},
+    };
+    const RouterSettings kept = RouterSettings::current();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StandInIgd igd;
+        RouterSettings& settings = RouterSettings::current();
+        settings.upnpUrl = c.gateway ? igd.url() : "";
+        settings.natPmpHost.clear();
+        settings.open = c.open;
+        settings.answerMs = 500;
+        menu()->showHostOnline(0);
+        const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+        ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+        const std::string port = std::to_string(hosted->getNet().port());
+        OnlineSession nobody;
+        EXPECT_TRUE(frameUntil(driver, nobody, [&] {
+            return labelText("hostAddresses").find(c.line) != std::string::npos;
+        })) << labelText("hostAddresses");
+        EXPECT_NE(labelText("hostAddresses").find("On this network: "), std::string::npos);
+        EXPECT_EQ(labelText("hostStatus").find("forward UDP port " + port) != std::string::npos, c.byHand)
+            << labelText("hostStatus");
+        driver.click("hostBackButton");
+        EXPECT_EQ(igd.count("AddPortMapping"), c.gateway && c.open ? 1u : 0u);
+        EXPECT_EQ(igd.count("DeletePortMapping"), c.gateway && c.open ? 1u : 0u) << "removed on leaving";
+    }
+    RouterSettings::current() = kept;
 }
 
 namespace

@@ -1,9 +1,11 @@
 // Linked into every test program: before any test runs, the settings folder and the data
 // folder (kept replays) are pointed into a fresh temporary folder of this process, so no
 // test (nor a game it starts) ever reads or writes the user's own. The folder is removed
-// at the end.
+// at the end. No test (nor a game it starts) asks the network's router to forward a port
+// either: only a test that names its own stand-in gateway talks to one.
 #include "core/SettingsFolder.hpp"
 #include "core/UserDataFolder.hpp"
+#include "game/online/RouterSettings.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,7 @@ public:
             pattern = "/proc/birdivane-settings";
         ::setenv(Quarnel::SettingsFolder::overrideVariable, pattern.c_str(), 1);
         ::setenv(Quarnel::UserDataFolder::overrideVariable, (pattern + "/data").c_str(), 1);
+        ::setenv(Birdivane::RouterSettings::testVariable, "none", 0);
     }
 
     ~PrivateSettingsFolder()
