@@ -167,6 +167,8 @@ void MenuState::update(float deltaTime)
 void MenuState::draw()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
+    if (panels.fitChangedTexts())
+        ++changes;
     const unsigned long shown = StillLook::of(navigation.getCommandCount(), changes);
     look.drawn(navigation.getCommandCount(), changes);
     if (stillFrame.isCurrent(shown, game.window) && stillFrame.show(game.window))
