@@ -247,6 +247,14 @@ void TextField::draw(sf::RenderTarget& target, sf::RenderStates states) const
     {
         text = sf::Text(m_text, *font, textSize);
         text.setFillColor(look.getColor("TextColor", sf::Color::Black));
+        if (m_text.isEmpty() && !m_hint.isEmpty())
+        {
+            // The hint stands where typing goes, faint, behind the caret.
+            text.setString(m_hint);
+            sf::Color faint = text.getFillColor();
+            faint.a = static_cast<sf::Uint8>(faint.a * 2 / 5);
+            text.setFillColor(faint);
+        }
     }
     const float caretX = font ? text.findCharacterPos(m_caret).x : 0.f;
     // The text slides left just far enough that the caret stays inside the room.

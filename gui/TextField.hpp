@@ -60,6 +60,10 @@ public:
     // wheel's letters before and after the picked one show above and below it.
     void setLetters(const sf::String& letters) { m_letters = letters; }
 
+    // A word shown faintly while the field is empty (say, what it is for); empty: none.
+    void setHint(const sf::String& hint) { m_hint = hint; }
+    const sf::String& getHint() const { return m_hint; }
+
     // Whether a pad is picking a letter (it stops when the focus leaves the field).
     bool isPicking() const { return m_picking; }
 
@@ -99,6 +103,7 @@ private:
     std::size_t m_maximumLength = 64;
     unsigned m_textSize = 0;
     sf::String m_letters;
+    sf::String m_hint;
     bool m_picking = false;
 };
 

@@ -183,6 +183,10 @@ void PlayPanel::showSeats()
             // The field keeps what is being typed (say, a space between two words).
             if (ShownText::oneLine(std::string(typed.begin(), typed.end()), PlayerName::maxCharacters) != given)
                 field->setText(sf::String::fromUtf8(given.begin(), given.end()));
+            // An empty field shows the name the seat goes by without one.
+            const std::string unnamed =
+                choice == SeatChoice::Off ? std::string() : PlayerName::shown(PlayerName::recorded(choice, seat, ""), seat);
+            field->setHint(sf::String::fromUtf8(unnamed.begin(), unnamed.end()));
         }
         // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
         // seats share their look in the widget file, so each gets its own copy first.

@@ -61,7 +61,9 @@ bool fits(const Shown& shown, unsigned size)
     const sf::Vector2f room = shown.getTextRoom();
     const std::string text = shown.getText().toAnsiString(); // only its line breaks are counted
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    return shown.measureText(size).x + 2.f * clearance <= room.x && static_cast<float>(size) * lines <= room.y;
+    // Lines after the first take a whole line's spacing each, the first its letters' size.
+    const sf::Vector2f needs = shown.measureText(size);
+    return needs.x + 2.f * clearance <= room.x && static_cast<float>(size) + needs.y / lines * (lines - 1.f) <= room.y;
 }
 
 bool fitsAt(const bgui::Widget& widget, unsigned size)

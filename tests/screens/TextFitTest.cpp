@@ -70,11 +70,14 @@ void checkText(const Framed& widget, const std::string& where, std::vector<std::
     const sf::Vector2f room = widget.getTextRoom();
     const sf::Vector2f needs = widget.measureText(size);
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    if (needs.x + 2.f * clear > room.x || static_cast<float>(size) * lines > room.y)
+    // A line's letters are about the character size tall; each line after it adds the
+    // font's whole line spacing.
+    const float height = static_cast<float>(size) + needs.y / lines * (lines - 1.f);
+    if (needs.x + 2.f * clear > room.x || height > room.y)
     {
         std::ostringstream fault;
         fault << where << " " << widget.getName() << " \"" << text << "\" at " << size << " needs " << needs.x << " x "
-              << static_cast<float>(size) * lines << " in " << room.x << " x " << room.y;
+              << height << " in " << room.x << " x " << room.y;
         faults.push_back(fault.str());
     }
 }
