@@ -85,7 +85,10 @@ Widget::Ptr Gui::markFocus()
     if (marked != focused)
     {
         if (marked)
+        {
             marked->m_focused = false;
+            marked->focusLost();
+        }
         if (focused)
             focused->m_focused = true;
         m_marked = focused;
@@ -212,6 +215,7 @@ Widget::Ptr Gui::getFocusedWidget()
 void Gui::setFocusedWidget(const Widget::Ptr& widget)
 {
     m_focus.focus(*m_root, widget);
+    markFocus();
 }
 
 void Gui::add(const Widget::Ptr& widget, const std::string& name)

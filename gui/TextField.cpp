@@ -53,8 +53,72 @@ void TextField::changed()
     onTextChange.emit();
 }
 
+void TextField::stepLetter(int step)
+{
+    const std::size_t count = m_letters.getSize();
+    const std::size_t at = m_letters.find(m_text[m_caret]);
+    const std::size_t from = at == sf::String::InvalidPos ? 0 : at;
+    m_text[m_caret] = m_letters[(from + count + (step < 0 ? count - 1 : 1)) % count];
+    changed();
+}
+
+bool TextField::takePickingKey(FocusKey key)
+{
+    switch (key)
+    {
+    case FocusKey::Press:
+    {
+        m_picking = false;
+        // Held while the handlers run: one of them may remove the field.
+        const auto self = weak_from_this().lock();
+        onSubmit.emit();
+        return true;
+    }
+    case FocusKey::Up:
+    case FocusKey::Down:
+        stepLetter(key == FocusKey::Up ? -1 : 1);
+        return true;
+    case FocusKey::Left:
+        if (m_caret > 0)
+            --m_caret;
+        return true;
+    case FocusKey::Right:
+        if (m_caret + 1 < m_text.getSize())
+            ++m_caret;
+        else if (m_text.getSize() < m_maximumLength)
+        {
+            m_text += m_letters[0];
+            m_caret = m_text.getSize() - 1;
+            changed();
+        }
+        return true;
+    }
+    return false;
+}
+
 bool TextField::takeFocusKey(FocusKey key)
 {
+    // Only the field with the focus is handed keys; the picking ends when it goes.
+    if (m_picking && takePickingKey(key))
+        return true;
+    if (key == FocusKey::Press && !m_picking && !m_letters.isEmpty())
+    {
+        // A pad starts writing: at the letter before the caret's end, or a new one.
+        if (m_caret >= m_text.getSize())
+        {
+            if (m_text.getSize() >= m_maximumLength)
+                m_caret = m_text.getSize() - 1;
+            else
+            {
+                m_text += m_letters[0];
+                m_caret = m_text.getSize() - 1;
+                changed();
+            }
+        }
+        m_picking = !m_text.isEmpty();
+        return true;
+    }
+    m_picking = false;
     if (key == FocusKey::Press)
     {
         // Held while the handlers run: one of them may remove the field.
@@ -118,6 +182,45 @@ bool TextField::takeTypingEvent(const sf::Event& event)
     }
 }
 
+void TextField::drawWheel(sf::RenderTarget& target, sf::RenderStates states, const sf::Font& font, unsigned textSize,
+                          sf::Vector2f origin) const
+{
+    const Renderer& look = *getRenderer();
+    const sf::Text line(m_text, font, textSize);
+    const float x = origin.x + line.findCharacterPos(m_caret).x;
+    const float width = std::max(line.findCharacterPos(m_caret + 1).x - line.findCharacterPos(m_caret).x,
+                                 static_cast<float>(textSize) * 0.5f);
+    const float lineHeight = font.getLineSpacing(textSize);
+    // The picked letter stands in a box of the caret's colour.
+    const sf::Color mark = look.getColor("CaretColor", look.getColor("TextColor", sf::Color::Black));
+    sf::RectangleShape box({width + 4.f, lineHeight});
+    box.setPosition(x - 2.f, origin.y);
+    box.setFillColor(sf::Color::Transparent);
+    box.setOutlineColor(mark);
+    box.setOutlineThickness(2.f);
+    target.draw(box, states);
+    // The wheel's neighbours, above and below, on plates of the field's own colour.
+    const std::size_t count = m_letters.getSize();
+    const std::size_t at = m_letters.find(m_text[m_caret]);
+    const std::size_t from = at == sf::String::InvalidPos ? 0 : at;
+    const sf::Uint32 before = m_letters[(from + count - 1) % count];
+    const sf::Uint32 after = m_letters[(from + 1) % count];
+    for (const auto& [letter, y] : {std::pair<sf::Uint32, float>{before, origin.y - lineHeight},
+                                    std::pair<sf::Uint32, float>{after, origin.y + lineHeight}})
+    {
+        sf::RectangleShape plate({width + 4.f, lineHeight});
+        plate.setPosition(x - 2.f, y);
+        plate.setFillColor(look.getColor("BackgroundColor", sf::Color::White));
+        plate.setOutlineColor(mark);
+        plate.setOutlineThickness(1.f);
+        target.draw(plate, states);
+        sf::Text shown(sf::String(letter), font, textSize);
+        shown.setFillColor(look.getColor("TextColor", sf::Color::Black));
+        shown.setPosition(std::round(x), std::round(y));
+        target.draw(shown, states);
+    }
+}
+
 void TextField::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     const Renderer& look = *getRenderer();
@@ -144,6 +247,14 @@ void TextField::draw(sf::RenderTarget& target, sf::RenderStates states) const
     {
         text = sf::Text(m_text, *font, textSize);
         text.setFillColor(look.getColor("TextColor", sf::Color::Black));
+        if (m_text.isEmpty() && !m_hint.isEmpty())
+        {
+            // The hint stands where typing goes, faint, behind the caret.
+            text.setString(m_hint);
+            sf::Color faint = text.getFillColor();
+            faint.a = static_cast<sf::Uint8>(faint.a * 2 / 5);
+            text.setFillColor(faint);
+        }
     }
     const float caretX = font ? text.findCharacterPos(m_caret).x : 0.f;
     // The text slides left just far enough that the caret stays inside the room.
@@ -173,9 +284,12 @@ void TextField::draw(sf::RenderTarget& target, sf::RenderStates states) const
         sf::RectangleShape caret({2.f, std::round(lineHeight * 0.9f)});
         caret.setPosition(std::round(left - shift + caretX), top + std::round(lineHeight * 0.05f));
         caret.setFillColor(look.getColor("CaretColor", look.getColor("TextColor", sf::Color::Black)));
-        target.draw(caret, states);
+        if (!m_picking)
+            target.draw(caret, states);
     }
     target.setView(outer);
+    if (font && m_picking && hasFocus() && m_caret < m_text.getSize())
+        drawWheel(target, states, *font, textSize, {std::round(left - shift), top});
 }
 
 }

@@ -3,6 +3,8 @@
 #include "gui/Signal.hpp"
 #include "gui/Widget.hpp"
 
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/String.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -51,6 +53,23 @@ public:
     // The character size as set (0 when derived from the height).
     unsigned getTextSize() const { return m_textSize; }
 
+    // Gives the field a wheel of letters a pad can write with (empty: none, as at first).
+    // Press then starts picking the letter at the caret (a new one at the end); Up and
+    // Down turn it through the wheel, Left and Right move along (Right past the end adds
+    // a letter), and Press again ends the picking and fires onSubmit. While picking, the
+    // wheel's letters before and after the picked one show above and below it.
+    void setLetters(const sf::String& letters) { m_letters = letters; }
+
+    // A word shown faintly while the field is empty (say, what it is for); empty: none.
+    void setHint(const sf::String& hint) { m_hint = hint; }
+    const sf::String& getHint() const { return m_hint; }
+
+    // Whether a pad is picking a letter (it stops when the focus leaves the field).
+    bool isPicking() const { return m_picking; }
+
+    // Ends a pad's writing.
+    void focusLost() override { m_picking = false; }
+
     // Handlers called whenever the text changes, by typing or by code.
     Signal onTextChange;
 
@@ -74,11 +93,18 @@ protected:
 
 private:
     void changed();
+    bool takePickingKey(FocusKey key);
+    void drawWheel(sf::RenderTarget& target, sf::RenderStates states, const sf::Font& font, unsigned textSize,
+                   sf::Vector2f origin) const;
+    void stepLetter(int step);
 
     sf::String m_text;
     std::size_t m_caret = 0;
     std::size_t m_maximumLength = 64;
     unsigned m_textSize = 0;
+    sf::String m_letters;
+    sf::String m_hint;
+    bool m_picking = false;
 };
 
 }

@@ -116,6 +116,9 @@ public:
     // false when it has no use for it. Only fields that are typed in take any.
     virtual bool takeTypingEvent(const sf::Event& event);
 
+    // Told when the focus has left the widget (a field stops a pad's writing).
+    virtual void focusLost() {}
+
     // Whether the widget had the focus when its GUI last drew or took an event.
     bool hasFocus() const { return m_focused; }
 

@@ -1,6 +1,8 @@
 #include "game/app/CommandLine.hpp"
 
 #include "game/app/BuildVersion.hpp"
+#include "game/app/CommandLineError.hpp"
+#include "game/app/HelpFormatter.hpp"
 #include "game/online/HostAddress.hpp"
 #include "game/online/OnlineSession.hpp"
 #include "game/words/TextSlots.hpp"
@@ -83,6 +85,8 @@ void describeOnline(CLI::App& app, StartOptions& options)
 // Every option the game knows; one more is one more call here and a field in StartOptions.
 void describe(CLI::App& app, StartOptions& options)
 {
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.option_defaults()->group(tr("Options"));
     app.set_help_flag("-h,--help", tr("Print this help and exit"));
     app.set_version_flag("--version", CommandLine::versionLine(), tr("Print the version and exit"));
     CLI::Option* windowed = app.add_flag_callback(
@@ -145,7 +149,7 @@ CommandLine::CommandLine(int argc, const char* const* argv)
     {
         ends = true;
         status = wrongCommandLine;
-        error = "birdivane: " + std::string(wrong.what()) + "\n\n" + app.help();
+        error = "birdivane: " + CommandLineError::said(wrong) + "\n\n" + app.help();
     }
 }
 

@@ -25,7 +25,8 @@ std::string LocalDriver::build(MatchRun& given)
     const NextMatch& next = NextMatch::getInstance();
     const MatchRun::Hands& hands = run->getHands();
     const unsigned seed = hands.seeded ? hands.seed : std::random_device{}();
-    const MatchRun::Plan plan{next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), seed};
+    const MatchRun::Plan plan{next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), seed,
+                              next.getNames()};
     if (std::string refusal = run->build(plan); !refusal.empty())
         return refusal;
     MatchRecord header;
@@ -37,7 +38,7 @@ std::string LocalDriver::build(MatchRun& given)
     ContentHash::ofFile(plan.folder + plan.course, header.courseHash);
     header.playedAt = static_cast<std::int64_t>(std::time(nullptr));
     header.seed = seed;
-    header.seats = RecordedSeats::of(plan.seats);
+    header.seats = RecordedSeats::of(plan.seats, plan.names);
     header.options = RecordedOptions::of(plan.options);
     recorder.start(header);
     card = rulesLine(plan.options);

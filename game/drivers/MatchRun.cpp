@@ -31,7 +31,7 @@ std::string MatchRun::build(const Plan& given)
     // Every random number of the match comes from this one seed, kept in its record.
     Quarnel::Component_GoalAreaMovement::sharedEngine().seed(plan.seed);
     const std::string refusal =
-        MatchBuilder::build(plan.folder, plan.course, plan.seats, plan.options, field, drawing);
+        MatchBuilder::build(plan.folder, plan.course, plan.seats, plan.names, plan.options, field, drawing);
     if (!refusal.empty())
         return refusal;
     for (const auto& player : field.players)

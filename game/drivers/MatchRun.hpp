@@ -9,6 +9,7 @@
 #include "game/match/SeatControls.hpp"
 #include "game/replay/MatchRecord.hpp"
 #include "game/setup/MatchOptions.hpp"
+#include "game/setup/PlayerName.hpp"
 #include "game/setup/SeatChoice.hpp"
 
 #include <array>
@@ -38,6 +39,7 @@ public:
         SeatChoices seats;
         MatchOptions options;
         unsigned seed = 0; // every random number of the match is drawn from it
+        SeatNames names;   // typed or as recorded (PlayerName::recorded); "" where none was given
     };
 
     // Who shows the match and how: each listener may be left empty.

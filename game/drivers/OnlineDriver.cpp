@@ -47,7 +47,8 @@ std::string OnlineDriver::build(MatchRun& given)
                                                 options, course);
     const auto seed = static_cast<unsigned>(header.seed);
     if (refusal.empty())
-        refusal = run->build({course.folder, course.file, RecordedSeats::choices(header.seats), options, seed});
+        refusal = run->build({course.folder, course.file, RecordedSeats::choices(header.seats), options, seed,
+                              RecordedSeats::names(header.seats)});
     if (!refusal.empty())
     {
         OnlineMatch::getInstance().drop();

@@ -46,7 +46,7 @@ std::string ReplayDriver::build(MatchRun& given)
         !refusal.empty())
         return refusal;
     const MatchRun::Plan plan{course.folder, course.file, RecordedSeats::choices(record.seats), options,
-                              static_cast<unsigned>(record.seed)};
+                              static_cast<unsigned>(record.seed), RecordedSeats::names(record.seats)};
     if (std::string refusal = run->build(plan); !refusal.empty())
         return refusal;
     card = rulesLine(options);

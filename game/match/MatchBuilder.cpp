@@ -92,7 +92,7 @@ void startTimer(const std::string& courseFile, int seconds, FieldDrawing drawing
     field.objects.push_back(mapObject);
 }
 
-void seatPlayers(const SeatChoices& seats, const MatchOptions& options, FieldDrawing drawing, MatchField& field)
+void seatPlayers(const SeatChoices& seats, const SeatNames& names, const MatchOptions& options, FieldDrawing drawing, MatchField& field)
 {
     for (int i = 0; i < maxPlayers; ++i)
     {
@@ -101,7 +101,7 @@ void seatPlayers(const SeatChoices& seats, const MatchOptions& options, FieldDra
             continue;
         auto player = std::make_shared<Player>(playerSetups[i].scorePosition, playerSetups[i].startRotation);
         player->seat = seat;
-        player->displayName = seatDisplayName(seat, i);
+        player->displayName = PlayerName::shown(PlayerName::recorded(seat, i, names[static_cast<std::size_t>(i)]), i);
         player->init(i, ballName(i + 1), drawing);
         if (player->score && drawing == FieldDrawing::Drawn)
         {
@@ -162,7 +162,8 @@ void startCar(float speed, MatchField& field)
 } // namespace
 
 std::string MatchBuilder::build(const std::string& courseFolder, const std::string& courseFile,
-                                const SeatChoices& seats, const MatchOptions& options, MatchField& field,
+                                const SeatChoices& seats, const SeatNames& names, const MatchOptions& options,
+                                MatchField& field,
                                 FieldDrawing drawing)
 {
     loadMatchAssets(drawing);
@@ -181,7 +182,7 @@ std::string MatchBuilder::build(const std::string& courseFolder, const std::stri
         return error.what();
     }
     startTimer(courseFile, options.lengthSeconds, drawing, field);
-    seatPlayers(seats, options, drawing, field);
+    seatPlayers(seats, names, options, drawing, field);
     attachZoneRules(field);
     startGoalZone(options.hazardFactor(), field);
     startCar(options.hazardFactor(), field);

@@ -2,6 +2,7 @@
 
 #include "core/Game.hpp"
 #include "game/panels/PanelTextSize.hpp"
+#include "game/setup/PlayerName.hpp"
 #include "game/setup/RecordedSeats.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
@@ -101,7 +102,11 @@ std::string LobbyView::seatText(const OnlineSession& session, std::size_t seat)
     const std::string machine =
         owner == own ? tr("this machine") : fillIn(tr("Machine {number}"), "number", std::to_string(owner + 1));
     const SeatChoices choices = RecordedSeats::choices({lobby.seats.begin(), lobby.seats.end()});
-    return title + "\n" + machine + "\n" + tr(seatChoiceLabel(choices[seat]));
+    // A person shows by the name they gave; a computer by its strength.
+    const std::string player = choices[seat] == SeatChoice::Person
+                                   ? PlayerName::shown(lobby.seats[seat].name, static_cast<int>(seat))
+                                   : tr(seatChoiceLabel(choices[seat]));
+    return title + "\n" + machine + "\n" + player;
 }
 
 } // namespace Birdivane

@@ -63,6 +63,10 @@ public:
     // Leaves the online session of the host or join panel and goes back to the play panel.
     void leaveOnline();
 
+    // Fits the texts the panels changed since the last call to their widgets (before a
+    // draw); true when any was fitted.
+    bool fitChangedTexts() { return panels.fitChangedTexts(); }
+
     // The panels that do work of their own between presses.
     PlayPanel& getPlay() { return play; }
     OptionsPanel& getOptions() { return options; }

@@ -138,6 +138,8 @@ void MenuState::update(float deltaTime)
 void MenuState::draw()
 {
     Quarnel::Game& game = Quarnel::Game::getInstance();
+    if (menuPanels.fitChangedTexts())
+        ++changes;
     const unsigned long shown = StillLook::of(navigation.getCommandCount(), shownChanges());
     look.drawn(navigation.getCommandCount(), shownChanges());
     if (stillFrame.isCurrent(shown, game.window) && stillFrame.show(game.window))

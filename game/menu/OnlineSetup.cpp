@@ -17,7 +17,7 @@ SessionSettings OnlineSetup::settingsFor(CourseCatalog& courses)
     SessionSettings settings;
     settings.version = BIRDIVANE_VERSION;
     settings.name = machineName();
-    const std::vector<MatchRecord::Seat> seats = RecordedSeats::of(NextMatch::getInstance().getSeats());
+    const std::vector<MatchRecord::Seat> seats = RecordedSeats::of(NextMatch::getInstance().getSeats(), NextMatch::getInstance().getNames());
     std::copy_n(seats.begin(), std::min(seats.size(), settings.seats.size()), settings.seats.begin());
     CourseCatalog* catalogue = &courses;
     settings.hasCourse = [catalogue](const std::string& name, std::uint64_t hash) {

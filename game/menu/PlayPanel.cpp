@@ -10,10 +10,12 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/setup/TourPlan.hpp"
+#include "game/words/ShownText.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
 #include "gui/Group.hpp"
+#include "gui/TextField.hpp"
 
 namespace Birdivane
 {
@@ -23,6 +25,17 @@ namespace
 // How a seat's name is written when someone plays it, and an empty seat's rim and name.
 const sf::Color seatText(0xFF, 0xF3, 0xD6);
 const sf::Color offSeatGrey(150, 160, 150);
+
+// The letters a pad writes a name with, turned through with Up and Down: the space last,
+// so a name a pad made too long can end in spaces, which the name drops.
+const char* const nameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00c4\u00d6\u00dc\u00d1\u00c1\u00c9\u00cd\u00d3\u00da"
+                                "abcdefghijklmnopqrstuvwxyz\u00e4\u00f6\u00fc\u00df\u00f1\u00e1\u00e9\u00ed\u00f3\u00fa"
+                                "0123456789-. ";
+
+std::string nameFieldOf(int seat)
+{
+    return "seatName" + std::to_string(seat + 1);
+}
 } // namespace
 
 const std::string PlayPanel::widgetFile = "../assets/GUIs/PlayerSelect.txt";
@@ -37,6 +50,15 @@ void PlayPanel::build(PanelLoader& panels, CourseCatalog& catalog, Handlers give
     panels.connectButton(widgetFile, "returnButtonPS", [this] { handlers.back(); });
     for (int seat = 0; seat < maxPlayers; ++seat)
         panels.connectButton(widgetFile, "seat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
+    bgui::Gui& gui = Quarnel::Game::getInstance().gui;
+    for (int seat = 0; seat < maxPlayers; ++seat)
+        if (auto field = gui.get<bgui::TextField>(nameFieldOf(seat)))
+        {
+            const std::string letters = nameLetters;
+            field->setLetters(sf::String::fromUtf8(letters.begin(), letters.end()));
+            field->setMaximumLength(PlayerName::maxCharacters);
+            field->onTextChange.connect([this, seat] { takeName(seat); });
+        }
     panels.connectButton(widgetFile, "playButton", [this] { startWithSeats(); });
     panels.connectButton(widgetFile, "matchOptionsButton", [this] { handlers.openMatchOptions(); });
     panels.connectButton(widgetFile, "hostOnlineButton", [this] { handlers.hostOnline(); });
@@ -127,6 +149,20 @@ void PlayPanel::cycleSeat(int seat)
     showSeats();
 }
 
+void PlayPanel::takeName(int seat)
+{
+    auto field = Quarnel::Game::getInstance().gui.get<bgui::TextField>(nameFieldOf(seat));
+    if (!field || seat < 0 || seat >= maxPlayers)
+        return;
+    const sf::String typed = field->getText();
+    std::basic_string<sf::Uint8> utf8 = typed.toUtf8();
+    NextMatch& next = NextMatch::getInstance();
+    SeatNames names = next.getNames();
+    // Spaces at either end (a pad's unfinished letters) are no part of the name.
+    names[static_cast<std::size_t>(seat)] = ShownText::oneLine(std::string(utf8.begin(), utf8.end()), PlayerName::maxCharacters);
+    next.setNames(names);
+}
+
 void PlayPanel::showSeats()
 {
     const SeatChoices& seats = NextMatch::getInstance().getSeats();
@@ -140,6 +176,18 @@ void PlayPanel::showSeats()
         const std::string handicap = power == 100 ? "" : "  " + std::to_string(power) + " %";
         setButtonText(name, fillIn(tr("Seat {number}"), "number", std::to_string(seat + 1)) + handicap + "\n" +
                                 tr(seatChoiceLabel(choice)));
+        if (auto field = Quarnel::Game::getInstance().gui.get<bgui::TextField>(nameFieldOf(seat)))
+        {
+            const std::string& given = NextMatch::getInstance().getNames()[static_cast<std::size_t>(seat)];
+            const std::basic_string<sf::Uint8> typed = field->getText().toUtf8();
+            // The field keeps what is being typed (say, a space between two words).
+            if (ShownText::oneLine(std::string(typed.begin(), typed.end()), PlayerName::maxCharacters) != given)
+                field->setText(sf::String::fromUtf8(given.begin(), given.end()));
+            // An empty field shows the name the seat goes by without one.
+            const std::string unnamed =
+                choice == SeatChoice::Off ? std::string() : PlayerName::shown(PlayerName::recorded(choice, seat, ""), seat);
+            field->setHint(sf::String::fromUtf8(unnamed.begin(), unnamed.end()));
+        }
         // A seat in play wears its ball's colour as its rim; an empty one is greyed. The
         // seats share their look in the widget file, so each gets its own copy first.
         if (auto button = Quarnel::Game::getInstance().gui.get<bgui::Button>(name))

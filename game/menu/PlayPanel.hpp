@@ -20,7 +20,8 @@ class PanelLoader;
 
 // The play panel: the big 1 to 4 buttons, the four seats (each steps through Off, Person
 // and the computer at three strengths, wearing its ball's colour, with its shot power
-// when a handicap is set), the course picker, the way to the match options, Play, and
+// when a handicap is set, and a field below for its player's name, which keys type and a
+// pad writes with its wheel of letters), the course picker, the way to the match options, Play, and
 // the ways to host or join an online match. Its choices go to NextMatch, where the saved
 // settings and the playing screen find them; starting a match turns the course choice
 // into a course file.
@@ -72,6 +73,8 @@ public:
     bool collectCourses();
 
 private:
+    // Keeps the name typed in a seat's field (0 to 3) as the seat's.
+    void takeName(int seat);
     std::string refusalOf(const std::string& file) const;
     std::string whatPlayStarts() const;
     // Plans the tour the match options ask for from the first course, or ends any tour

@@ -8,6 +8,7 @@
 #include "game/panels/PanelLoader.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/setup/PlayerName.hpp"
 #include "game/words/ShownText.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
@@ -72,10 +73,11 @@ std::string ReplaysPanel::rowText(const MatchRecord& record, bool kept, const st
         courseName.empty() ? std::filesystem::path(record.course).stem().string() : courseName;
     std::string text = std::string(kept ? tr("Kept") + part : "") + date + part + ShownText::oneLine(course, 40) + part;
     std::string scores;
-    for (const MatchRecord::Seat& seat : record.seats)
-        if (seat.kind != MatchRecord::Seat::Kind::Off)
-            scores += (scores.empty() ? "" : ",  ") + fillIn(fillIn(tr("{name}: {points}"), "name", ShownText::oneLine(seat.name, 16)),
-                                                             "points", std::to_string(seat.finalScore));
+    for (std::size_t index = 0; index < record.seats.size(); ++index)
+        if (const MatchRecord::Seat& seat = record.seats[index]; seat.kind != MatchRecord::Seat::Kind::Off)
+            scores += (scores.empty() ? "" : ",  ") +
+                      fillIn(fillIn(tr("{name}: {points}"), "name", PlayerName::shown(seat.name, static_cast<int>(index))),
+                             "points", std::to_string(seat.finalScore));
     return text + scores;
 }
 

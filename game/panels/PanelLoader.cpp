@@ -66,6 +66,11 @@ void PanelLoader::rescaleTexts()
     textSizes.rescale(ReadingAids::current().textScale());
 }
 
+bool PanelLoader::fitChangedTexts()
+{
+    return textSizes.refitChanged(ReadingAids::current().textScale());
+}
+
 std::shared_ptr<bgui::Group> PanelLoader::loadOrFallBack(const std::string& file, PanelStart start,
                                                          const std::vector<std::string>& essential,
                                                          const std::string& builtInText, std::string& reason)

@@ -63,6 +63,10 @@ public:
     // Draws every panel's texts at the text size now chosen (after Options changed it).
     void rescaleTexts();
 
+    // Fits every panel text the screen changed since the last call to its widget, at the
+    // text size chosen; the screen calls it before it draws. True when any was fitted.
+    bool fitChangedTexts();
+
 private:
     std::string screenName;
     // Every loaded panel's texts, drawn at the chosen text size.

@@ -30,6 +30,18 @@ bool textSizeOf(const bgui::Widget& widget, unsigned& size)
     return true;
 }
 
+// A label's or button's text as UTF-8 ("" for other widgets: a field's typing never refits it).
+std::string textOf(const bgui::Widget& widget)
+{
+    sf::String text;
+    if (const auto* label = dynamic_cast<const bgui::Label*>(&widget))
+        text = label->getText();
+    else if (const auto* button = dynamic_cast<const bgui::Button*>(&widget))
+        text = button->getText();
+    const auto utf8 = text.toUtf8();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 void setTextSize(bgui::Widget& widget, unsigned size)
 {
     if (auto* label = dynamic_cast<bgui::Label*>(&widget))
@@ -40,13 +52,18 @@ void setTextSize(bgui::Widget& widget, unsigned size)
         field->setTextSize(size);
 }
 
+// The room a text keeps from its frame on either side, so it never touches the rim.
+constexpr float clearance = 2.f;
+
 template <class Shown>
 bool fits(const Shown& shown, unsigned size)
 {
     const sf::Vector2f room = shown.getTextRoom();
     const std::string text = shown.getText().toAnsiString(); // only its line breaks are counted
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    return shown.measureText(size).x <= room.x && static_cast<float>(size) * lines <= room.y;
+    // Lines after the first take a whole line's spacing each, the first its letters' size.
+    const sf::Vector2f needs = shown.measureText(size);
+    return needs.x + 2.f * clearance <= room.x && static_cast<float>(size) + needs.y / lines * (lines - 1.f) <= room.y;
 }
 
 bool fitsAt(const bgui::Widget& widget, unsigned size)
@@ -101,21 +118,37 @@ void PanelTextSize::adopt(const bgui::Container& panel, float scale)
         unsigned size = 0;
         if (!textSizeOf(*widget, size))
             continue;
-        laidOut.emplace_back(widget, size);
+        adopted.push_back({widget, size, textOf(*widget)});
         setTextSize(*widget, fittedSize(*widget, size, scale));
     }
 }
 
 void PanelTextSize::rescale(float scale)
 {
-    laidOut.erase(std::remove_if(laidOut.begin(), laidOut.end(), [](const auto& entry) { return entry.first.expired(); }),
-                  laidOut.end());
-    for (const auto& [weak, size] : laidOut)
-        if (const auto widget = weak.lock())
+    adopted.erase(std::remove_if(adopted.begin(), adopted.end(), [](const Adopted& entry) { return entry.widget.expired(); }),
+                  adopted.end());
+    for (Adopted& entry : adopted)
+        if (const auto widget = entry.widget.lock())
         {
-            setTextSize(*widget, size);
-            setTextSize(*widget, fittedSize(*widget, size, scale));
+            setTextSize(*widget, entry.laidOut);
+            setTextSize(*widget, fittedSize(*widget, entry.laidOut, scale));
+            entry.fittedText = textOf(*widget);
         }
+}
+
+bool PanelTextSize::refitChanged(float scale)
+{
+    bool any = false;
+    for (Adopted& entry : adopted)
+        if (const auto widget = entry.widget.lock())
+            if (std::string text = textOf(*widget); text != entry.fittedText)
+            {
+                setTextSize(*widget, entry.laidOut);
+                setTextSize(*widget, fittedSize(*widget, entry.laidOut, scale));
+                entry.fittedText = std::move(text);
+                any = true;
+            }
+    return any;
 }
 
 } // namespace Birdivane

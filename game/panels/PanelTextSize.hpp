@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
     // Draws every adopted text at `scale` again (after Options changed it).
     void rescale(float scale);
 
+    // Fits again, at `scale`, every adopted text the game has changed since it was last
+    // fitted (a seat's choice, a row's course, a translation), so a text set by code grows
+    // and shrinks as its widget allows, as the file's own did.
+    // True when any text was fitted again.
+    bool refitChanged(float scale);
+
     // The character size for a text laid out at `laidOut`, grown by `scale` but no larger
     // than the widget's room takes (never below `laidOut` unless the text does not fit
     // even there, as a translation may not: then smaller, to three fifths at the least);
@@ -33,7 +40,13 @@ public:
     static unsigned fittedSize(const bgui::Widget& widget, unsigned laidOut, float scale);
 
 private:
-    std::vector<std::pair<std::weak_ptr<bgui::Widget>, unsigned>> laidOut;
+    struct Adopted
+    {
+        std::weak_ptr<bgui::Widget> widget;
+        unsigned laidOut = 0;
+        std::string fittedText; // the text its size was fitted to
+    };
+    std::vector<Adopted> adopted;
 };
 
 } // namespace Birdivane

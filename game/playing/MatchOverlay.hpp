@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/playing/StartCard.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ public:
     // One player's keys as the start card shows them: "shoot T" and "turn F / H".
     static std::string shootKeys(int playerIndex);
     static std::string turnKeys(int playerIndex);
+
+    // The start card for these players laid out around `centre` in a view `viewWidth`
+    // wide: its columns as wide as their longest text, the whole card shrinking to stay
+    // in the view, the lines of rules and of pausing shrinking to stay on the card.
+    static StartCard layOutStartCard(sf::Vector2f centre, float viewWidth,
+                                     const std::vector<std::shared_ptr<Player>>& players, const std::string& rules,
+                                     const sf::Font& font);
 
 private:
     static void drawStartCard(sf::RenderTarget& target, const std::vector<std::shared_ptr<Player>>& players,

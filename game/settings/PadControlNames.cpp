@@ -1,5 +1,8 @@
 #include "game/settings/PadControlNames.hpp"
 
+#include "game/words/TextSlots.hpp"
+#include "game/words/Words.hpp"
+
 #include <string>
 
 namespace Birdivane
@@ -17,14 +20,14 @@ const char* const axisFileNames[Quarnel::PadAxisCount] = {"X", "Y", "Z", "R", "U
 // SFML reads the sticks' and d-pad's up as negative Y. Z and R are the triggers on
 // most pads, whose ends have no agreed names.
 const char* const axisLabels[Quarnel::PadAxisCount][2] = {
-    {"Stick left", "Stick right"},
-    {"Stick up", "Stick down"},
-    {"Axis Z -", "Axis Z +"},
-    {"Axis R -", "Axis R +"},
-    {"Right stick left", "Right stick right"},
-    {"Right stick up", "Right stick down"},
-    {"D-pad left", "D-pad right"},
-    {"D-pad up", "D-pad down"},
+    {N_("Stick left"), N_("Stick right")},
+    {N_("Stick up"), N_("Stick down")},
+    {N_("Axis Z -"), N_("Axis Z +")},
+    {N_("Axis R -"), N_("Axis R +")},
+    {N_("Right stick left"), N_("Right stick right")},
+    {N_("Right stick up"), N_("Right stick down")},
+    {N_("D-pad left"), N_("D-pad right")},
+    {N_("D-pad up"), N_("D-pad down")},
 };
 
 const std::string buttonFilePrefix = "Button";
@@ -34,10 +37,10 @@ const std::string buttonFilePrefix = "Button";
 std::string padControlLabel(PadControl control)
 {
     if (control.kind == PadControl::Button)
-        return "Button " + std::to_string(control.index);
+        return fillIn(tr("Button {number}"), "number", std::to_string(control.index));
     if (control.kind == PadControl::Axis && control.index < Quarnel::PadAxisCount)
-        return axisLabels[control.index][control.direction > 0 ? 1 : 0];
-    return "None";
+        return tr(axisLabels[control.index][control.direction > 0 ? 1 : 0]);
+    return tr("None");
 }
 
 std::string padControlFileName(PadControl control)

@@ -244,6 +244,22 @@ Quarnel::Setting seatSetting(std::size_t seat)
             [seat] { return seatChoiceName(NextMatch::getInstance().getSeats()[seat]); }};
 }
 
+// The name a player gave a seat: at most PlayerName::maxCharacters, one line.
+Quarnel::Setting seatNameSetting(std::size_t seat)
+{
+    return {"seat" + std::to_string(seat + 1) + ".name",
+            [seat](const std::string& value) -> std::string {
+                if (std::string fault = PlayerName::fault(value); !fault.empty())
+                    return fault;
+                NextMatch& next = NextMatch::getInstance();
+                SeatNames names = next.getNames();
+                names[seat] = value;
+                next.setNames(names);
+                return "";
+            },
+            [seat] { return NextMatch::getInstance().getNames()[seat]; }};
+}
+
 // Whether the callouts show: on unless the file turns them off.
 Quarnel::Setting calloutsSetting()
 {
@@ -337,6 +353,8 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(courseSetting());
     for (std::size_t seat = 0; seat < SeatChoices().size(); ++seat)
         settings.push_back(seatSetting(seat));
+    for (std::size_t seat = 0; seat < SeatNames().size(); ++seat)
+        settings.push_back(seatNameSetting(seat));
     for (Quarnel::Setting& option : MatchOptionSettings::table())
         settings.push_back(std::move(option));
     settings.push_back(calloutsSetting());

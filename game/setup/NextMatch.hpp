@@ -2,6 +2,7 @@
 
 #include "game/replay/MatchRecord.hpp"
 #include "game/setup/MatchOptions.hpp"
+#include "game/setup/PlayerName.hpp"
 #include "game/setup/SeatChoice.hpp"
 #include "game/setup/Tour.hpp"
 #include "game/words/Words.hpp"
@@ -47,6 +48,11 @@ public:
     // Who plays each seat; four people at first.
     void setSeats(const SeatChoices& choices) { seats = choices; }
     const SeatChoices& getSeats() const { return seats; }
+
+    // The names the players gave the seats ("" where none); a computer's seat keeps its
+    // name for when a person plays it again.
+    void setNames(const SeatNames& given) { names = given; }
+    const SeatNames& getNames() const { return names; }
 
     // That many people in the first seats and the other seats off; a count outside 0 to
     // 4 means four people.
@@ -98,6 +104,7 @@ public:
 
 private:
     SeatChoices seats = peopleSeats(4);
+    SeatNames names;
     std::shared_ptr<const MatchRecord> lastRecord;
     std::filesystem::path lastRecordFile;
     MatchOptions options;

@@ -5,7 +5,7 @@
 namespace Birdivane
 {
 
-std::vector<MatchRecord::Seat> RecordedSeats::of(const SeatChoices& seats)
+std::vector<MatchRecord::Seat> RecordedSeats::of(const SeatChoices& seats, const SeatNames& names)
 {
     std::vector<MatchRecord::Seat> recorded;
     for (std::size_t i = 0; i < seats.size(); ++i)
@@ -24,7 +24,7 @@ std::vector<MatchRecord::Seat> RecordedSeats::of(const SeatChoices& seats)
             break;
         }
         if (seats[i] != SeatChoice::Off)
-            seat.name = seatDisplayName(seats[i], static_cast<int>(i));
+            seat.name = PlayerName::recorded(seats[i], static_cast<int>(i), names[i]);
         recorded.push_back(seat);
     }
     return recorded;
@@ -42,6 +42,14 @@ SeatChoices RecordedSeats::choices(const std::vector<MatchRecord::Seat>& seats)
                                                  std::min<int>(seats[i].strength, 2));
     }
     return choices;
+}
+
+SeatNames RecordedSeats::names(const std::vector<MatchRecord::Seat>& seats)
+{
+    SeatNames names;
+    for (std::size_t i = 0; i < seats.size() && i < names.size(); ++i)
+        names[i] = seats[i].name;
+    return names;
 }
 
 } // namespace Birdivane

@@ -1,6 +1,7 @@
 #include "game/setup/SeatChoice.hpp"
 
 #include "game/courses/CourseNames.hpp"
+#include "game/setup/PlayerName.hpp"
 #include "game/words/Words.hpp"
 
 #include <algorithm>
@@ -97,9 +98,7 @@ int seatsOn(const SeatChoices& seats)
 
 std::string seatDisplayName(SeatChoice choice, int seatIndex)
 {
-    if (isComputer(choice))
-        return "CPU " + std::to_string(seatIndex + 1);
-    return "Player " + std::to_string(seatIndex + 1);
+    return PlayerName::shown(PlayerName::recorded(choice, seatIndex, ""), seatIndex);
 }
 
 } // namespace Birdivane

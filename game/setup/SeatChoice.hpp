@@ -43,8 +43,8 @@ SeatChoices peopleSeats(int count);
 // How many seats are on.
 int seatsOn(const SeatChoices& seats);
 
-// The name a player goes by on the scores, the start card and the victory screen:
-// "Player 2" for a person in seat 2, "CPU 2" for a computer. (The ball keeps its map
+// The name a seat's player goes by when they gave none: "Player 2" (in the player's
+// language) for a person in seat 2, "CPU 2" for a computer. (The ball keeps its map
 // name "player2": that is what map files name it.)
 std::string seatDisplayName(SeatChoice choice, int seatIndex);
 

@@ -54,6 +54,8 @@ void TourCardState::update(float deltaTime)
 
 void TourCardState::draw()
 {
+    if (panels.fitChangedTexts())
+        ++changes;
     look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();

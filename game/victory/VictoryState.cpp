@@ -187,6 +187,8 @@ void VictoryState::update(float deltaTime)
 
 void VictoryState::draw()
 {
+    if (panels.fitChangedTexts())
+        ++changes;
     look.drawn(navigation.getCommandCount(), changes);
     Quarnel::RenderManager::getInstance().draw();
     Quarnel::Game& game = Quarnel::Game::getInstance();

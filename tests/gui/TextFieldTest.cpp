@@ -180,6 +180,53 @@ TEST_F(TextFieldTyping, APressSubmitsTheFieldAndChangesNothing)
     EXPECT_EQ(gui.getFocusedWidget(), field);
 }
 
+// A pad has no keys to type with: a field given letters lets it write by turning a wheel
+// of them, letter by letter, and leaves the focus to move as before once it is done.
+TEST_F(TextFieldTyping, APadWritesWithTheWheelOfLettersAndTheFocusMovesOnOnceItIsDone)
+{
+    field->setLetters("ABC ");
+    int submitted = 0;
+    field->onSubmit.connect([&] { ++submitted; });
+    field->setText("Z");
+
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Press)) << "the press starts a new letter at the end";
+    EXPECT_TRUE(field->isPicking());
+    EXPECT_EQ(text(), "ZA");
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Down));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Down));
+    EXPECT_EQ(text(), "ZC");
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Up));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Up));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Up)) << "the wheel turns round";
+    EXPECT_EQ(text(), "Z ");
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Left));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Left)) << "the first letter stops the caret, not the focus";
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Down)) << "a letter the wheel lacks turns from its first";
+    EXPECT_EQ(text(), "B ");
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Right));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Right)) << "past the end adds a letter";
+    EXPECT_EQ(text(), "B A");
+    EXPECT_EQ(submitted, 0);
+
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Press));
+    EXPECT_FALSE(field->isPicking());
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(text(), "B A");
+    EXPECT_FALSE(gui.handleFocusKey(FocusKey::Down)) << "done writing, Down moves the focus as before";
+
+    // A full field picks its last letter instead of adding one; a field without letters
+    // only submits.
+    field->setText("ABCDEFGHIJ");
+    gui.setFocusedWidget(field);
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Press));
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Right));
+    EXPECT_EQ(text(), "ABCDEFGHIJ");
+    EXPECT_TRUE(gui.handleFocusKey(FocusKey::Down));
+    EXPECT_EQ(text(), "ABCDEFGHIB");
+    gui.setFocusedWidget(button);
+    EXPECT_FALSE(field->isPicking()) << "the wheel goes when the focus does";
+}
+
 TEST_F(TextFieldTyping, OnlyTheFocusedFieldTakesTyping)
 {
     gui.setFocusedWidget(button);

@@ -111,6 +111,12 @@ TEST(CommandLine, HelpListsEveryOptionAndEndsWithStatusZero)
                                "--verify-replay FILE",
                                "--host [PORT]", "--join HOST:PORT", "--autostart N"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " is missing from\n" << run.out;
+    // An option whose conditions fill its column has its description on the next line,
+    // not run into its last condition.
+    const std::size_t autostart = run.out.find("--autostart N");
+    ASSERT_NE(autostart, std::string::npos);
+    const std::string line = run.out.substr(autostart, run.out.find('\n', autostart) - autostart);
+    EXPECT_EQ(line.find("Hosting"), std::string::npos) << line;
 }
 
 TEST(CommandLine, VersionIsTheProjectsWithTheCommitItWasBuiltFrom)
@@ -133,17 +139,17 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"an unknown short option", "-x", "-x"},
         {"a word that is no option", "grassmap.tmx", "grassmap.tmx"},
         {"--course without its file", "--course", "--course"},
-        {"both window modes", "--windowed --fullscreen", "excludes"},
-        {"a replay to watch and one to verify", "--replay a.replay --verify-replay b.replay", "excludes"},
-        {"a replay and a course at once", "--replay a.replay --course b.tmx", "excludes"},
+        {"both window modes", "--windowed --fullscreen", "cannot be given with"},
+        {"a replay to watch and one to verify", "--replay a.replay --verify-replay b.replay", "cannot be given with"},
+        {"a replay and a course at once", "--replay a.replay --course b.tmx", "cannot be given with"},
         {"a port that is no number", "--host abc", "PORT must be a number from 1 to 65535, not \"abc\""},
         {"port 0", "--host 0", "PORT must be a number from 1 to 65535, not \"0\""},
         {"a port past the last", "--host 65536", "PORT must be a number from 1 to 65535, not \"65536\""},
         {"a host without a port", "--join 127.0.0.1", "HOST:PORT must be a host and a port"},
         {"a join without its host", "--join", "--join"},
-        {"hosting and joining at once", "--host --join a:1", "excludes"},
-        {"hosting and a course at once", "--host 5000 --course b.tmx", "excludes"},
-        {"an automatic start without hosting", "--autostart 2", "--autostart requires --host"},
+        {"hosting and joining at once", "--host --join a:1", "cannot be given with"},
+        {"hosting and a course at once", "--host 5000 --course b.tmx", "cannot be given with"},
+        {"an automatic start without hosting", "--autostart 2", "--autostart needs --host too"},
         {"an automatic start of five machines", "--host --autostart 5", "N must be a number from 1 to 4, not \"5\""},
         {"an automatic start of none", "--host --autostart 0", "N must be a number from 1 to 4, not \"0\""},
     };

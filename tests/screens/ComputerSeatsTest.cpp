@@ -1,6 +1,6 @@
 // The play panel's seats and matches of computers through the real screens: each seat
-// steps through off, a person and the computer's three strengths, Play starts a match
-// with them, the settings keep them, and four computers play a whole match to the
+// steps through off, a person and the computer's three strengths, a person plays by the
+// name typed for the seat, Play starts a match with them, the settings keep them, and four computers play a whole match to the
 // victory screen with nobody touching anything.
 #include "ScreenDriver.hpp"
 
@@ -14,6 +14,7 @@
 #include "game/victory/VictoryState.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "gui/Button.hpp"
+#include "gui/TextField.hpp"
 #include "core/Game.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,58 @@ TEST(ComputerSeats, TheSettingsKeepWhoPlaysEachSeat)
     // The panel shows what the settings say.
     driver.click("startButton");
     EXPECT_EQ(buttonText("seat2"), "Seat 2\nCPU Hard");
+}
+
+// A person plays by the name typed under their seat: on the score plate, the standings and
+// the replay, and the settings keep it; a computer keeps its "CPU n" whatever its seat's
+// name, and a seat without a name is "Player n".
+TEST(ComputerSeats, APersonPlaysByTheNameTypedForTheSeat)
+{
+    ScreenDriver::playShortMatches();
+    ScreenDriver driver;
+    driver.click("startButton");
+    bgui::Gui& gui = Quarnel::Game::getInstance().gui;
+    driver.click("seatName1");
+    for (const sf::Uint32 letter : {sf::Uint32('Z'), sf::Uint32('o'), sf::Uint32(0xEB), sf::Uint32('!')})
+    {
+        sf::Event typed;
+        typed.type = sf::Event::TextEntered;
+        typed.text.unicode = letter;
+        gui.handleEvent(typed);
+    }
+    auto second = gui.get<bgui::TextField>("seatName2");
+    ASSERT_TRUE(second);
+    second->setText("Bea");
+    driver.click("seat2"); // a computer now
+    EXPECT_EQ(NextMatch::getInstance().getNames()[0], "Zo\u00eb!");
+
+    const auto table = SavedSettings::table();
+    EXPECT_EQ(setting(table, "seat1.name").current(), "Zo\u00eb!");
+    EXPECT_NE(setting(table, "seat3.name").apply("Seventeen letters"), "");
+    EXPECT_NE(setting(table, "seat3.name").apply("Tab\there"), "");
+    EXPECT_EQ(setting(table, "seat3.name").current(), "") << "a refused name changes nothing";
+
+    driver.click("playButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    const auto& players = gameplay()->getPlayers();
+    ASSERT_EQ(players.size(), 4u);
+    EXPECT_EQ(players[0]->shownName(), "Zo\u00eb!");
+    EXPECT_EQ(players[0]->score->getLabel(), "Zo\u00eb!");
+    EXPECT_EQ(players[1]->shownName(), "CPU 2");
+    EXPECT_EQ(players[2]->shownName(), "Player 3");
+    driver.playUndrawn(MatchOptions::lengthChoices().front() + 20.f);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    auto victory =
+        std::dynamic_pointer_cast<VictoryState>(Quarnel::GameStateManager::getInstance().getState("VictoryState"));
+    const std::string standings = victory->getStandingsText().getString().toAnsiString();
+    EXPECT_NE(standings.find("Zo"), std::string::npos) << standings;
+    const auto record = NextMatch::getInstance().getLastRecord();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->seats.size(), 4u);
+    EXPECT_EQ(record->seats[0].name, "Zo\u00eb!");
+    EXPECT_EQ(record->seats[1].name, "CPU 2");
+    EXPECT_EQ(record->seats[2].name, "Player 3");
+    NextMatch::getInstance().setNames({});
 }
 
 // A whole match of four computers, 150 seconds in the game's own frames, from the play

@@ -84,7 +84,7 @@ struct PanelWalk
 };
 
 const PanelWalk panelWalks[] = {
-    {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDD", "returnButtonPS"},
+    {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDDD", "returnButtonPS"},
     {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDDR", "returnButton"},
     {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
     // No match has been played here, so the replays panel holds only its way back.
@@ -235,7 +235,7 @@ TEST_P(MenusWithout, MatchOptionsAreChosenFromThePlayPanelAndTheNextMatchFollows
     auto menu = menuScreen();
     Birdivane::NextMatch& next = Birdivane::NextMatch::getInstance();
     next.setOptions(Birdivane::MatchOptions());
-    perform(hands, "PDDD");
+    perform(hands, "PDDDD");
     EXPECT_EQ(MenuHands::focused(), "returnButtonPS");
     perform(hands, "R");
     EXPECT_EQ(MenuHands::focused(), "matchOptionsButton");

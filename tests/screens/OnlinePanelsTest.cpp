@@ -42,7 +42,8 @@ using Seat = MatchRecord::Seat;
 const std::string loopback = "127.0.0.1";
 
 // What the test's own machine brings: this game's version unless told otherwise, a
-// person in each seat given, and every course.
+// person in each seat given, named after the machine with a line break a stranger might
+// send, and every course.
 SessionSettings machineOf(const std::string& name, std::initializer_list<std::size_t> seats,
                           const std::string& version = BIRDIVANE_VERSION)
 {
@@ -52,7 +53,10 @@ SessionSettings machineOf(const std::string& name, std::initializer_list<std::si
     for (Seat& seat : settings.seats)
         seat.kind = Seat::Kind::Off;
     for (std::size_t seat : seats)
+    {
         settings.seats[seat].kind = Seat::Kind::Person;
+        settings.seats[seat].name = name + "\n\x07";
+    }
     settings.hasCourse = [](const std::string&, std::uint64_t) { return true; };
     return settings;
 }
@@ -235,7 +239,7 @@ TEST_F(OnlinePanels, TheHostPanelTellsHowTheRouterForwardedThePort)
         settings.natPmpHost.clear();
         settings.open = c.open;
         settings.answerMs = 500;
-        menu()->showHostOnline(0);
+        menu()->getPanels().getOnline().showHost(0);
         const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
         ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
         const std::string port = std::to_string(hosted->getNet().port());
@@ -315,6 +319,9 @@ TEST_P(JoinPanelMeets, AHostAndSaysHowTheJoiningWent)
     {
         EXPECT_EQ(buttonLabel("joinRecent1"), address);
         EXPECT_NE(labelText("joinSeat4").find("Machine 1"), std::string::npos) << labelText("joinSeat4");
+        // The host's player by the name given, made one line.
+        EXPECT_NE(labelText("joinSeat4").find("\nAnn"), std::string::npos) << labelText("joinSeat4");
+        EXPECT_EQ(labelText("joinSeat4").find('\x07'), std::string::npos) << labelText("joinSeat4");
         EXPECT_NE(labelText("joinSeat1").find("this machine"), std::string::npos) << labelText("joinSeat1");
         EXPECT_TRUE(frameUntil(driver, host, [&] { return host.getMachines() == 0b11; }));
     }

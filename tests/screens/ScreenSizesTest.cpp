@@ -125,6 +125,9 @@ TEST_P(Screens, ShowEveryWidgetAndTheWholeCourseAndTakeClicksWhereTheyShow)
         driver.click(open);
         ASSERT_TRUE(isShown(close)) << "the click at the button's scaled centre opened its panel";
         expectShownWidgetsInsideThePicture();
+        // The play panel, the fullest, to be looked at in each size.
+        if (std::string(open) == "startButton")
+            driver.screenshot("play-panel-" + sizeName(size) + ".png");
         driver.click(close);
         ASSERT_TRUE(isShown(open));
     }

@@ -83,4 +83,24 @@ TEST(SettingsAtStart, ADamagedFileIsToldOnTheMenusBanner)
     EXPECT_NE(notice.find("settings.txt.damaged"), std::string::npos) << notice;
 }
 
+// Names the file gives the seats are the names they play by; a name the game cannot show
+// (too long, a control in it) falls back to none, told with its file and line.
+TEST(SettingsAtStart, TheSeatsNamesOfTheFileArePlayedAndABrokenOneFallsBack)
+{
+    Quarnel::SettingsFile settings = loadedSettings("seat1.name = Zo\u00eb\nseat2.name = Maximilian the Great\n");
+    const std::string damage = settings.getDamage();
+    EXPECT_NE(damage.find("settings.txt: line 2: "), std::string::npos) << damage;
+    EXPECT_NE(damage.find("seat2.name"), std::string::npos) << damage;
+    EXPECT_NE(damage.find("16 characters"), std::string::npos) << damage;
+    ScreenDriver driver(true, &settings);
+    driver.click("startButton");
+    driver.click("playButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    auto playing = gameplay();
+    ASSERT_EQ(playing->getPlayers().size(), 4u);
+    EXPECT_EQ(playing->getPlayers()[0]->shownName(), "Zo\u00eb");
+    EXPECT_EQ(playing->getPlayers()[1]->shownName(), "Player 2");
+    Birdivane::NextMatch::getInstance().setNames({});
+}
+
 } // namespace
