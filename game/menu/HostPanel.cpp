@@ -68,19 +68,27 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
 }
 
 // The play panel's course (a random pick for Random, the first course when none was
-// chosen), told to the lobby by its catalogue name and content hash.
+// chosen), or the map given with --course, told to the lobby by its catalogue name and
+// content hash.
 bool HostPanel::chooseCourse()
 {
     OnlineSetup::readAll(*courses);
     NextMatch& next = NextMatch::getInstance();
     std::string file = next.getCourseChoice();
-    if (file == NextMatch::randomCourse)
+    if (next.isQuickPlay())
+    {
+        // The map maker's map is offered like any of the catalogue's, and sent from there.
+        courses->add(next.getQuickPlayFolder(), next.getQuickPlayFile(), CourseCatalog::ownFolderOrigin);
+        file = next.getQuickPlayFolder() + next.getQuickPlayFile();
+    }
+    else if (file == NextMatch::randomCourse)
         file = courses->pickRandom(randomNumbers);
     else if (file.empty())
         file = CourseCatalog::shippedCourses.front();
     const CourseCatalog::Course* course = file.empty() ? nullptr : courses->find(file);
     std::uint64_t hash = 0;
     courseFile.clear();
+    courseFolder.clear();
     if (!course || !course->read || !course->report.refusal.empty() || !OnlineSetup::hashOf(*courses, *course, hash))
     {
         fault = fillIn(tr("The course {course} cannot be played, so the match cannot start"), "course", file);
@@ -92,7 +100,8 @@ bool HostPanel::chooseCourse()
                        course->report.name);
         return false;
     }
-    courseFile = file;
+    courseFile = course->report.file;
+    courseFolder = course->folder;
     session->setCourse(course->report.name, hash);
     return true;
 }
@@ -125,6 +134,12 @@ void HostPanel::start()
         poll();
         return;
     }
+    if (!session->everyoneHasCourse())
+    {
+        fault = tr("Wait until every machine has the course");
+        poll();
+        return;
+    }
     bool anySeat = false;
     for (std::uint8_t owner : session->getLobby().owners)
         anySeat = anySeat || owner != NetMessage::noOwner;
@@ -140,7 +155,7 @@ void HostPanel::start()
     if (!session->start(header))
         return;
     next.getTour().clear();
-    next.setCourseFolder(NextMatch::assetFolder);
+    next.setCourseFolder(courseFolder);
     next.setCourseFile(courseFile);
     OnlineMatch::getInstance().hold(session);
     AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
@@ -154,7 +169,7 @@ bool HostPanel::poll()
         return showStatus(fault);
     session->poll(0);
     if (autostart > 0 && session->getPhase() == OnlineSession::Phase::Lobby &&
-        static_cast<int>(std::bitset<8>(session->getMachines()).count()) >= autostart)
+        static_cast<int>(std::bitset<8>(session->getMachines()).count()) >= autostart && session->everyoneHasCourse())
     {
         autostart = 0; // one try: a start that cannot go says why and waits for the player
         start();

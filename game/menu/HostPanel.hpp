@@ -72,8 +72,9 @@ private:
     LobbyView view{{"hostMachines", "hostCourse", {"hostSeat1", "hostSeat2", "hostSeat3", "hostSeat4"}}};
     std::uint16_t port = 0;
     int autostart = 0;
-    // The course file every machine plays, as this machine finds it.
+    // The course file every machine plays, as this machine finds it, and its folder.
     std::string courseFile;
+    std::string courseFolder;
     std::string fault;
     std::string status;
     std::mt19937 randomNumbers{std::random_device{}()};

@@ -98,7 +98,7 @@ bool JoinPanel::join(const std::string& hostPort)
     }
     auto joining = std::make_shared<OnlineSession>();
     std::string why;
-    if (!joining->join(host.host, host.port, OnlineSetup::settingsFor(*courses), why))
+    if (!joining->join(host.host, host.port, OnlineSetup::settingsFor(*courses, host.host), why))
     {
         fault = fillIn(fillIn(tr("Cannot join {address}: {reason}"), "address", hostPort), "reason",
                        OnlineWords::reason(why));
@@ -155,9 +155,10 @@ bool JoinPanel::poll()
     if (phase == OnlineSession::Phase::Playing)
     {
         NextMatch& next = NextMatch::getInstance();
-        if (const CourseCatalog::Course* course = OnlineSetup::courseNamed(*courses, session->getHeader().course))
+        if (const CourseCatalog::Course* course =
+                OnlineSetup::courseWith(*courses, session->getHeader().course, session->getHeader().courseHash))
         {
-            next.setCourseFolder(courses->getFolder());
+            next.setCourseFolder(course->folder);
             next.setCourseFile(course->report.file);
         }
         next.getTour().clear();

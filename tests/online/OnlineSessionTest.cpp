@@ -164,7 +164,8 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
     };
     for (const Case& refused : {
              Case{"another version", settingsOf("Bo", {1}, "0.8.0"), false, "the host plays version 0.9.0 (test), this machine 0.8.0"},
-             Case{"no such course", settingsOf("Bo", {1}, version, 0), false, "the course town.tmx is missing"},
+             Case{"no such course, taking none", settingsOf("Bo", {1}, version, 0), false,
+                  "the course town.tmx is missing, and this machine takes no courses from hosts"},
              Case{"a match already running", settingsOf("Bo", {1}), true, "the match has already started"},
          })
     {
