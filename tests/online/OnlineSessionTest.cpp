@@ -67,6 +67,21 @@ MatchRecord headerOf()
     return header;
 }
 
+// A relay to the port that delays each datagram 20 ms and up to `jitterMs` more, loses 5 %
+// and duplicates and reorders 1 %.
+BadNetworkRelay::Settings badNetworkTo(std::uint16_t port, std::uint32_t jitterMs, std::uint32_t seed)
+{
+    BadNetworkRelay::Settings bad;
+    bad.target = port;
+    bad.delayMs = 20;
+    bad.jitterMs = jitterMs;
+    bad.loss = 0.05;
+    bad.duplicate = 0.01;
+    bad.reorder = 0.01;
+    bad.seed = seed;
+    return bad;
+}
+
 // Sessions polled in turn until done says so, at most seconds long; false on the bound.
 bool pollUntil(const std::vector<OnlineSession*>& sessions, const std::function<bool()>& done, int seconds = 10)
 {
@@ -290,15 +305,7 @@ TEST(OnlineSession, MachinesPlayTheSameMatchDirectlyAndThroughABadNetwork)
         Party machines;
         machines.hostWith(settingsOf("Ann", {0}));
         // 20 ms and up to 55 more each way: round trips of 40 to 150 ms.
-        BadNetworkRelay::Settings bad;
-        bad.target = machines.host.getNet().port();
-        bad.delayMs = 20;
-        bad.jitterMs = 55;
-        bad.loss = 0.05;
-        bad.duplicate = 0.01;
-        bad.reorder = 0.01;
-        bad.seed = 2026;
-        BadNetworkRelay relay(bad);
+        BadNetworkRelay relay(badNetworkTo(machines.host.getNet().port(), 55, 2026));
         std::string fault;
         if (party.relayed)
         {
@@ -718,13 +725,7 @@ TEST(OnlineSession, AJoinerLackingTheCourseReceivesItInTheLobbyAndPlays)
         SCOPED_TRACE(relayed ? "a bad network" : "directly");
         Party party;
         party.hostWith(hostSending(sent));
-        BadNetworkRelay::Settings bad;
-        bad.target = party.host.getNet().port();
-        bad.delayMs = 20;
-        bad.jitterMs = 20;
-        bad.loss = 0.05;
-        bad.seed = 39;
-        BadNetworkRelay relay(bad);
+        BadNetworkRelay relay(badNetworkTo(party.host.getNet().port(), 20, 39));
         std::string fault;
         if (relayed)
         {
