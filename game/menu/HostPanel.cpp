@@ -136,7 +136,7 @@ void HostPanel::start()
     }
     if (!session->everyoneHasCourse())
     {
-        fault = tr("Wait until every machine has the course");
+        fault = tr("The match starts once every machine has the course");
         poll();
         return;
     }
@@ -179,6 +179,11 @@ bool HostPanel::poll()
     const bool changed = view.show(*session);
     const std::vector<std::string>& notes = session->getNotes();
     std::string text = fault;
+    for (std::uint8_t machine = 1; machine < NetMessage::maxMachines; ++machine)
+        if (const double sent = session->courseSent(machine); sent >= 0)
+            text += (text.empty() ? "" : "\n") +
+                    fillIn(fillIn(tr("Sending the course to {name}: {percent} %"), "name", session->nameOf(machine)),
+                           "percent", std::to_string(static_cast<int>(sent * 100)));
     for (std::size_t at = notes.size() > shownNotes ? notes.size() - shownNotes : 0; at < notes.size(); ++at)
         text += (text.empty() ? "" : "\n") + OnlineWords::note(notes[at]);
     if (session->getPhase() == OnlineSession::Phase::Ended)

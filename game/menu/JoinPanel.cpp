@@ -124,6 +124,9 @@ std::string JoinPanel::statusOf(const OnlineSession& joined) const
         break;
     }
     std::string text = fillIn(tr("Joined {address}: the host starts the match"), "address", address);
+    if (const double received = joined.courseReceived(); received >= 0)
+        text += "\n" + fillIn(tr("Receiving the course from the host: {percent} %"), "percent",
+                              std::to_string(static_cast<int>(received * 100)));
     std::string lost;
     int lostCount = 0;
     for (std::size_t seat = 0; seat < MatchRecord::maxSeats; ++seat)

@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/CourseDownloads.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/words/Language.hpp"
 #include "game/words/TextSlots.hpp"
@@ -52,7 +53,10 @@ const Switch switches[] = {
     {"vsyncButton", N_("Vertical sync"), [] { return Quarnel::Game::getInstance().hasVerticalSync(); },
      [] { Quarnel::Game::getInstance().setVerticalSync(!Quarnel::Game::getInstance().hasVerticalSync()); }},
     {"calloutsButton", N_("Callouts"), [] { return ReadingAids::current().callouts; },
-     [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }}};
+     [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }},
+    // Joining, whether a course the host has and this machine lacks is taken from it.
+    {"coursesButton", N_("Take courses"), [] { return CourseDownloads::getInstance().taken(); },
+     [] { CourseDownloads::getInstance().setTaken(!CourseDownloads::getInstance().taken()); }}};
 
 // What a switch's label says after its name.
 const char* const onWord = N_("{switch}: On");

@@ -5,6 +5,7 @@
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/CourseDownloads.hpp"
 #include "game/online/RecentHosts.hpp"
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
@@ -251,6 +252,15 @@ Quarnel::Setting calloutsSetting()
         [] { return ReadingAids::current().callouts; });
 }
 
+// Whether, joining, this machine takes a course it lacks from the host: on unless the file
+// turns it off.
+Quarnel::Setting takeCoursesSetting()
+{
+    return onOffSetting(
+        "take_courses", [](bool on) { CourseDownloads::getInstance().setTaken(on); },
+        [] { return CourseDownloads::getInstance().taken(); });
+}
+
 // How large texts are drawn, by the names the file gives the sizes.
 struct TextSizeName
 {
@@ -335,6 +345,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(languageSetting());
     for (std::size_t place = 0; place < RecentHosts::kept; ++place)
         settings.push_back(recentHostSetting(place));
+    settings.push_back(takeCoursesSetting());
     return settings;
 }
 
