@@ -36,6 +36,7 @@ void HostPanel::build(PanelLoader& panels, CourseCatalog& catalog, std::function
     for (int seat = 0; seat < 4; ++seat)
         panels.connectButton(widgetFile, "hostSeat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
     panels.connectButton(widgetFile, "hostStartButton", [this] { start(); });
+    panels.connectButton(widgetFile, "hostCourseButton", [this] { nextCourse(); });
     panels.connectButton(widgetFile, "hostBackButton", std::move(back));
 }
 
@@ -104,6 +105,37 @@ bool HostPanel::chooseCourse()
     courseFolder = course->folder;
     session->setCourse(course->report.name, hash);
     return true;
+}
+
+void HostPanel::nextCourse()
+{
+    if (!session || session->getPhase() != OnlineSession::Phase::Lobby)
+        return;
+    // The playable courses in the picker's order; the one after this lobby's, round again.
+    std::vector<const CourseCatalog::Course*> playable;
+    std::size_t at = 0;
+    for (const CourseCatalog::Course& course : courses->getCourses())
+    {
+        if (!course.read || !course.report.refusal.empty())
+            continue;
+        if (course.folder == courseFolder && course.report.file == courseFile)
+            at = playable.size() + 1;
+        playable.push_back(&course);
+    }
+    if (playable.empty())
+        return;
+    const CourseCatalog::Course& next = *playable[at % playable.size()];
+    std::uint64_t hash = 0;
+    if (!CourseName::isCatalogueName(next.report.name) || !OnlineSetup::hashOf(*courses, next, hash))
+        return;
+    fault.clear();
+    courseFile = next.report.file;
+    courseFolder = next.folder;
+    // The play panel offers it too when the session ends; a map maker's map stays the quick play's.
+    if (!NextMatch::getInstance().isQuickPlay())
+        NextMatch::getInstance().setCourseChoice(courses->choiceOf(next));
+    session->setCourse(next.report.name, hash);
+    poll();
 }
 
 void HostPanel::cycleSeat(int seat)

@@ -22,8 +22,9 @@ class PanelLoader;
 
 // The host's side of online play before the match: it hosts on a port, tells where the
 // others can reach it, shows who joined and the seats (pressing a seat gives it to the
-// next machine in, then frees it), the course the play panel chose, the session's notes,
-// and starts the match for every machine.
+// next machine in, then frees it), the course the play panel chose (Next course offers
+// the next one, sent to a joiner lacking it), the session's notes, and starts the match for
+// every machine once each has the course.
 class HostPanel
 {
 public:
@@ -48,6 +49,10 @@ public:
     // Gives a seat (0 to 3) to the next machine in after its owner, and frees it after
     // the last.
     void cycleSeat(int seat);
+
+    // Offers the next playable course of the picker (round to the first again) to every
+    // machine in the lobby; a joiner lacking it receives it.
+    void nextCourse();
 
     // Starts the match on the chosen course with the lobby's seats; says why not when it
     // cannot.

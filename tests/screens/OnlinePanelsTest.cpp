@@ -154,6 +154,46 @@ TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMach
     joiner.leave();
 }
 
+TEST_F(OnlinePanels, TheHostChangesTheCourseInTheLobbyAndEveryJoinerSeesItAtOnce)
+{
+    menu()->showHostOnline(0);
+    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+    OnlineSession joiner;
+    std::string fault;
+    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->getMachines() == 0b11 && hosted->everyoneHasCourse(); }));
+    // Each press offers the next course; the joiner sees it and answers for it before the
+    // host may start, and the lobby comes round to the first course again.
+    const std::string first = joiner.getLobby().course;
+    std::vector<std::string> seen{first};
+    for (int press = 0; press < 8 && (seen.size() == 1 || seen.back() != first); ++press)
+    {
+        driver.click("hostCourseButton");
+        EXPECT_FALSE(hosted->everyoneHasCourse()) << "the joiner has not answered for the new course yet";
+        const std::string offered = hosted->getLobby().course;
+        ASSERT_TRUE(frameUntil(driver, joiner, [&] {
+            return joiner.getLobby().course == offered && hosted->everyoneHasCourse();
+        }));
+        EXPECT_NE(labelText("hostCourse").find(offered), std::string::npos) << labelText("hostCourse");
+        seen.push_back(offered);
+    }
+    EXPECT_EQ(seen.back(), first);
+    EXPECT_GE(seen.size(), 4u) << "every shipped course is offered in turn";
+    EXPECT_NE(seen[1], first);
+    // A start before the joiner has answered for a new course waits, and says so.
+    driver.click("hostCourseButton");
+    driver.click("hostStartButton");
+    EXPECT_EQ(hosted->getPhase(), Phase::Lobby);
+    EXPECT_NE(labelText("hostStatus").find("every machine has the course"), std::string::npos)
+        << labelText("hostStatus");
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->everyoneHasCourse(); }));
+    driver.click("hostStartButton");
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
+    EXPECT_EQ(joiner.getHeader().courseHash, hosted->getLobby().courseHash);
+    joiner.leave();
+}
+
 TEST_F(OnlinePanels, TheHostStartsByItselfOnceAsManyMachinesAsAskedAreIn)
 {
     menu()->showHostOnline(0, 2);
@@ -215,6 +255,7 @@ struct JoinCase
     std::string course; // "" for none chosen yet
     const char* status;  // part of what the panel says
     bool inLobby;
+    bool remembered; // the host let this machine in, whatever came after
 };
 
 void PrintTo(const JoinCase& c, std::ostream* out)
@@ -223,10 +264,11 @@ void PrintTo(const JoinCase& c, std::ostream* out)
 }
 
 const JoinCase joinCases[] = {
-    {"a host of this version", BIRDIVANE_VERSION, "", "Joined 127.0.0.1:", true},
-    {"a host of another version", "0.0.1", "", "Joining was refused: the host plays version 0.0.1", false},
+    {"a host of this version", BIRDIVANE_VERSION, "", "Joined 127.0.0.1:", true, true},
+    {"a host of another version", "0.0.1", "", "Joining was refused: the host plays version 0.0.1", false, false},
+    // The joiner asks for the course; this host sends none.
     {"a host on a course this machine lacks", BIRDIVANE_VERSION, "No Such Course",
-     "Joining was refused: the course No Such Course is missing", false},
+     "Joining was refused: the course No Such Course cannot be sent", false, true},
 };
 
 class JoinPanelMeets : public OnlinePanels, public ::testing::WithParamInterface<JoinCase>
@@ -259,9 +301,10 @@ TEST_P(JoinPanelMeets, AHostAndSaysHowTheJoiningWent)
         return menu()->getJoinPanel().getStatus().find(c.status) != std::string::npos;
     })) << menu()->getJoinPanel().getStatus();
 
-    const std::vector<std::string> remembered = c.inLobby ? std::vector<std::string>{address} : std::vector<std::string>{};
+    const std::vector<std::string> remembered =
+        c.remembered ? std::vector<std::string>{address} : std::vector<std::string>{};
     EXPECT_EQ(RecentHosts::getInstance().getHosts(), remembered) << "only a host that let this machine in";
-    EXPECT_EQ(driver.isOnScreen("joinRecent1"), c.inLobby);
+    EXPECT_EQ(driver.isOnScreen("joinRecent1"), c.remembered);
     if (c.inLobby)
     {
         EXPECT_EQ(buttonLabel("joinRecent1"), address);
@@ -332,6 +375,7 @@ TEST_F(OnlinePanels, MachinesThatDisagreeStopTheMatchNamingTheStepAndKeepTheRepl
     std::string fault;
     ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
     ASSERT_TRUE(frameUntil(driver, joiner, [&] { return labelText("hostMachines").find("2. Bo") != std::string::npos; }));
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->everyoneHasCourse(); }));
     driver.click("hostStartButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
