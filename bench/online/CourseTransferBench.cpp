@@ -6,8 +6,7 @@
 // the course's own.
 //
 //   build/bench/online/course_transfer_bench [KILOBYTES]      (default 1024)
-#include "game/online/OnlineSession.hpp"
-#include "tools/netrelay/BadNetworkRelay.hpp"
+#include "BenchParty.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -47,34 +46,14 @@ SessionSettings settingsFor(std::size_t seat, const CourseFiles& course, std::sh
 bool measure(std::uint32_t roundTripMs, double loss, const CourseFiles& course)
 {
     auto held = std::make_shared<std::vector<bool>>(joinerCount + 1, false);
-    OnlineSession host;
-    std::string fault;
-    if (!host.host("127.0.0.1", 0, settingsFor(0, course, held), fault))
-    {
-        std::fprintf(stderr, "cannot host: %s\n", fault.c_str());
-        return false;
-    }
-    BadNetworkRelay::Settings late;
-    late.target = host.getNet().port();
-    late.delayMs = roundTripMs / 2;
-    late.loss = loss;
-    late.seed = 39;
-    BadNetworkRelay relay(late);
-    if (roundTripMs > 0 && !relay.start(0, fault))
-    {
-        std::fprintf(stderr, "cannot start the relay: %s\n", fault.c_str());
-        return false;
-    }
-    std::vector<std::unique_ptr<OnlineSession>> joiners;
-    std::vector<OnlineSession*> all{&host};
+    std::vector<SessionSettings> joining;
     for (std::size_t seat = 1; seat <= joinerCount; ++seat)
-    {
-        joiners.push_back(std::make_unique<OnlineSession>());
-        if (!joiners.back()->join("127.0.0.1", roundTripMs > 0 ? relay.port() : host.getNet().port(),
-                                  settingsFor(seat, course, held), fault))
-            return false;
-        all.push_back(joiners.back().get());
-    }
+        joining.push_back(settingsFor(seat, course, held));
+    BenchParty party;
+    if (!party.gather(settingsFor(0, course, held), joining, roundTripMs, loss))
+        return false;
+    OnlineSession& host = party.host;
+    const std::vector<OnlineSession*>& all = party.all;
     const auto frame = [&all] {
         for (OnlineSession* session : all)
             session->poll(0);

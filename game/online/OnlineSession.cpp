@@ -426,7 +426,10 @@ void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
         if (message.hasCourse)
         {
             withCourse = static_cast<std::uint8_t>(withCourse | (1u << machine));
-            sending.erase(link);
+            // Pings that waited behind the course's pieces say nothing of the line: the
+            // input delay is chosen from ones measured after it.
+            if (sending.erase(link) > 0)
+                roundTrips.erase(link);
         }
         else if (!sending.count(link))
             offerCourse(link, machine, message);

@@ -79,7 +79,9 @@ public:
     static constexpr std::size_t keptNotes = 32;
 
     // Most bytes of a course the host has sent a joiner and not yet heard it holds: the
-    // pieces never queue up behind each other long enough to hold up other messages.
+    // pieces never queue up behind each other long enough to hold up other messages, and
+    // stay well below what ENet lets a link hold unread (256 kB, counting pieces a joiner
+    // has not yet taken from its queue), so none is thrown away and sent again.
     static constexpr std::uint64_t courseWindow = 128 * 1024;
 
     // The default port a host listens on.

@@ -102,6 +102,22 @@ protected:
 
     void TearDown() override { OnlineMatch::getInstance().drop(); }
 
+    // Hosts from the menu (on any free port) with `joiner` in, holding seat 2 and the
+    // lobby's course; null when that did not come about.
+    std::shared_ptr<OnlineSession> hostWithJoiner(OnlineSession& joiner)
+    {
+        menu()->showHostOnline(0);
+        const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+        std::string fault;
+        if (!hosted || !joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault))
+            return nullptr;
+        const bool in = frameUntil(driver, joiner, [&] {
+            return labelText("hostMachines").find("2. Bo") != std::string::npos && hosted->getMachines() == 0b11 &&
+                   hosted->everyoneHasCourse();
+        });
+        return in ? hosted : nullptr;
+    }
+
     ScreenDriver driver;
 };
 
@@ -156,13 +172,9 @@ TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMach
 
 TEST_F(OnlinePanels, TheHostChangesTheCourseInTheLobbyAndEveryJoinerSeesItAtOnce)
 {
-    menu()->showHostOnline(0);
-    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
-    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     OnlineSession joiner;
-    std::string fault;
-    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
-    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->getMachines() == 0b11 && hosted->everyoneHasCourse(); }));
+    const std::shared_ptr<OnlineSession> hosted = hostWithJoiner(joiner);
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     // Each press offers the next course; the joiner sees it and answers for it before the
     // host may start, and the lobby comes round to the first course again.
     const std::string first = joiner.getLobby().course;
@@ -368,14 +380,9 @@ TEST_F(OnlinePanels, MachinesThatDisagreeStopTheMatchNamingTheStepAndKeepTheRepl
 {
     const ReplayShelf shelf(std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays");
     const std::size_t keptBefore = shelf.latest().size();
-    menu()->showHostOnline(0);
-    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
-    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     OnlineSession joiner;
-    std::string fault;
-    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
-    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return labelText("hostMachines").find("2. Bo") != std::string::npos; }));
-    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->everyoneHasCourse(); }));
+    const std::shared_ptr<OnlineSession> hosted = hostWithJoiner(joiner);
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     driver.click("hostStartButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
