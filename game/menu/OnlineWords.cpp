@@ -41,7 +41,8 @@ std::string OnlineWords::reason(const std::string& english)
                                  N_("the host dropped this machine: it stopped answering"),
                                  N_("its inputs stopped coming"),
                                  N_("the host did not answer: it may play another version of Birdivane"),
-                                 N_("the host sent a piece of the course out of its place")};
+                                 N_("the host sent a piece of the course out of its place"),
+                                 N_("the match is over and the host is on to its rematch with the machines that played")};
     for (const char* known : whole)
         if (english == known)
             return tr(known);

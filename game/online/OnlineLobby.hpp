@@ -48,8 +48,8 @@ public:
     const std::string& nameOf(std::uint8_t machine) const { return names[machine % NetMessage::maxMachines]; }
 
     // The host moves a seat to a machine that is in, or frees it (NetMessage::noOwner).
-    // A seat that was off comes to its new machine as a person's; one that was on keeps
-    // who plays it. False, changing nothing, for a seat or machine out of range, a machine
+    // A seat that was off or another machine's comes to its new machine as a person's,
+    // named as that machine, and a claim of it the machine lost is answered. False, changing nothing, for a seat or machine out of range, a machine
     // not in, or once the match runs.
     bool moveSeat(std::uint8_t seat, std::uint8_t machine);
 

@@ -392,7 +392,11 @@ void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
             refusal.text = "the host speaks online protocol " + std::to_string(NetMessage::protocol) +
                            ", this machine " + std::to_string(message.speaks) + ": play the same Birdivane";
         }
-        const std::uint8_t machine = refusal.kind == NetMessage::Kind::Refuse ? 0 : lobby->join(message, refusal);
+        std::uint8_t machine = refusal.kind == NetMessage::Kind::Refuse ? 0 : lobby->join(message, refusal);
+        // Between matches the machines that played stay for the rematch; a newcomer is told
+        // that, not that a match runs.
+        if (machine == 0 && phase == Phase::Lobby && refusal.reason == NetMessage::Reason::Running)
+            refusal.text = "the match is over and the host is on to its rematch with the machines that played";
         if (machine == 0)
         {
             note((message.text.empty() ? std::string("a machine") : message.text) + " was refused: " + refusal.text);

@@ -176,12 +176,15 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
         SessionSettings joiner;
         bool startFirst;
         const char* reason;
+        bool endFirst = false; // the host's match ran to its end before the join
     };
     for (const Case& refused : {
              Case{"another version", settingsOf("Bo", {1}, "0.8.0"), false, "the host plays version 0.9.0 (test), this machine 0.8.0"},
              Case{"no such course, taking none", settingsOf("Bo", {1}, version, 0), false,
                   "the course town.tmx is missing, and this machine takes no courses from hosts"},
              Case{"a match already running", settingsOf("Bo", {1}), true, "the match has already started"},
+             Case{"the host between matches", settingsOf("Bo", {1}), true,
+                  "the match is over and the host is on to its rematch with the machines that played", true},
          })
     {
         SCOPED_TRACE(refused.what);
@@ -191,6 +194,8 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
         {
             ASSERT_TRUE(party.host.start(headerOf()));
         }
+        if (refused.endFirst)
+            party.host.matchOver();
         OnlineSession& joiner = party.join(refused.joiner);
         ASSERT_TRUE(pollUntil(party.all(), [&] { return joiner.getPhase() == Phase::Refused; }));
         EXPECT_EQ(joiner.getReason(), refused.reason);
@@ -247,6 +252,13 @@ TEST(OnlineSession, ASeatTwoMachinesClaimGoesToTheFirstAndTheOtherIsTold)
     EXPECT_EQ(second.getLobby().lostClaims, 0b0100);
     EXPECT_EQ(first.getLobby().lostClaims, 0);
     EXPECT_EQ(second.getLobby().seats[2].name, "Bo3");
+    // The host gives the seat to the machine that lost it: its claim is answered, and a
+    // person there plays it, not the first machine's player.
+    ASSERT_TRUE(party.host.moveSeat(2, 2));
+    ASSERT_TRUE(pollUntil(party.all(), [&] { return second.getLobby().owners[2] == 2; }));
+    EXPECT_EQ(second.getLobby().lostClaims, 0);
+    EXPECT_EQ(second.getLobby().seats[2].kind, Seat::Kind::Person);
+    EXPECT_EQ(second.getLobby().seats[2].name, party.host.nameOf(2));
 }
 
 TEST(OnlineSession, TheHostMovesAndFreesSeatsAndEveryJoinerSeesIt)
@@ -270,7 +282,7 @@ TEST(OnlineSession, TheHostMovesAndFreesSeatsAndEveryJoinerSeesIt)
     };
     constexpr std::uint8_t nobody = NetMessage::noOwner;
     const Move moves[] = {
-        {0, 1, true, {1, 1, nobody, nobody}, Seat::Kind::Person}, // keeps its player
+        {0, 1, true, {1, 1, nobody, nobody}, Seat::Kind::Person}, // a person there plays it
         {3, 0, true, {1, 1, nobody, 0}, Seat::Kind::Person},      // an off seat comes as a person's
         {1, nobody, true, {1, nobody, nobody, 0}, Seat::Kind::Off},
         {2, 2, false, {1, nobody, nobody, 0}, Seat::Kind::Off}, // machine 2 is not in
