@@ -12,6 +12,7 @@
 #include "game/online/OnlineMatch.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
@@ -59,6 +60,8 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
     session = hosting;
     if (!chooseCourse())
         autostart = 0;
+    // Every joiner sees the match's length and rules before it starts.
+    session->setOptions(RecordedOptions::of(NextMatch::getInstance().getOptions()));
     // Where the others reach this machine: every address it has, the loopback last.
     std::string addresses;
     for (const std::string& address : MachineAddresses::ipv4())

@@ -11,7 +11,9 @@
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/RecentHosts.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
@@ -124,6 +126,10 @@ std::string JoinPanel::statusOf(const OnlineSession& joined) const
         break;
     }
     std::string text = fillIn(tr("Joined {address}: the host starts the match"), "address", address);
+    MatchOptions rules;
+    std::string ruleFault;
+    if (!joined.getLobby().options.empty() && RecordedOptions::read(joined.getLobby().options, rules, ruleFault))
+        text += "\n" + fillIn(tr("The match: {rules}"), "rules", rulesLine(rules));
     if (const double received = joined.courseReceived(); received >= 0)
         text += "\n" + fillIn(tr("Receiving the course from the host: {percent} %"), "percent",
                               std::to_string(static_cast<int>(received * 100)));

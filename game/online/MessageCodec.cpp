@@ -210,6 +210,12 @@ void write(ByteSink& out, const NetMessage& message)
         writeSeats(out, message);
         for (std::uint8_t owner : message.owners)
             out.byte(owner);
+        out.varint(message.options.size());
+        for (const auto& option : message.options)
+        {
+            out.text(option.first);
+            out.text(option.second);
+        }
         break;
     case NetMessage::Kind::Start:
         writeStart(out, message);
@@ -319,6 +325,13 @@ void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
         readSeats(in, message);
         const std::vector<MatchRecord::Seat> seats(message.seats.begin(), message.seats.end());
         readOwners(in, message, seats);
+        const std::size_t options = in.count(2, "options");
+        require(options <= ReplayFile::Limits::options, Reason::OutOfRange);
+        for (std::size_t i = 0; i < options; ++i)
+        {
+            std::string key = in.text(ReplayFile::Limits::option, "an option's name");
+            message.options.emplace_back(std::move(key), in.text(ReplayFile::Limits::option, "an option's value"));
+        }
         break;
     }
     case NetMessage::Kind::Start:
@@ -384,6 +397,11 @@ void makeShowable(NetMessage& message)
     message.header.gameVersion = ShownText::oneLine(message.header.gameVersion, NetLimits::version);
     for (MatchRecord::Seat& seat : message.header.seats)
         seat.name = ShownText::oneLine(seat.name, NetLimits::shownName);
+    for (auto& option : message.options)
+    {
+        option.first = ShownText::oneLine(option.first, ReplayFile::Limits::option);
+        option.second = ShownText::oneLine(option.second, ReplayFile::Limits::option);
+    }
 }
 
 } // namespace

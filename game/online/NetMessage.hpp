@@ -98,6 +98,9 @@ struct NetMessage
     std::uint32_t lastStep = 0;
     std::vector<MatchRecord::Event> events;
 
+    // Lobby: the match's rules as the host has them, by name (as a replay keeps them).
+    std::vector<std::pair<std::string, std::string>> options;
+
     // CourseAnswer: whether the joiner has the course (else it asks for it).
     bool hasCourse = false;
 

@@ -102,6 +102,7 @@ NetMessage OnlineLobby::lobbyFor(std::uint8_t machine) const
     lobby.lostClaims = lost[machine % NetMessage::maxMachines];
     lobby.course = course;
     lobby.courseHash = courseHash;
+    lobby.options = options;
     lobby.seats = seats;
     lobby.owners = owners;
     return lobby;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Birdivane
 {
@@ -28,6 +30,9 @@ public:
 
     // The course the host chose, by catalogue name and content hash.
     void setCourse(const std::string& name, std::uint64_t hash);
+
+    // The match's rules the host chose, by name, told to every machine in the lobby.
+    void setOptions(std::vector<std::pair<std::string, std::string>> chosen) { options = std::move(chosen); }
 
     // The lobby as a machine sees it.
     NetMessage lobbyFor(std::uint8_t machine) const;
@@ -59,6 +64,7 @@ private:
     std::string version;
     std::string course;
     std::uint64_t courseHash = 0;
+    std::vector<std::pair<std::string, std::string>> options;
     bool running = false;
     std::uint8_t machines = 1;
     std::array<std::string, NetMessage::maxMachines> names;

@@ -104,6 +104,14 @@ void OnlineSession::setCourse(const std::string& name, std::uint64_t hash)
     sendLobbies();
 }
 
+void OnlineSession::setOptions(std::vector<std::pair<std::string, std::string>> options)
+{
+    if (!hosting || phase != Phase::Lobby)
+        return;
+    lobby->setOptions(std::move(options));
+    sendLobbies();
+}
+
 bool OnlineSession::start(MatchRecord given)
 {
     if (!hosting || phase != Phase::Lobby)

@@ -101,6 +101,9 @@ public:
     // The host: the course every machine must have.
     void setCourse(const std::string& name, std::uint64_t hash);
 
+    // The host: the match's rules, by name, shown to every joiner in the lobby.
+    void setOptions(std::vector<std::pair<std::string, std::string>> options);
+
     // The host: starts the match with this header (version, course, hash, date, seed,
     // options; the seats are the lobby's); false when not in the lobby.
     bool start(MatchRecord header);

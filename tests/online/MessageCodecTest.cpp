@@ -53,6 +53,7 @@ NetMessage lobby()
     const MatchRecord record = header();
     std::copy(record.seats.begin(), record.seats.end(), message.seats.begin());
     message.owners = {0, 0, NetMessage::noOwner, 2};
+    message.options = {{"length", "90"}, {"balls", "pass"}};
     return message;
 }
 
@@ -260,6 +261,9 @@ TEST(MessageCodec, HostileMessagesAreDroppedWithTheirReason)
         {"a course path from the root", changed(lobby(), [](NetMessage& m) { m.course = "/etc/passwd"; }),
          Reason::OutOfRange},
         {"a hidden course file", changed(lobby(), [](NetMessage& m) { m.course = ".config"; }), Reason::OutOfRange},
+        {"more options than a replay keeps",
+         changed(lobby(), [](NetMessage& m) { m.options.assign(ReplayFile::Limits::options + 1, {"a", "b"}); }),
+         Reason::OutOfRange},
         {"a refusal of reason 9", changed(lobby(), [](NetMessage& m) {
              m = NetMessage{};
              m.kind = Kind::Refuse;

@@ -763,8 +763,10 @@ TEST(OnlineSession, AJoinerLackingTheCourseReceivesItInTheLobbyAndPlays)
             EXPECT_EQ(kept->files[i].path, sent.files[i].path);
             EXPECT_TRUE(kept->files[i].bytes == sent.files[i].bytes) << kept->files[i].path;
         }
-        // What travelled is the course and little more: ENet's headers and the counts.
-        EXPECT_LT(party.host.getNet().bytesSent(), sent.totalBytes() * 11 / 10 + 64 * 1024);
+        // What travelled is the course and little more: ENet's headers and the counts, and
+        // through the bad network what it lost (5 % each way) and ENet sent again.
+        const std::uint64_t tenths = relayed ? 14 : 11;
+        EXPECT_LT(party.host.getNet().bytesSent(), sent.totalBytes() * tenths / 10 + 64 * 1024);
         party.start();
         ASSERT_TRUE(party.playTo(240, 30));
         EXPECT_EQ(party.matches[1]->record(), party.matches[0]->record());

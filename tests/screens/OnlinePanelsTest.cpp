@@ -17,6 +17,7 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "gui/Label.hpp"
 #include "gui/TextField.hpp"
 
@@ -175,6 +176,8 @@ TEST_F(OnlinePanels, TheHostChangesTheCourseInTheLobbyAndEveryJoinerSeesItAtOnce
     OnlineSession joiner;
     const std::shared_ptr<OnlineSession> hosted = hostWithJoiner(joiner);
     ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+    EXPECT_EQ(joiner.getLobby().options, RecordedOptions::of(NextMatch::getInstance().getOptions()))
+        << "a joiner sees the match's rules before it starts";
     // Each press offers the next course; the joiner sees it and answers for it before the
     // host may start, and the lobby comes round to the first course again.
     const std::string first = joiner.getLobby().course;
