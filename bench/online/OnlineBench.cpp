@@ -8,10 +8,8 @@
 // steps, where two joiners' round trip runs through the host: twice a joiner's.
 //
 //   build/bench/online/online_bench [SECONDS]      (default 20 s of play per round trip)
+#include "BenchParty.hpp"
 #include "BenchSession.hpp"
-
-#include "game/online/OnlineSession.hpp"
-#include "tools/netrelay/BadNetworkRelay.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -64,35 +62,17 @@ struct Figures
 
 bool measure(std::uint32_t roundTripMs, std::uint8_t sendEvery, int seconds, Figures& figures)
 {
-    OnlineSession host;
-    std::string fault;
     SessionSettings hosting = settingsFor(0);
     hosting.sendEvery = sendEvery;
-    if (!host.host("127.0.0.1", 0, hosting, fault))
-    {
-        std::fprintf(stderr, "%s\n", fault.c_str());
-        return false;
-    }
-    host.setCourse("bench.tmx", 1);
-    BadNetworkRelay::Settings late;
-    late.target = host.getNet().port();
-    late.delayMs = roundTripMs / 2;
-    BadNetworkRelay relay(late);
-    if (roundTripMs > 0 && !relay.start(0, fault))
-    {
-        std::fprintf(stderr, "%s\n", fault.c_str());
-        return false;
-    }
-    std::vector<std::unique_ptr<OnlineSession>> joiners;
-    std::vector<OnlineSession*> all{&host};
+    std::vector<SessionSettings> joining;
     for (std::size_t seat = 1; seat < machines; ++seat)
-    {
-        joiners.push_back(std::make_unique<OnlineSession>());
-        if (!joiners.back()->join("127.0.0.1", roundTripMs > 0 ? relay.port() : host.getNet().port(),
-                                  settingsFor(seat), fault))
-            return false;
-        all.push_back(joiners.back().get());
-    }
+        joining.push_back(settingsFor(seat));
+    BenchParty party;
+    if (!party.gather(hosting, joining, roundTripMs))
+        return false;
+    OnlineSession& host = party.host;
+    host.setCourse("bench.tmx", 1);
+    const std::vector<OnlineSession*>& all = party.all;
     if (!BenchSession::start(host, all))
         return false;
 

@@ -49,7 +49,6 @@ void describeOnline(CLI::App& app, StartOptions& options)
             ->expected(0, 1)
             ->type_name("[PORT]")
             ->check(checkPort)
-            ->excludes("--course")
             ->excludes("--replay");
     app.add_option_function<std::string>(
            "--join",
@@ -98,7 +97,7 @@ void describe(CLI::App& app, StartOptions& options)
         ->excludes(windowed);
     app.add_option("--course", options.course,
                    tr("Play the map FILE at once with the saved seats, and play it again each time it is saved "
-                      "(for map makers)"))
+                      "(for map makers); with --host, host it"))
         ->type_name("FILE");
     app.add_option("--replay", options.replay, tr("Watch the match recorded in the replay FILE at once"))
         ->type_name("FILE")

@@ -65,7 +65,10 @@ void installGame(Quarnel::Game& game, Quarnel::SettingsFile* settings)
         states.registerState("MenuState", menu);
         // A map maker's quick play, or a replay named on the command line, opens on the
         // match; leaving it reaches the menu as usual.
-        const bool asked = NextMatch::getInstance().isQuickPlay() || AskedMatch::getInstance().isAsked();
+        // Hosting a map maker's map opens the host's lobby on it, not a match at home.
+        const bool hosting = OnlineRequest::pending().mode == OnlineRequest::Mode::Host;
+        const bool asked =
+            (NextMatch::getInstance().isQuickPlay() && !hosting) || AskedMatch::getInstance().isAsked();
         states.setState(asked ? "GameplayState" : "MenuState");
     });
     watchQuickPlay(game);

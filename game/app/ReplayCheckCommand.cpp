@@ -1,5 +1,6 @@
 #include "game/app/ReplayCheckCommand.hpp"
 
+
 #include "game/app/BuildVersion.hpp"
 #include "game/drivers/ReplayVerifier.hpp"
 #include "game/replay/ReplayFile.hpp"
@@ -64,6 +65,7 @@ int ReplayCheckCommand::run(const std::string& file, const std::string& courseFo
     // maker's quick-played map travels with its replays.
     CourseSearch search;
     search.courseFolder = courseFolder;
+    search.ownFolder = CourseSearch::playerCourses();
     search.besideReplay = CourseSearch::folderOf(file);
     const ReplayVerifier::Outcome outcome = ReplayVerifier::verify(record, search, BuildVersion::version);
     if (!outcome.refusal.empty())

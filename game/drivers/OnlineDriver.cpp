@@ -1,5 +1,6 @@
 #include "game/drivers/OnlineDriver.hpp"
 
+
 #include "game/drivers/MatchRun.hpp"
 #include "game/match/Component_PlayerMovement.hpp"
 #include "game/match/Component_Score.hpp"
@@ -43,8 +44,11 @@ std::string OnlineDriver::build(MatchRun& given)
     header.courseOrigin = MatchRecord::CourseOrigin::CourseFolders;
     MatchOptions options;
     ReplayPlayable::Course course;
-    std::string refusal = ReplayPlayable::check(header, CourseSearch{NextMatch::assetFolder, "", ""}, BIRDIVANE_VERSION,
-                                                options, course);
+    CourseSearch search;
+    search.courseFolder = NextMatch::assetFolder;
+    search.quickPlayFolder = NextMatch::getInstance().getCourseFolder();
+    search.ownFolder = CourseSearch::playerCourses();
+    std::string refusal = ReplayPlayable::check(header, search, BIRDIVANE_VERSION, options, course);
     const auto seed = static_cast<unsigned>(header.seed);
     if (refusal.empty())
         refusal = run->build({course.folder, course.file, RecordedSeats::choices(header.seats), options, seed,

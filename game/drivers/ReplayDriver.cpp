@@ -1,5 +1,6 @@
 #include "game/drivers/ReplayDriver.hpp"
 
+
 #include "game/drivers/MatchRun.hpp"
 #include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -27,6 +28,7 @@ std::unique_ptr<ReplayDriver> ReplayDriver::toWatch(std::shared_ptr<const MatchR
     if (!file.empty())
         search.besideReplay = CourseSearch::folderOf(file);
     search.quickPlayFolder = NextMatch::getInstance().getQuickPlayFolder();
+    search.ownFolder = CourseSearch::playerCourses();
     return std::make_unique<ReplayDriver>(
         Source{std::move(record), std::move(file), std::move(search), BIRDIVANE_VERSION, true});
 }

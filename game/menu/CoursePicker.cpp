@@ -163,11 +163,23 @@ struct CardTitle
     unsigned size = nameTextSize;
 };
 
-CardTitle cardTitle(const CourseReport& report, bool nameShared, const sf::Font* font)
+// Where a course came from, as its card says it: nothing for the game's own.
+std::string originLine(const std::string& origin)
+{
+    if (origin.empty())
+        return "";
+    if (origin == CourseCatalog::ownFolderOrigin)
+        return tr("your own course");
+    return fillIn(tr("sent by {host}"), "host", origin);
+}
+
+CardTitle cardTitle(const CourseReport& report, bool nameShared, const sf::Font* font, const std::string& origin)
 {
     std::vector<std::string> extras;
     if (nameShared)
         extras.push_back(report.file);
+    if (!origin.empty())
+        extras.push_back(originLine(origin));
     if (!report.author.empty())
         extras.push_back(fillIn(tr("by {author}"), "author", report.author));
     CardTitle title;
@@ -211,7 +223,7 @@ void CoursePicker::build(const CourseCatalog& courses, const std::string& choice
     // Start on the page that shows the chosen course.
     const auto& all = courses.getCourses();
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].report.file == choice)
+        if (courses.choiceOf(all[i]) == choice)
             firstShown = i;
     refresh(choice);
 }
@@ -243,7 +255,7 @@ void CoursePicker::refresh(const std::string& choice)
     {
         const std::size_t slot = firstShown + i;
         const std::string slotChoice =
-            slot == 0 ? NextMatch::randomCourse : catalog->getCourses()[slot - 1].report.file;
+            slot == 0 ? NextMatch::randomCourse : catalog->choiceOf(catalog->getCourses()[slot - 1]);
         addCard(slot, slotChoice, left + spare / 2.f + static_cast<float>(i) * (cardWidth + cardGap));
     }
     if (slots > perPage)
@@ -271,7 +283,7 @@ void CoursePicker::addCard(std::size_t slot, const std::string& choice, float le
         const bool nameShared = std::count_if(courses.begin(), courses.end(), [&](const CourseCatalog::Course& other) {
                                     return other.report.name == course.report.name;
                                 }) > 1;
-        const CardTitle laid = cardTitle(course.report, nameShared, font);
+        const CardTitle laid = cardTitle(course.report, nameShared, font, course.origin);
         title = laid.text;
         titleSize = laid.size;
         if (!course.read)

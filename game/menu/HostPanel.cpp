@@ -14,6 +14,7 @@
 #include "game/online/RouterSettings.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
@@ -38,6 +39,7 @@ void HostPanel::build(PanelLoader& panels, CourseCatalog& catalog, std::function
     for (int seat = 0; seat < 4; ++seat)
         panels.connectButton(widgetFile, "hostSeat" + std::to_string(seat + 1), [this, seat] { cycleSeat(seat); });
     panels.connectButton(widgetFile, "hostStartButton", [this] { start(); });
+    panels.connectButton(widgetFile, "hostCourseButton", [this] { nextCourse(); });
     panels.connectButton(widgetFile, "hostBackButton", std::move(back));
 }
 
@@ -61,6 +63,8 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
     session->openRouter(RouterSettings::current());
     if (!chooseCourse())
         autostart = 0;
+    // Every joiner sees the match's length and rules before it starts.
+    session->setOptions(RecordedOptions::of(NextMatch::getInstance().getOptions()));
     // Where the others reach this machine: every address it has, the loopback last.
     std::string& addresses = networkAddresses;
     addresses.clear();
@@ -78,19 +82,27 @@ bool HostPanel::open(std::uint16_t givenPort, int givenAutostart)
 }
 
 // The play panel's course (a random pick for Random, the first course when none was
-// chosen), told to the lobby by its catalogue name and content hash.
+// chosen), or the map given with --course, told to the lobby by its catalogue name and
+// content hash.
 bool HostPanel::chooseCourse()
 {
     OnlineSetup::readAll(*courses);
     NextMatch& next = NextMatch::getInstance();
     std::string file = next.getCourseChoice();
-    if (file == NextMatch::randomCourse)
+    if (next.isQuickPlay())
+    {
+        // The map maker's map is offered like any of the catalogue's, and sent from there.
+        courses->add(next.getQuickPlayFolder(), next.getQuickPlayFile(), CourseCatalog::ownFolderOrigin);
+        file = next.getQuickPlayFolder() + next.getQuickPlayFile();
+    }
+    else if (file == NextMatch::randomCourse)
         file = courses->pickRandom(randomNumbers);
     else if (file.empty())
         file = CourseCatalog::shippedCourses.front();
     const CourseCatalog::Course* course = file.empty() ? nullptr : courses->find(file);
     std::uint64_t hash = 0;
     courseFile.clear();
+    courseFolder.clear();
     if (!course || !course->read || !course->report.refusal.empty() || !OnlineSetup::hashOf(*courses, *course, hash))
     {
         fault = fillIn(tr("The course {course} cannot be played, so the match cannot start"), "course", file);
@@ -102,9 +114,41 @@ bool HostPanel::chooseCourse()
                        course->report.name);
         return false;
     }
-    courseFile = file;
+    courseFile = course->report.file;
+    courseFolder = course->folder;
     session->setCourse(course->report.name, hash);
     return true;
+}
+
+void HostPanel::nextCourse()
+{
+    if (!session || session->getPhase() != OnlineSession::Phase::Lobby)
+        return;
+    // The playable courses in the picker's order; the one after this lobby's, round again.
+    std::vector<const CourseCatalog::Course*> playable;
+    std::size_t at = 0;
+    for (const CourseCatalog::Course& course : courses->getCourses())
+    {
+        if (!course.read || !course.report.refusal.empty())
+            continue;
+        if (course.folder == courseFolder && course.report.file == courseFile)
+            at = playable.size() + 1;
+        playable.push_back(&course);
+    }
+    if (playable.empty())
+        return;
+    const CourseCatalog::Course& next = *playable[at % playable.size()];
+    std::uint64_t hash = 0;
+    if (!CourseName::isCatalogueName(next.report.name) || !OnlineSetup::hashOf(*courses, next, hash))
+        return;
+    fault.clear();
+    courseFile = next.report.file;
+    courseFolder = next.folder;
+    // The play panel offers it too when the session ends; a map maker's map stays the quick play's.
+    if (!NextMatch::getInstance().isQuickPlay())
+        NextMatch::getInstance().setCourseChoice(courses->choiceOf(next));
+    session->setCourse(next.report.name, hash);
+    poll();
 }
 
 void HostPanel::cycleSeat(int seat)
@@ -135,6 +179,12 @@ void HostPanel::start()
         poll();
         return;
     }
+    if (!session->everyoneHasCourse())
+    {
+        fault = tr("The match starts once every machine has the course");
+        poll();
+        return;
+    }
     bool anySeat = false;
     for (std::uint8_t owner : session->getLobby().owners)
         anySeat = anySeat || owner != NetMessage::noOwner;
@@ -150,7 +200,7 @@ void HostPanel::start()
     if (!session->start(header))
         return;
     next.getTour().clear();
-    next.setCourseFolder(NextMatch::assetFolder);
+    next.setCourseFolder(courseFolder);
     next.setCourseFile(courseFile);
     OnlineMatch::getInstance().hold(session);
     AskedMatch::getInstance().ask(std::make_unique<OnlineDriver>(session));
@@ -164,7 +214,7 @@ bool HostPanel::poll()
         return showStatus(fault);
     session->poll(0);
     if (autostart > 0 && session->getPhase() == OnlineSession::Phase::Lobby &&
-        static_cast<int>(std::bitset<8>(session->getMachines()).count()) >= autostart)
+        static_cast<int>(std::bitset<8>(session->getMachines()).count()) >= autostart && session->everyoneHasCourse())
     {
         autostart = 0; // one try: a start that cannot go says why and waits for the player
         start();
@@ -184,6 +234,11 @@ bool HostPanel::poll()
                 fillIn(tr("For friends elsewhere, forward UDP port {port} on your router to this machine "
                           "and let the game through its firewall"),
                        "port", std::to_string(session->getNet().port()));
+    for (std::uint8_t machine = 1; machine < NetMessage::maxMachines; ++machine)
+        if (const double sent = session->courseSent(machine); sent >= 0)
+            text += (text.empty() ? "" : "\n") +
+                    fillIn(fillIn(tr("Sending the course to {name}: {percent} %"), "name", session->nameOf(machine)),
+                           "percent", std::to_string(static_cast<int>(sent * 100)));
     for (std::size_t at = notes.size() > shownNotes ? notes.size() - shownNotes : 0; at < notes.size(); ++at)
         text += (text.empty() ? "" : "\n") + OnlineWords::note(notes[at]);
     if (session->getPhase() == OnlineSession::Phase::Ended)

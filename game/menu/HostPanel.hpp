@@ -21,9 +21,11 @@ class CourseCatalog;
 class PanelLoader;
 
 // The host's side of online play before the match: it hosts on a port, asks the router to
-// forward it and tells where the others can reach it (or how to open the port by hand), shows who joined and the seats (pressing a seat gives it to the
-// next machine in, then frees it), the course the play panel chose, the session's notes,
-// and starts the match for every machine.
+// forward it and tells where the others can reach it (or how to open the port by hand),
+// shows who joined and the seats (pressing a seat gives it to the next machine in, then
+// frees it), the course the play panel chose (Next course offers the next one, sent to a
+// joiner lacking it), the session's notes, and starts the match for every machine once
+// each has the course.
 class HostPanel
 {
 public:
@@ -49,6 +51,10 @@ public:
     // the last.
     void cycleSeat(int seat);
 
+    // Offers the next playable course of the picker (round to the first again) to every
+    // machine in the lobby; a joiner lacking it receives it.
+    void nextCourse();
+
     // Starts the match on the chosen course with the lobby's seats; says why not when it
     // cannot.
     void start();
@@ -73,8 +79,9 @@ private:
     LobbyView view{{"hostMachines", "hostCourse", {"hostSeat1", "hostSeat2", "hostSeat3", "hostSeat4"}}};
     std::uint16_t port = 0;
     int autostart = 0;
-    // The course file every machine plays, as this machine finds it.
+    // The course file every machine plays, as this machine finds it, and its folder.
     std::string courseFile;
+    std::string courseFolder;
     std::string fault;
     std::string status;
     // This machine's addresses on its own networks, as "host:port"s.

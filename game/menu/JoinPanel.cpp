@@ -11,7 +11,9 @@
 #include "game/online/OnlineMatch.hpp"
 #include "game/online/RecentHosts.hpp"
 #include "game/panels/PanelLoader.hpp"
+#include "game/setup/MatchOptionNames.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 #include "gui/Button.hpp"
@@ -98,7 +100,7 @@ bool JoinPanel::join(const std::string& hostPort)
     }
     auto joining = std::make_shared<OnlineSession>();
     std::string why;
-    if (!joining->join(host.host, host.port, OnlineSetup::settingsFor(*courses), why))
+    if (!joining->join(host.host, host.port, OnlineSetup::settingsFor(*courses, host.host), why))
     {
         fault = fillIn(fillIn(tr("Cannot join {address}: {reason}"), "address", hostPort), "reason",
                        OnlineWords::reason(why));
@@ -124,6 +126,13 @@ std::string JoinPanel::statusOf(const OnlineSession& joined) const
         break;
     }
     std::string text = fillIn(tr("Joined {address}: the host starts the match"), "address", address);
+    MatchOptions rules;
+    std::string ruleFault;
+    if (!joined.getLobby().options.empty() && RecordedOptions::read(joined.getLobby().options, rules, ruleFault))
+        text += "\n" + fillIn(tr("The match: {rules}"), "rules", rulesLine(rules));
+    if (const double received = joined.courseReceived(); received >= 0)
+        text += "\n" + fillIn(tr("Receiving the course from the host: {percent} %"), "percent",
+                              std::to_string(static_cast<int>(received * 100)));
     std::string lost;
     int lostCount = 0;
     for (std::size_t seat = 0; seat < MatchRecord::maxSeats; ++seat)
@@ -155,9 +164,10 @@ bool JoinPanel::poll()
     if (phase == OnlineSession::Phase::Playing)
     {
         NextMatch& next = NextMatch::getInstance();
-        if (const CourseCatalog::Course* course = OnlineSetup::courseNamed(*courses, session->getHeader().course))
+        if (const CourseCatalog::Course* course =
+                OnlineSetup::courseWith(*courses, session->getHeader().course, session->getHeader().courseHash))
         {
-            next.setCourseFolder(courses->getFolder());
+            next.setCourseFolder(course->folder);
             next.setCourseFile(course->report.file);
         }
         next.getTour().clear();

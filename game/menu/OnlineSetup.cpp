@@ -1,5 +1,7 @@
 #include "game/menu/OnlineSetup.hpp"
 
+#include "game/menu/CourseBundle.hpp"
+#include "game/online/CourseDownloads.hpp"
 #include "game/online/NetLimits.hpp"
 #include "game/replay/ContentHash.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -12,7 +14,7 @@
 namespace Birdivane
 {
 
-SessionSettings OnlineSetup::settingsFor(CourseCatalog& courses)
+SessionSettings OnlineSetup::settingsFor(CourseCatalog& courses, const std::string& host)
 {
     SessionSettings settings;
     settings.version = BIRDIVANE_VERSION;
@@ -21,9 +23,30 @@ SessionSettings OnlineSetup::settingsFor(CourseCatalog& courses)
     std::copy_n(seats.begin(), std::min(seats.size(), settings.seats.size()), settings.seats.begin());
     CourseCatalog* catalogue = &courses;
     settings.hasCourse = [catalogue](const std::string& name, std::uint64_t hash) {
-        const CourseCatalog::Course* course = courseNamed(*catalogue, name);
-        std::uint64_t own = 0;
-        return course && hashOf(*catalogue, *course, own) && own == hash;
+        return courseWith(*catalogue, name, hash) != nullptr;
+    };
+    settings.gatherCourse = [catalogue](const std::string& name, std::uint64_t hash, CourseFiles& files,
+                                        std::string& fault) {
+        const CourseCatalog::Course* course = courseWith(*catalogue, name, hash);
+        if (!course)
+        {
+            fault = "the host no longer has it";
+            return false;
+        }
+        return CourseBundle::gather(course->folder, course->report.file, files, fault);
+    };
+    settings.takesCourses = CourseDownloads::getInstance().taken();
+    settings.keepCourse = [catalogue, host](const std::string& name, std::uint64_t hash, const CourseFiles& files) {
+        const std::string kept = CourseCatalog::keptFolder();
+        if (kept.empty())
+            return std::string("this machine has no folder to keep courses in");
+        std::string map;
+        const std::string refusal = CourseBundle::keep(kept, name, hash, host, files, map);
+        if (!refusal.empty())
+            return refusal;
+        const std::string folder = kept + CourseBundle::folderFor(hash) + "/";
+        catalogue->add(folder, map.substr(map.find('/') + 1), host);
+        return courseWith(*catalogue, name, hash) ? std::string() : std::string("it cannot be played here");
     };
     return settings;
 }
@@ -46,9 +69,24 @@ const CourseCatalog::Course* OnlineSetup::courseNamed(CourseCatalog& courses, co
     return nullptr;
 }
 
+const CourseCatalog::Course* OnlineSetup::courseWith(CourseCatalog& courses, const std::string& name,
+                                                     std::uint64_t hash)
+{
+    readAll(courses);
+    for (const CourseCatalog::Course& course : courses.getCourses())
+    {
+        std::uint64_t own = 0;
+        if (course.read && course.report.refusal.empty() && course.report.name == name &&
+            hashOf(courses, course, own) && own == hash)
+            return &course;
+    }
+    return nullptr;
+}
+
 bool OnlineSetup::hashOf(const CourseCatalog& courses, const CourseCatalog::Course& course, std::uint64_t& hash)
 {
-    return ContentHash::ofFile(courses.getFolder() + course.report.file, hash);
+    (void)courses;
+    return ContentHash::ofFile(course.folder + course.report.file, hash);
 }
 
 std::string OnlineSetup::machineName()

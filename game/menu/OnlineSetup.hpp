@@ -16,8 +16,9 @@ class OnlineSetup
 {
 public:
     // The settings a session of this machine starts with; the catalogue answers
-    // hasCourse, so it must outlive the session's lobby.
-    static SessionSettings settingsFor(CourseCatalog& courses);
+    // hasCourse, so it must outlive the session's lobby. A joiner names the `host` it joins,
+    // which a course received from it is shown as coming from.
+    static SessionSettings settingsFor(CourseCatalog& courses, const std::string& host = "");
 
     // Reads every course of the catalogue, waiting for its worker: the network names
     // courses by the names only a read course has. Asked as the menu opens (--host,
@@ -26,6 +27,10 @@ public:
 
     // The playable course of that catalogue name, or null (every course is read first).
     static const CourseCatalog::Course* courseNamed(CourseCatalog& courses, const std::string& name);
+
+    // The playable course of that catalogue name and content hash, or null.
+    static const CourseCatalog::Course* courseWith(CourseCatalog& courses, const std::string& name,
+                                                   std::uint64_t hash);
 
     // The content hash of a course's file; false when it cannot be read.
     static bool hashOf(const CourseCatalog& courses, const CourseCatalog::Course& course, std::uint64_t& hash);

@@ -39,11 +39,28 @@ std::string OnlineWords::reason(const std::string& english)
                                  N_("left"),
                                  N_("cannot open a network port"),
                                  N_("the host dropped this machine: it stopped answering"),
-                                 N_("its inputs stopped coming")};
+                                 N_("its inputs stopped coming"),
+                                 N_("the host did not answer: it may play another version of Birdivane"),
+                                 N_("the host sent a piece of the course out of its place"),
+                                 N_("the match is over and the host is on to its rematch with the machines that played")};
     for (const char* known : whole)
         if (english == known)
             return tr(known);
     std::string part;
+    if (between(english, "the course ", " is missing, and this machine takes no courses from hosts", part))
+        return fillIn(tr("the course {course} is missing, and this machine takes no courses from hosts (see Options)"),
+                      "course", part);
+    if (const std::size_t at = english.find(" cannot be sent: "); startsWith(english, "the course ") && at != std::string::npos)
+        return fillIn(fillIn(tr("the course {course} cannot be sent: {reason}"), "course", english.substr(11, at - 11)),
+                      "reason", english.substr(at + 17));
+    if (const std::size_t at = english.find(" was not kept: "); startsWith(english, "the course ") && at != std::string::npos)
+        return fillIn(fillIn(tr("the course {course} was not kept: {reason}"), "course", english.substr(11, at - 11)),
+                      "reason", english.substr(at + 15));
+    if (const std::size_t at = english.find(", this machine ");
+        startsWith(english, "the host speaks online protocol ") && at != std::string::npos)
+        return fillIn(fillIn(tr("the host speaks online protocol {host}, this machine {ours}: play the same Birdivane"),
+                             "host", english.substr(32, at - 32)),
+                      "ours", english.substr(at + 15, english.find(':', at) - at - 15));
     if (between(english, "the course ", " is missing", part))
         return fillIn(tr("the course {course} is missing"), "course", part);
     if (between(english, "cannot listen on ", " (is the port in use?)", part))
@@ -75,6 +92,8 @@ std::string OnlineWords::note(const std::string& english)
         return fillIn(tr("{name} left"), "name", name);
     if (between(english, "", " joined", name))
         return fillIn(tr("{name} joined"), "name", name);
+    if (between(english, "", " receives the course", name))
+        return fillIn(tr("{name} receives the course"), "name", name);
     return english;
 }
 

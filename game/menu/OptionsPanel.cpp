@@ -3,6 +3,7 @@
 #include "core/Game.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/CourseDownloads.hpp"
 #include "game/online/RouterSettings.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/words/Language.hpp"
@@ -56,7 +57,10 @@ const Switch switches[] = {
      [] { ReadingAids::current().callouts = !ReadingAids::current().callouts; }},
     // Whether a host asks the home router to forward its port.
     {"routerButton", N_("Router port"), [] { return RouterSettings::current().open; },
-     [] { RouterSettings::current().open = !RouterSettings::current().open; }}};
+     [] { RouterSettings::current().open = !RouterSettings::current().open; }},
+    // Joining, whether a course the host has and this machine lacks is taken from it.
+    {"coursesButton", N_("Take courses"), [] { return CourseDownloads::getInstance().taken(); },
+     [] { CourseDownloads::getInstance().setTaken(!CourseDownloads::getInstance().taken()); }}};
 
 // What a switch's label says after its name.
 const char* const onWord = N_("{switch}: On");

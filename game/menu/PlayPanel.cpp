@@ -117,8 +117,9 @@ void PlayPanel::startTour(const std::string& first)
         return;
     }
     std::vector<std::string> playable;
+    // A tour's courses are the game folder's: its matches are all played from there.
     for (const CourseCatalog::Course& course : courses->getCourses())
-        if (course.read && course.report.refusal.empty())
+        if (course.read && course.report.refusal.empty() && course.folder == courses->getFolder())
             playable.push_back(course.report.file);
     const std::vector<std::string> files =
         planTour(playable, first, options.tourCourses, options.tourOrder, randomNumbers);
@@ -236,8 +237,9 @@ void PlayPanel::startWithSeats()
         handlers.notify(refusalOf(course));
         return;
     }
-    next.setCourseFolder(NextMatch::assetFolder);
-    next.setCourseFile(course);
+    const CourseCatalog::Course* chosen = courses ? courses->find(course) : nullptr;
+    next.setCourseFolder(chosen ? chosen->folder : NextMatch::assetFolder);
+    next.setCourseFile(chosen ? chosen->report.file : course);
     startTour(course);
     handlers.notify("");
     AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());

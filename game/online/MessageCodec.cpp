@@ -1,11 +1,14 @@
 #include "game/online/MessageCodec.hpp"
 
+#include "game/online/CourseFiles.hpp"
 #include "game/online/CourseName.hpp"
 #include "game/online/NetLimits.hpp"
 #include "game/replay/ByteCursor.hpp"
 #include "game/replay/ByteSink.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "game/words/ShownText.hpp"
+
+#include <algorithm>
 
 namespace Birdivane
 {
@@ -193,6 +196,7 @@ void write(ByteSink& out, const NetMessage& message)
         out.text(message.version);
         out.text(message.text);
         writeSeats(out, message);
+        out.byte(message.speaks);
         break;
     case NetMessage::Kind::Refuse:
         out.byte(static_cast<std::uint8_t>(message.reason));
@@ -206,6 +210,12 @@ void write(ByteSink& out, const NetMessage& message)
         writeSeats(out, message);
         for (std::uint8_t owner : message.owners)
             out.byte(owner);
+        out.varint(message.options.size());
+        for (const auto& option : message.options)
+        {
+            out.text(option.first);
+            out.text(option.second);
+        }
         break;
     case NetMessage::Kind::Start:
         writeStart(out, message);
@@ -230,14 +240,57 @@ void write(ByteSink& out, const NetMessage& message)
     case NetMessage::Kind::Pong:
         out.fixed(message.stamp, 4);
         break;
+    case NetMessage::Kind::CourseAnswer:
+        out.byte(message.hasCourse ? 1 : 0);
+        out.text(message.course);
+        out.fixed(message.courseHash, 8);
+        break;
+    case NetMessage::Kind::CourseOffer:
+        out.text(message.course);
+        out.fixed(message.courseHash, 8);
+        out.varint(message.filePaths.size());
+        for (std::size_t i = 0; i < message.filePaths.size(); ++i)
+        {
+            out.text(message.filePaths[i]);
+            out.varint(i < message.fileSizes.size() ? message.fileSizes[i] : 0);
+        }
+        break;
+    case NetMessage::Kind::CoursePiece:
+        out.varint(message.offset);
+        out.text(message.piece);
+        break;
+    case NetMessage::Kind::CourseGot:
+        out.varint(message.offset);
+        break;
     }
+}
+
+void readCourseOffer(ByteCursor& in, NetMessage& message)
+{
+    message.course = in.text(NetLimits::course, "the course");
+    require(CourseName::isCatalogueName(message.course), Reason::OutOfRange);
+    message.courseHash = in.fixed(8, "the course's hash");
+    const std::size_t count = in.count(2, "files");
+    require(count >= 1 && count <= CourseFiles::mostFiles, Reason::OutOfRange);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        std::string path = in.text(CourseFiles::longestPath, "a file's path");
+        // Nothing from the network names a file outside the folder the course is kept in.
+        require(CourseFiles::isPlainPath(path), Reason::OutOfRange);
+        require(std::find(message.filePaths.begin(), message.filePaths.end(), path) == message.filePaths.end(),
+                Reason::OutOfRange);
+        message.filePaths.push_back(std::move(path));
+        message.fileSizes.push_back(in.varint("a file's size"));
+    }
+    std::string fault;
+    require(CourseFiles::fitsBounds(message.fileSizes, fault), Reason::OutOfRange);
 }
 
 void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
 {
     const std::uint8_t kind = in.byte("the kind");
     require(kind >= static_cast<std::uint8_t>(NetMessage::Kind::Hello) &&
-                kind <= static_cast<std::uint8_t>(NetMessage::Kind::Pong),
+                kind <= static_cast<std::uint8_t>(NetMessage::Kind::CourseGot),
             Reason::UnknownKind);
     message.kind = static_cast<NetMessage::Kind>(kind);
     switch (message.kind)
@@ -246,12 +299,14 @@ void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
         message.version = in.text(NetLimits::version, "the version");
         message.text = in.text(NetLimits::name, "the name");
         readSeats(in, message);
+        // A machine of the first protocol says no number; it is refused with a word.
+        message.speaks = in.remaining() > 0 ? in.byte("the protocol") : 1;
         break;
     case NetMessage::Kind::Refuse:
     {
         const std::uint8_t reason = in.byte("the reason");
         require(reason >= static_cast<std::uint8_t>(NetMessage::Reason::Version) &&
-                    reason <= static_cast<std::uint8_t>(NetMessage::Reason::Protocol),
+                    reason <= static_cast<std::uint8_t>(NetMessage::Reason::CourseRefused),
                 Reason::OutOfRange);
         message.reason = static_cast<NetMessage::Reason>(reason);
         message.text = in.text(NetLimits::reason, "the reason's words");
@@ -270,6 +325,13 @@ void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
         readSeats(in, message);
         const std::vector<MatchRecord::Seat> seats(message.seats.begin(), message.seats.end());
         readOwners(in, message, seats);
+        const std::size_t options = in.count(2, "options");
+        require(options <= ReplayFile::Limits::options, Reason::OutOfRange);
+        for (std::size_t i = 0; i < options; ++i)
+        {
+            std::string key = in.text(ReplayFile::Limits::option, "an option's name");
+            message.options.emplace_back(std::move(key), in.text(ReplayFile::Limits::option, "an option's value"));
+        }
         break;
     }
     case NetMessage::Kind::Start:
@@ -297,6 +359,29 @@ void read(ByteCursor& in, NetMessage& message, const unsigned char* data)
     case NetMessage::Kind::Pong:
         message.stamp = static_cast<std::uint32_t>(in.fixed(4, "the stamp"));
         break;
+    case NetMessage::Kind::CourseAnswer:
+    {
+        const std::uint8_t has = in.byte("whether it has the course");
+        require(has <= 1, Reason::OutOfRange);
+        message.hasCourse = has == 1;
+        message.course = in.text(NetLimits::course, "the course");
+        require(CourseName::isCatalogueName(message.course), Reason::OutOfRange);
+        message.courseHash = in.fixed(8, "the course's hash");
+        break;
+    }
+    case NetMessage::Kind::CourseOffer:
+        readCourseOffer(in, message);
+        break;
+    case NetMessage::Kind::CoursePiece:
+        message.offset = in.varint("the piece's place");
+        require(message.offset < CourseFiles::mostBytes, Reason::OutOfRange);
+        message.piece = in.text(NetLimits::coursePiece, "the piece");
+        require(!message.piece.empty(), Reason::OutOfRange);
+        break;
+    case NetMessage::Kind::CourseGot:
+        message.offset = in.varint("the bytes held");
+        require(message.offset <= CourseFiles::mostBytes, Reason::OutOfRange);
+        break;
     }
 }
 
@@ -312,6 +397,11 @@ void makeShowable(NetMessage& message)
     message.header.gameVersion = ShownText::oneLine(message.header.gameVersion, NetLimits::version);
     for (MatchRecord::Seat& seat : message.header.seats)
         seat.name = ShownText::oneLine(seat.name, NetLimits::shownName);
+    for (auto& option : message.options)
+    {
+        option.first = ShownText::oneLine(option.first, ReplayFile::Limits::option);
+        option.second = ShownText::oneLine(option.second, ReplayFile::Limits::option);
+    }
 }
 
 } // namespace

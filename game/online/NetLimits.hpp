@@ -19,6 +19,9 @@ struct NetLimits
     static constexpr std::size_t reason = 200;
     static constexpr std::size_t course = 128;
 
+    // Most bytes of a course file one piece carries: with its headers well inside a packet.
+    static constexpr std::size_t coursePiece = 4096;
+
     // Most characters of a name from the network as every machine shows it (longer ones
     // are cut with an ellipsis), so a name keeps to its line in the lobby and the match.
     static constexpr std::size_t shownName = 24;

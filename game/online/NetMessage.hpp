@@ -26,8 +26,16 @@ struct NetMessage
         Desync = 8,          // two machines' checksums differed at a step: the match stops
         Bye = 9,             // the sender leaves
         Ping = 10,           // keeps a quiet line known alive
-        Pong = 11
+        Pong = 11,
+        CourseAnswer = 12, // a joiner has the lobby's course, or asks for it
+        CourseOffer = 13,  // the files of the course the joiner asked for, by path and size
+        CoursePiece = 14,  // the next bytes of those files, one after the other
+        CourseGot = 15     // how many of the course's bytes the joiner holds
     };
+
+    // The version of these rules; a machine of another is refused with a word. 1 had no
+    // course transfer and did not say its number.
+    static constexpr std::uint8_t protocol = 2;
 
     // Why joining was refused (or a joiner backs out).
     enum class Reason : std::uint8_t
@@ -36,7 +44,8 @@ struct NetMessage
         CourseMissing = 2, // the joiner lacks the course, or has another with its name
         Full = 3,          // four machines are in, or every seat is taken
         Running = 4,       // the match has started
-        Protocol = 5       // the other side broke the rules of the exchange
+        Protocol = 5,      // the other side broke the rules of the exchange
+        CourseRefused = 6  // the course could not be sent or was not kept, with why
     };
 
     // A seat owned by nobody in a lobby or at the start.
@@ -46,6 +55,9 @@ struct NetMessage
     static constexpr std::uint8_t maxMachines = 4;
 
     Kind kind = Kind::Bye;
+
+    // Hello: the protocol the joiner speaks (1 for one that does not say).
+    std::uint8_t speaks = protocol;
 
     // Hello: the game's version and the player's name; Refuse: the reason's words.
     std::string version;
@@ -65,7 +77,8 @@ struct NetMessage
     // Lobby: the seats this joiner claimed that an earlier one had (bit per seat).
     std::uint8_t lostClaims = 0;
 
-    // Lobby: the course the host has chosen, by catalogue name and content hash.
+    // Lobby, CourseAnswer and CourseOffer: the course the host has chosen, by catalogue
+    // name and content hash.
     std::string course;
     std::uint64_t courseHash = 0;
 
@@ -84,6 +97,21 @@ struct NetMessage
     std::uint32_t firstStep = 0;
     std::uint32_t lastStep = 0;
     std::vector<MatchRecord::Event> events;
+
+    // Lobby: the match's rules as the host has them, by name (as a replay keeps them).
+    std::vector<std::pair<std::string, std::string>> options;
+
+    // CourseAnswer: whether the joiner has the course (else it asks for it).
+    bool hasCourse = false;
+
+    // CourseOffer: each file's path inside the course folder (the map's first) and size.
+    std::vector<std::string> filePaths;
+    std::vector<std::uint64_t> fileSizes;
+
+    // CoursePiece: where its bytes start among the files' bytes laid end to end, and the
+    // bytes; CourseGot: how many of those the joiner holds.
+    std::uint64_t offset = 0;
+    std::string piece;
 
     // Check, SeatsToComputer and Desync: the step; Check: the sum; Ping and Pong: a stamp.
     std::uint32_t step = 0;

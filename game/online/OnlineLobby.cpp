@@ -102,6 +102,7 @@ NetMessage OnlineLobby::lobbyFor(std::uint8_t machine) const
     lobby.lostClaims = lost[machine % NetMessage::maxMachines];
     lobby.course = course;
     lobby.courseHash = courseHash;
+    lobby.options = options;
     lobby.seats = seats;
     lobby.owners = owners;
     return lobby;
@@ -120,12 +121,17 @@ bool OnlineLobby::moveSeat(std::uint8_t seat, std::uint8_t machine)
     }
     if (machine >= NetMessage::maxMachines || !(machines & (1u << machine)))
         return false;
-    if (seats[seat].kind == MatchRecord::Seat::Kind::Off)
+    // A seat given to another machine is played by a person there: the host's computer
+    // would be run by the host, and the new machine's player could never play it.
+    if (seats[seat].kind == MatchRecord::Seat::Kind::Off || owners[seat] != machine)
     {
         seats[seat] = MatchRecord::Seat{};
         seats[seat].kind = MatchRecord::Seat::Kind::Person;
+        seats[seat].name = names[machine];
     }
     owners[seat] = machine;
+    // A seat the machine asked for and lost is its claim answered.
+    lost[machine] = static_cast<std::uint8_t>(lost[machine] & ~(1u << seat));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Birdivane
 {
@@ -29,6 +31,9 @@ public:
     // The course the host chose, by catalogue name and content hash.
     void setCourse(const std::string& name, std::uint64_t hash);
 
+    // The match's rules the host chose, by name, told to every machine in the lobby.
+    void setOptions(std::vector<std::pair<std::string, std::string>> chosen) { options = std::move(chosen); }
+
     // The lobby as a machine sees it.
     NetMessage lobbyFor(std::uint8_t machine) const;
 
@@ -48,8 +53,8 @@ public:
     const std::string& nameOf(std::uint8_t machine) const { return names[machine % NetMessage::maxMachines]; }
 
     // The host moves a seat to a machine that is in, or frees it (NetMessage::noOwner).
-    // A seat that was off comes to its new machine as a person's; one that was on keeps
-    // who plays it. False, changing nothing, for a seat or machine out of range, a machine
+    // A seat that was off or another machine's comes to its new machine as a person's,
+    // named as that machine, and a claim of it the machine lost is answered. False, changing nothing, for a seat or machine out of range, a machine
     // not in, or once the match runs.
     bool moveSeat(std::uint8_t seat, std::uint8_t machine);
 
@@ -59,6 +64,7 @@ private:
     std::string version;
     std::string course;
     std::uint64_t courseHash = 0;
+    std::vector<std::pair<std::string, std::string>> options;
     bool running = false;
     std::uint8_t machines = 1;
     std::array<std::string, NetMessage::maxMachines> names;

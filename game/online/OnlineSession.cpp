@@ -40,6 +40,14 @@ bool isLockstepKind(unsigned char kind)
     }
 }
 
+// A course's pieces and the joiner's count of them: the transfer's window bounds them, and
+// one dropped would stop the transfer.
+bool isTransferKind(unsigned char kind)
+{
+    return kind == static_cast<unsigned char>(NetMessage::Kind::CoursePiece) ||
+           kind == static_cast<unsigned char>(NetMessage::Kind::CourseGot);
+}
+
 // Why a link is closed when its machine's inputs stopped while it stayed linked.
 const char* const inputsStopped = "its inputs stopped coming";
 
@@ -90,6 +98,17 @@ void OnlineSession::setCourse(const std::string& name, std::uint64_t hash)
     if (!hosting || phase != Phase::Lobby)
         return;
     lobby->setCourse(name, hash);
+    // Every joiner answers for the new course; what was being sent of the old one stops.
+    withCourse = 1;
+    sending.clear();
+    sendLobbies();
+}
+
+void OnlineSession::setOptions(std::vector<std::pair<std::string, std::string>> options)
+{
+    if (!hosting || phase != Phase::Lobby)
+        return;
+    lobby->setOptions(std::move(options));
     sendLobbies();
 }
 
@@ -98,6 +117,8 @@ bool OnlineSession::start(MatchRecord given)
     if (!hosting || phase != Phase::Lobby)
         return false;
     lobby->close();
+    // Nothing of a course travels beside the match's inputs.
+    sending.clear();
     header = std::move(given);
     header.seats.assign(lobby->getSeats().begin(), lobby->getSeats().end());
     header.steps = 0;
@@ -168,6 +189,8 @@ void OnlineSession::poll(std::uint32_t waitMs)
     measureRoundTrips(now);
     closeQuietLinks(now);
     watchInputs(now);
+    sendCoursePieces();
+    tellCourseHeld();
     // This machine's inputs and what it passes on leave together, once a poll.
     sendOutgoing();
     net.flush();
@@ -334,7 +357,9 @@ void OnlineSession::handle(const NetHost::Event& event)
         // A link closed by one of its messages (a refused joiner) is heard no further.
         for (std::size_t i = 0; i < frames.size() && net.has(event.link); ++i)
         {
-            if ((frames[i].size == 0 || !isLockstepKind(frames[i].data[0])) && !allowed(event.link))
+            const bool counted =
+                frames[i].size == 0 || !(isLockstepKind(frames[i].data[0]) || isTransferKind(frames[i].data[0]));
+            if (counted && !allowed(event.link))
                 continue;
             NetMessage message;
             DropCounts::Reason why;
@@ -386,7 +411,18 @@ void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
         }
         awaitingHello.erase(link);
         NetMessage refusal;
-        const std::uint8_t machine = lobby->join(message, refusal);
+        if (message.speaks != NetMessage::protocol)
+        {
+            refusal = messageOf(NetMessage::Kind::Refuse);
+            refusal.reason = NetMessage::Reason::Version;
+            refusal.text = "the host speaks online protocol " + std::to_string(NetMessage::protocol) +
+                           ", this machine " + std::to_string(message.speaks) + ": play the same Birdivane";
+        }
+        std::uint8_t machine = refusal.kind == NetMessage::Kind::Refuse ? 0 : lobby->join(message, refusal);
+        // Between matches the machines that played stay for the rematch; a newcomer is told
+        // that, not that a match runs.
+        if (machine == 0 && phase == Phase::Lobby && refusal.reason == NetMessage::Reason::Running)
+            refusal.text = "the match is over and the host is on to its rematch with the machines that played";
         if (machine == 0)
         {
             note((message.text.empty() ? std::string("a machine") : message.text) + " was refused: " + refusal.text);
@@ -412,6 +448,30 @@ void OnlineSession::handleAtHost(std::uint32_t link, const NetMessage& message)
         net.disconnect(link);
         linkGone(link, message.text);
         break;
+    case NetMessage::Kind::CourseAnswer:
+        // An answer about a course no longer chosen, or one overtaken by the start, is
+        // simply late: the host did not wait for it.
+        if (phase != Phase::Lobby || message.course != lobbyView.course || message.courseHash != lobbyView.courseHash)
+            break;
+        if (message.hasCourse)
+        {
+            withCourse = static_cast<std::uint8_t>(withCourse | (1u << machine));
+            // Pings that waited behind the course's pieces say nothing of the line: the
+            // input delay is chosen from ones measured after it.
+            if (sending.erase(link) > 0)
+                roundTrips.erase(link);
+        }
+        else if (!sending.count(link))
+            offerCourse(link, machine, message);
+        break;
+    case NetMessage::Kind::CourseGot:
+    {
+        const auto receiver = sending.find(link);
+        if (receiver == sending.end())
+            break; // a count for a transfer that stopped
+        receiver->second.held = std::max(receiver->second.held, std::min(message.offset, receiver->second.sent));
+        break;
+    }
     default:
         if (phase == Phase::Playing)
             lockstep->receive(machine, message);
@@ -453,8 +513,31 @@ void OnlineSession::handleAtJoiner(const NetMessage& message)
         }
         lobbyView = message;
         phase = Phase::Lobby;
-        if (!message.course.empty() && !(settings.hasCourse && settings.hasCourse(message.course, message.courseHash)))
-            refuseHost(NetMessage::Reason::CourseMissing, "the course " + message.course + " is missing");
+        answerCourse(message);
+        break;
+    case NetMessage::Kind::CourseOffer:
+        if (phase != Phase::Lobby || receiving || message.course != answeredCourse ||
+            message.courseHash != answeredHash)
+        {
+            drops.add(DropCounts::Reason::Unexpected);
+            break;
+        }
+        receiving = std::make_unique<Receiving>();
+        receiving->paths = message.filePaths;
+        receiving->sizes = message.fileSizes;
+        for (std::uint64_t size : message.fileSizes)
+            receiving->total += size;
+        receiving->bytes.reserve(static_cast<std::size_t>(receiving->total));
+        if (receiving->total == 0)
+            takePiece(message);
+        break;
+    case NetMessage::Kind::CoursePiece:
+        if (phase != Phase::Lobby || !receiving)
+        {
+            drops.add(DropCounts::Reason::Unexpected);
+            break;
+        }
+        takePiece(message);
         break;
     case NetMessage::Kind::Start:
     {
@@ -518,6 +601,8 @@ void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
     const std::uint8_t machine = known->second;
     machineOf.erase(known);
     roundTrips.erase(link);
+    sending.erase(link);
+    withCourse = static_cast<std::uint8_t>(withCourse & ~(1u << machine));
     if (hosting)
     {
         note(lobby->nameOf(machine) + (why.empty() ? " left" : " left: " + why));
@@ -535,7 +620,7 @@ void OnlineSession::linkGone(std::uint32_t link, const std::string& why)
         lockstep->hostGone(dropped ? Lockstep::droppedReason : "the host left");
     else if (phase != Phase::Refused)
     {
-        reason = phase == Phase::Connecting ? "the host cannot be reached"
+        reason = phase == Phase::Connecting ? "the host did not answer: it may play another version of Birdivane"
                  : dropped                  ? "the host dropped this machine: it stopped answering"
                                             : "the host left";
         phase = Phase::Ended;
@@ -616,6 +701,184 @@ std::uint8_t OnlineSession::getMachines() const
 std::string OnlineSession::nameOf(std::uint8_t machine) const
 {
     return hosting && lobby ? lobby->nameOf(machine) : std::string();
+}
+
+void OnlineSession::refuseJoiner(std::uint32_t link, NetMessage::Reason why, const std::string& text)
+{
+    NetMessage refusal = messageOf(NetMessage::Kind::Refuse);
+    refusal.reason = why;
+    refusal.text = text;
+    sendTo(link, refusal);
+    net.flush();
+    net.disconnect(link);
+    linkGone(link, text);
+}
+
+void OnlineSession::offerCourse(std::uint32_t link, std::uint8_t machine, const NetMessage& answer)
+{
+    // The files are gathered once for every joiner that asks for this course.
+    if (!offeredBytes || offeredCourse != answer.course || offeredHash != answer.courseHash)
+    {
+        CourseFiles files;
+        std::string fault;
+        if (!settings.gatherCourse || !settings.gatherCourse(answer.course, answer.courseHash, files, fault))
+        {
+            refuseJoiner(link, NetMessage::Reason::CourseRefused,
+                         "the course " + answer.course + " cannot be sent: " +
+                             (fault.empty() ? std::string("the host does not send courses") : fault));
+            return;
+        }
+        std::vector<std::uint64_t> sizes;
+        std::string bytes;
+        offer = messageOf(NetMessage::Kind::CourseOffer);
+        offer.course = answer.course;
+        offer.courseHash = answer.courseHash;
+        for (const CourseFiles::File& file : files.files)
+        {
+            offer.filePaths.push_back(file.path);
+            offer.fileSizes.push_back(file.bytes.size());
+            sizes.push_back(file.bytes.size());
+        }
+        // The joiner holds the offer to these bounds too; the host says why before it sends.
+        if (!CourseFiles::fitsBounds(sizes, fault))
+        {
+            refuseJoiner(link, NetMessage::Reason::CourseRefused,
+                         "the course " + answer.course + " cannot be sent: " + fault);
+            return;
+        }
+        for (const CourseFiles::File& file : files.files)
+            bytes += file.bytes;
+        offeredCourse = answer.course;
+        offeredHash = answer.courseHash;
+        offeredBytes = std::make_shared<const std::string>(std::move(bytes));
+    }
+    note(lobby->nameOf(machine) + " receives the course");
+    sendTo(link, offer);
+    sending[link] = Sending{};
+}
+
+void OnlineSession::sendCoursePieces()
+{
+    if (!hosting || phase != Phase::Lobby || !offeredBytes)
+        return;
+    const std::string& bytes = *offeredBytes;
+    for (auto& receiver : sending)
+    {
+        Sending& state = receiver.second;
+        while (state.sent < bytes.size() && state.sent - state.held < courseWindow)
+        {
+            NetMessage piece = messageOf(NetMessage::Kind::CoursePiece);
+            piece.offset = state.sent;
+            const std::size_t length =
+                static_cast<std::size_t>(std::min<std::uint64_t>(NetLimits::coursePiece, bytes.size() - state.sent));
+            piece.piece = bytes.substr(static_cast<std::size_t>(state.sent), length);
+            sendTo(receiver.first, piece);
+            state.sent += length;
+        }
+    }
+}
+
+void OnlineSession::answerCourse(const NetMessage& lobbyMessage)
+{
+    if (lobbyMessage.course.empty() ||
+        (lobbyMessage.course == answeredCourse && lobbyMessage.courseHash == answeredHash))
+        return;
+    // A new course: what was coming of another stops (the host stopped sending it).
+    receiving.reset();
+    answeredCourse = lobbyMessage.course;
+    answeredHash = lobbyMessage.courseHash;
+    NetMessage answer = messageOf(NetMessage::Kind::CourseAnswer);
+    answer.course = lobbyMessage.course;
+    answer.courseHash = lobbyMessage.courseHash;
+    answer.hasCourse = settings.hasCourse && settings.hasCourse(answer.course, answer.courseHash);
+    if (!answer.hasCourse && !(settings.takesCourses && settings.keepCourse))
+    {
+        refuseHost(NetMessage::Reason::CourseMissing,
+                   "the course " + answer.course + " is missing, and this machine takes no courses from hosts");
+        return;
+    }
+    sendTo(hostLink, answer);
+}
+
+void OnlineSession::takePiece(const NetMessage& piece)
+{
+    Receiving& state = *receiving;
+    if (piece.kind == NetMessage::Kind::CoursePiece)
+    {
+        if (piece.offset != state.bytes.size() || piece.piece.size() > state.total - state.bytes.size())
+        {
+            receiving.reset();
+            refuseHost(NetMessage::Reason::Protocol, "the host sent a piece of the course out of its place");
+            return;
+        }
+        state.bytes += piece.piece;
+    }
+    if (state.bytes.size() < state.total)
+        return;
+    CourseFiles files;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < state.paths.size(); ++i)
+    {
+        const std::size_t size = static_cast<std::size_t>(state.sizes[i]);
+        files.files.push_back({state.paths[i], state.bytes.substr(at, size)});
+        at += size;
+    }
+    receiving.reset();
+    const std::string refusal = settings.keepCourse(answeredCourse, answeredHash, files);
+    if (!refusal.empty())
+    {
+        refuseHost(NetMessage::Reason::CourseRefused, "the course " + answeredCourse + " was not kept: " + refusal);
+        return;
+    }
+    NetMessage answer = messageOf(NetMessage::Kind::CourseAnswer);
+    answer.course = answeredCourse;
+    answer.courseHash = answeredHash;
+    answer.hasCourse = true;
+    sendTo(hostLink, answer);
+}
+
+void OnlineSession::tellCourseHeld()
+{
+    if (hosting || !receiving || receiving->told == receiving->bytes.size())
+        return;
+    receiving->told = receiving->bytes.size();
+    NetMessage got = messageOf(NetMessage::Kind::CourseGot);
+    got.offset = receiving->told;
+    sendTo(hostLink, got);
+}
+
+bool OnlineSession::hasCourse(std::uint8_t machine) const
+{
+    return machine < NetMessage::maxMachines && (withCourse & (1u << machine)) != 0;
+}
+
+double OnlineSession::courseSent(std::uint8_t machine) const
+{
+    for (const auto& link : machineOf)
+    {
+        const auto receiver = sending.find(link.first);
+        if (link.second != machine || receiver == sending.end() || !offeredBytes)
+            continue;
+        return offeredBytes->empty() ? 1.0
+                                     : static_cast<double>(receiver->second.held) /
+                                           static_cast<double>(offeredBytes->size());
+    }
+    return -1.0;
+}
+
+double OnlineSession::courseReceived() const
+{
+    if (!receiving)
+        return -1.0;
+    return receiving->total == 0 ? 1.0
+                                 : static_cast<double>(receiving->bytes.size()) / static_cast<double>(receiving->total);
+}
+
+bool OnlineSession::everyoneHasCourse() const
+{
+    if (!hosting || !lobby)
+        return false;
+    return (lobby->getMachines() & ~withCourse) == 0;
 }
 
 } // namespace Birdivane

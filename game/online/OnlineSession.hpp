@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/online/CourseFiles.hpp"
 #include "game/online/DropCounts.hpp"
 #include "game/online/Lockstep.hpp"
 #include "game/online/NetHost.hpp"
@@ -29,6 +30,15 @@ struct SessionSettings
     std::uint8_t sendEvery = 5;
     // Whether this machine has the course of this catalogue name with this content hash.
     std::function<bool(const std::string& course, std::uint64_t hash)> hasCourse;
+    // The host: the files of its course of this name and hash for a joiner that lacks it;
+    // false with why they cannot be sent (over the course bounds, unreadable).
+    std::function<bool(const std::string& course, std::uint64_t hash, CourseFiles& files, std::string& fault)>
+        gatherCourse;
+    // A joiner: checks and keeps a course received from the host; "" when kept (hasCourse
+    // then says so), else why it was not.
+    std::function<std::string(const std::string& course, std::uint64_t hash, const CourseFiles& files)> keepCourse;
+    // A joiner: whether it takes a course it lacks from the host (Options may refuse).
+    bool takesCourses = true;
     // How long a match waits for a playing machine's inputs, its link alive, before it
     // counts as gone (the host gives its seats to computers; a joiner waits twice as long
     // for the host, which may itself be waiting for another joiner). Tests shorten it.
@@ -69,6 +79,12 @@ public:
     // How many notes the host keeps.
     static constexpr std::size_t keptNotes = 32;
 
+    // Most bytes of a course the host has sent a joiner and not yet heard it holds: the
+    // pieces never queue up behind each other long enough to hold up other messages, and
+    // stay well below what ENet lets a link hold unread (256 kB, counting pieces a joiner
+    // has not yet taken from its queue), so none is thrown away and sent again.
+    static constexpr std::uint64_t courseWindow = 128 * 1024;
+
     // The default port a host listens on.
     static constexpr std::uint16_t defaultPort = 47113;
 
@@ -85,6 +101,9 @@ public:
 
     // The host: the course every machine must have.
     void setCourse(const std::string& name, std::uint64_t hash);
+
+    // The host: the match's rules, by name, shown to every joiner in the lobby.
+    void setOptions(std::vector<std::pair<std::string, std::string>> options);
 
     // The host: starts the match with this header (version, course, hash, date, seed,
     // options; the seats are the lobby's); false when not in the lobby.
@@ -155,6 +174,20 @@ public:
     // Whether this machine hosts.
     bool isHosting() const { return hosting; }
 
+    // The host: whether a joiner said it has the lobby's course (received or its own).
+    bool hasCourse(std::uint8_t machine) const;
+
+    // The host: the share (0 to 1) of the lobby's course sent to a joiner receiving it,
+    // or a negative number when it receives none.
+    double courseSent(std::uint8_t machine) const;
+
+    // A joiner: the share (0 to 1) of the lobby's course received, or a negative number
+    // when it receives none.
+    double courseReceived() const;
+
+    // The host: every joiner in said it has the lobby's course.
+    bool everyoneHasCourse() const;
+
 private:
     void handle(const NetHost::Event& event);
     void handleMessage(std::uint32_t link, const NetMessage& message);
@@ -171,6 +204,12 @@ private:
     void measureRoundTrips(std::uint64_t now);
     void closeQuietLinks(std::uint64_t now);
     void refuseHost(NetMessage::Reason why, const std::string& text);
+    void answerCourse(const NetMessage& lobbyMessage);
+    void offerCourse(std::uint32_t link, std::uint8_t machine, const NetMessage& answer);
+    void takePiece(const NetMessage& piece);
+    void sendCoursePieces();
+    void tellCourseHeld();
+    void refuseJoiner(std::uint32_t link, NetMessage::Reason why, const std::string& text);
 
     NetHost net;
     std::unique_ptr<RouterPort> router;
@@ -201,6 +240,34 @@ private:
     std::array<std::uint64_t, NetMessage::maxMachines> waitingSince{};
     std::uint64_t lastPoll = 0;
     std::uint64_t heldUpAt = 0;
+
+    // The host: the course's files laid end to end as last gathered, with the offer that
+    // names them; each joiner receiving it, with the bytes sent and those it holds; and
+    // the machines that said they have the lobby's course.
+    struct Sending
+    {
+        std::uint64_t sent = 0;
+        std::uint64_t held = 0;
+    };
+    std::string offeredCourse;
+    std::uint64_t offeredHash = 0;
+    std::shared_ptr<const std::string> offeredBytes;
+    NetMessage offer;
+    std::map<std::uint32_t, Sending> sending;
+    std::uint8_t withCourse = 1;
+
+    // A joiner: the course it last answered about, and the one it receives.
+    struct Receiving
+    {
+        std::vector<std::string> paths;
+        std::vector<std::uint64_t> sizes;
+        std::uint64_t total = 0;
+        std::string bytes;
+        std::uint64_t told = 0;
+    };
+    std::string answeredCourse;
+    std::uint64_t answeredHash = 0;
+    std::unique_ptr<Receiving> receiving;
 
     // Messages other than inputs counted this second, per link.
     std::uint64_t secondStarted = 0;

@@ -5,11 +5,13 @@
 #include "engine/PadBindings.hpp"
 #include "engine/SoundManager.hpp"
 #include "game/look/ReadingAids.hpp"
+#include "game/online/CourseDownloads.hpp"
 #include "game/online/RecentHosts.hpp"
 #include "game/online/RouterSettings.hpp"
 #include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/MatchOptionSettings.hpp"
 #include "game/settings/PadControlNames.hpp"
+#include "game/setup/CourseSearch.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "game/words/Language.hpp"
 #include "game/words/TextSlots.hpp"
@@ -210,14 +212,18 @@ Quarnel::SettingsRule::Fault findPadControlBoundTwice()
         padBindingName, N_("pad control"));
 }
 
-// The course the play panel offers first: a map file under the asset folder, or "Random".
+// The course the play panel offers first: a map file under the asset folder or the player's
+// own course folder, or "Random".
 Quarnel::Setting courseSetting()
 {
     return {"course",
             [](const std::string& value) -> std::string {
-                const bool mapFile = value.size() > 4 && value.size() <= 200 &&
-                                     value.compare(value.size() - 4, 4, ".tmx") == 0 && value.front() != '/' &&
-                                     value.find("..") == std::string::npos &&
+                // A course of the player's own is chosen by its place in their course folder.
+                const std::string own = CourseSearch::playerCourses();
+                const bool inOwn = !own.empty() && value.compare(0, own.size(), own) == 0;
+                const bool mapFile = value.size() > 4 && value.size() <= 400 &&
+                                     value.compare(value.size() - 4, 4, ".tmx") == 0 &&
+                                     (value.front() != '/' || inOwn) && value.find("..") == std::string::npos &&
                                      std::all_of(value.begin(), value.end(), [](unsigned char c) { return c >= ' '; });
                 if (value != NextMatch::randomCourse && !mapFile)
                     return tr("must be Random or a .tmx file under the asset folder");
@@ -266,6 +272,15 @@ Quarnel::Setting calloutsSetting()
     return onOffSetting(
         "callouts", [](bool on) { ReadingAids::current().callouts = on; },
         [] { return ReadingAids::current().callouts; });
+}
+
+// Whether, joining, this machine takes a course it lacks from the host: on unless the file
+// turns it off.
+Quarnel::Setting takeCoursesSetting()
+{
+    return onOffSetting(
+        "take_courses", [](bool on) { CourseDownloads::getInstance().setTaken(on); },
+        [] { return CourseDownloads::getInstance().taken(); });
 }
 
 // How large texts are drawn, by the names the file gives the sizes.
@@ -363,6 +378,7 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     settings.push_back(routerSetting());
     for (std::size_t place = 0; place < RecentHosts::kept; ++place)
         settings.push_back(recentHostSetting(place));
+    settings.push_back(takeCoursesSetting());
     return settings;
 }
 

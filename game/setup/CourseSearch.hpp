@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserDataFolder.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,17 @@ struct CourseSearch
     std::string courseFolder;    // the game's course folder (its courses/ folder is searched too)
     std::string besideReplay;    // the folder the replay file lies in
     std::string quickPlayFolder; // the folder of the map this game quick-plays
+    // The player's own course folder; the courses kept from hosts below its received/
+    // folder are searched too.
+    std::string ownFolder;
+
+    // The player's own course folder, where an installed game can write: "courses/" in the
+    // user data folder (BIRDIVANE_DATA_DIR when set); "" when no place can be named.
+    static std::string playerCourses()
+    {
+        const std::filesystem::path data = Quarnel::UserDataFolder::find();
+        return data.empty() ? std::string() : (data / "courses").string() + "/";
+    }
 
     // The folder `file` lies in, ending in a slash ("./" for a bare file name).
     static std::string folderOf(const std::filesystem::path& file)

@@ -7,7 +7,9 @@
 #include "game/words/TextSlots.hpp"
 #include "game/words/Words.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace Birdivane
@@ -25,9 +27,27 @@ std::vector<ReplayPlayable::Course> placesOf(const std::string& name, const Cour
         places.push_back({search.courseFolder, name});
         places.push_back({search.courseFolder, "courses/" + name});
     }
-    for (const std::string& folder : {search.besideReplay, search.quickPlayFolder})
+    for (const std::string& folder : {search.besideReplay, search.quickPlayFolder, search.ownFolder})
         if (!folder.empty())
             places.push_back({folder, name});
+    if (search.ownFolder.empty())
+        return places;
+    // A course a host sent lies in a folder of its own, laid out as in the host's folder.
+    std::vector<std::string> kept;
+    std::error_code error;
+    const std::string received = search.ownFolder + "received/";
+    for (std::filesystem::directory_iterator entry(received, error), end; !error && entry != end; entry.increment(error))
+    {
+        const std::string folder = entry->path().filename().string();
+        if (!folder.empty() && folder[0] != '.')
+            kept.push_back(received + folder + "/");
+    }
+    std::sort(kept.begin(), kept.end());
+    for (const std::string& folder : kept)
+    {
+        places.push_back({folder, name});
+        places.push_back({folder, "courses/" + name});
+    }
     return places;
 }
 

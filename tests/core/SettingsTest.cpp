@@ -13,6 +13,7 @@
 #include "game/look/ReadingAids.hpp"
 #include "game/online/RecentHosts.hpp"
 #include "game/settings/SavedSettings.hpp"
+#include "game/setup/CourseSearch.hpp"
 #include "game/setup/NextMatch.hpp"
 #include "tests/support/ErrorCapture.hpp"
 
@@ -219,7 +220,9 @@ TEST_F(Settings, TheCourseChoiceSurvivesASaveAndAFreshStart)
     Quarnel::GameStateManager::getInstance().registerState("GameplayState", playing);
     SettingsFile first = file();
     first.load();
-    for (const std::string& choice : {std::string("courses/town.tmx"), Birdivane::NextMatch::randomCourse})
+    // A course of the player's own is chosen by its place in their course folder.
+    const std::string own = Birdivane::CourseSearch::playerCourses() + "cove.tmx";
+    for (const std::string& choice : {std::string("courses/town.tmx"), Birdivane::NextMatch::randomCourse, own})
     {
         SCOPED_TRACE(choice);
         Birdivane::NextMatch::getInstance().setCourseChoice(choice);

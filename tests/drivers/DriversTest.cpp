@@ -20,7 +20,7 @@ using Kind = MatchDriver::Ending::Kind;
 
 ReplayDriver::Source sourceOf(std::shared_ptr<const MatchRecord> record)
 {
-    return {std::move(record), {}, CourseSearch{NextMatch::assetFolder, "", ""}, BIRDIVANE_VERSION, false};
+    return {std::move(record), {}, CourseSearch{NextMatch::assetFolder, "", "", ""}, BIRDIVANE_VERSION, false};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The message codec: every kind survives the trip, and hostile bytes are dropped with the
 // right reason, never read past their end.
+#include "game/online/CourseFiles.hpp"
 #include "game/online/MessageCodec.hpp"
 #include "game/online/NetLimits.hpp"
 #include "game/replay/ByteSink.hpp"
@@ -52,6 +53,7 @@ NetMessage lobby()
     const MatchRecord record = header();
     std::copy(record.seats.begin(), record.seats.end(), message.seats.begin());
     message.owners = {0, 0, NetMessage::noOwner, 2};
+    message.options = {{"length", "90"}, {"balls", "pass"}};
     return message;
 }
 
@@ -77,6 +79,17 @@ NetMessage start()
     message.delay = 5;
     message.machine = 1;
     message.owners = {0, 1, NetMessage::noOwner, 1};
+    return message;
+}
+
+NetMessage offer()
+{
+    NetMessage message;
+    message.kind = Kind::CourseOffer;
+    message.course = "Cliffs";
+    message.courseHash = 77;
+    message.filePaths = {"cliffs.tmx", "tiles/cliffs.png", "cliffs.tsx"};
+    message.fileSizes = {1200, 300000, 0};
     return message;
 }
 
@@ -149,7 +162,21 @@ TEST(MessageCodec, EveryKindReadsBackAsWritten)
     ping.kind = Kind::Ping;
     ping.stamp = 0xdeadbeef;
 
-    for (const NetMessage& message : {hello, refuse, lobby(), start(), actions(), check, gone, desync, bye, ping})
+    NetMessage answer;
+    answer.kind = Kind::CourseAnswer;
+    answer.course = "Cliffs";
+    answer.courseHash = 77;
+    answer.hasCourse = true;
+    NetMessage piece;
+    piece.kind = Kind::CoursePiece;
+    piece.offset = 4096;
+    piece.piece = std::string("\0\x89PNG\r\n", 7);
+    NetMessage got;
+    got.kind = Kind::CourseGot;
+    got.offset = 8192;
+
+    for (const NetMessage& message :
+         {hello, refuse, lobby(), start(), actions(), check, gone, desync, bye, ping, answer, offer(), piece, got})
     {
         SCOPED_TRACE(static_cast<int>(message.kind));
         const std::vector<unsigned char> bytes = encode(message);
@@ -169,6 +196,29 @@ TEST(MessageCodec, EveryKindReadsBackAsWritten)
     ASSERT_TRUE(MessageCodec::decode(moves.data(), moves.size(), read, why));
     EXPECT_EQ(read.events, actions().events);
     EXPECT_EQ(read.lastStep, 1003u);
+    const std::vector<unsigned char> offered = encode(offer());
+    ASSERT_TRUE(MessageCodec::decode(offered.data(), offered.size(), read, why));
+    EXPECT_EQ(read.filePaths, offer().filePaths);
+    EXPECT_EQ(read.fileSizes, offer().fileSizes);
+    const std::vector<unsigned char> pieceBytes = encode(piece);
+    ASSERT_TRUE(MessageCodec::decode(pieceBytes.data(), pieceBytes.size(), read, why));
+    EXPECT_EQ(read.piece, piece.piece);
+}
+
+TEST(MessageCodec, AHelloSaysItsProtocolAndAnOlderOneReadsAsTheFirst)
+{
+    NetMessage hello;
+    hello.kind = Kind::Hello;
+    hello.version = "0.9.0";
+    std::vector<unsigned char> bytes = encode(hello);
+    NetMessage read;
+    Reason why{};
+    ASSERT_TRUE(MessageCodec::decode(bytes.data(), bytes.size(), read, why));
+    EXPECT_EQ(read.speaks, NetMessage::protocol);
+    // A machine of the first protocol wrote its hello without the number.
+    bytes.pop_back();
+    ASSERT_TRUE(MessageCodec::decode(bytes.data(), bytes.size(), read, why));
+    EXPECT_EQ(read.speaks, 1);
 }
 
 TEST(MessageCodec, HostileMessagesAreDroppedWithTheirReason)
@@ -211,12 +261,48 @@ TEST(MessageCodec, HostileMessagesAreDroppedWithTheirReason)
         {"a course path from the root", changed(lobby(), [](NetMessage& m) { m.course = "/etc/passwd"; }),
          Reason::OutOfRange},
         {"a hidden course file", changed(lobby(), [](NetMessage& m) { m.course = ".config"; }), Reason::OutOfRange},
+        {"more options than a replay keeps",
+         changed(lobby(), [](NetMessage& m) { m.options.assign(ReplayFile::Limits::options + 1, {"a", "b"}); }),
+         Reason::OutOfRange},
         {"a refusal of reason 9", changed(lobby(), [](NetMessage& m) {
              m = NetMessage{};
              m.kind = Kind::Refuse;
              m.reason = NetMessage::Reason(9);
          }),
          Reason::OutOfRange},
+        {"a course file up the tree", changed(offer(), [](NetMessage& m) { m.filePaths[1] = "../../.bashrc"; }),
+         Reason::OutOfRange},
+        {"a course file from the root", changed(offer(), [](NetMessage& m) { m.filePaths[1] = "/tmp/x.png"; }),
+         Reason::OutOfRange},
+        {"a hidden course file", changed(offer(), [](NetMessage& m) { m.filePaths[1] = "tiles/.x"; }),
+         Reason::OutOfRange},
+        {"a course file with a backslash", changed(offer(), [](NetMessage& m) { m.filePaths[1] = "..\\x.png"; }),
+         Reason::OutOfRange},
+        {"a course file named twice", changed(offer(), [](NetMessage& m) { m.filePaths[2] = m.filePaths[1]; }),
+         Reason::OutOfRange},
+        {"a course of no files", changed(offer(), [](NetMessage& m) {
+             m.filePaths.clear();
+             m.fileSizes.clear();
+         }),
+         Reason::OutOfRange},
+        {"a course's map over its bound",
+         changed(offer(), [](NetMessage& m) { m.fileSizes[0] = CourseFiles::mostMapBytes + 1; }), Reason::OutOfRange},
+        {"a course's files over their bound", changed(offer(), [](NetMessage& m) {
+             m.fileSizes[1] = CourseFiles::mostFileBytes;
+             m.fileSizes[2] = 1;
+         }),
+         Reason::OutOfRange},
+        {"an empty piece of a course", changed(offer(), [](NetMessage& m) {
+             m = NetMessage{};
+             m.kind = Kind::CoursePiece;
+         }),
+         Reason::OutOfRange},
+        {"a piece longer than a piece may be", changed(offer(), [](NetMessage& m) {
+             m = NetMessage{};
+             m.kind = Kind::CoursePiece;
+             m.piece = std::string(NetLimits::coursePiece + 1, 'x');
+         }),
+         Reason::Malformed},
         {"actions of machine 4", changed(actions(), [](NetMessage& m) { m.machine = 4; }), Reason::OutOfRange},
         {"actions spanning too many steps",
          changed(actions(), [](NetMessage& m) { m.lastStep = m.firstStep + NetLimits::actionSpan; }),

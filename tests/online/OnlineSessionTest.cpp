@@ -67,6 +67,21 @@ MatchRecord headerOf()
     return header;
 }
 
+// A relay to the port that delays each datagram 20 ms and up to `jitterMs` more, loses 5 %
+// and duplicates and reorders 1 %.
+BadNetworkRelay::Settings badNetworkTo(std::uint16_t port, std::uint32_t jitterMs, std::uint32_t seed)
+{
+    BadNetworkRelay::Settings bad;
+    bad.target = port;
+    bad.delayMs = 20;
+    bad.jitterMs = jitterMs;
+    bad.loss = 0.05;
+    bad.duplicate = 0.01;
+    bad.reorder = 0.01;
+    bad.seed = seed;
+    return bad;
+}
+
 // Sessions polled in turn until done says so, at most seconds long; false on the bound.
 bool pollUntil(const std::vector<OnlineSession*>& sessions, const std::function<bool()>& done, int seconds = 10)
 {
@@ -161,11 +176,15 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
         SessionSettings joiner;
         bool startFirst;
         const char* reason;
+        bool endFirst = false; // the host's match ran to its end before the join
     };
     for (const Case& refused : {
              Case{"another version", settingsOf("Bo", {1}, "0.8.0"), false, "the host plays version 0.9.0 (test), this machine 0.8.0"},
-             Case{"no such course", settingsOf("Bo", {1}, version, 0), false, "the course town.tmx is missing"},
+             Case{"no such course, taking none", settingsOf("Bo", {1}, version, 0), false,
+                  "the course town.tmx is missing, and this machine takes no courses from hosts"},
              Case{"a match already running", settingsOf("Bo", {1}), true, "the match has already started"},
+             Case{"the host between matches", settingsOf("Bo", {1}), true,
+                  "the match is over and the host is on to its rematch with the machines that played", true},
          })
     {
         SCOPED_TRACE(refused.what);
@@ -175,6 +194,8 @@ TEST(OnlineSession, JoiningIsRefusedWithAClearReason)
         {
             ASSERT_TRUE(party.host.start(headerOf()));
         }
+        if (refused.endFirst)
+            party.host.matchOver();
         OnlineSession& joiner = party.join(refused.joiner);
         ASSERT_TRUE(pollUntil(party.all(), [&] { return joiner.getPhase() == Phase::Refused; }));
         EXPECT_EQ(joiner.getReason(), refused.reason);
@@ -231,6 +252,13 @@ TEST(OnlineSession, ASeatTwoMachinesClaimGoesToTheFirstAndTheOtherIsTold)
     EXPECT_EQ(second.getLobby().lostClaims, 0b0100);
     EXPECT_EQ(first.getLobby().lostClaims, 0);
     EXPECT_EQ(second.getLobby().seats[2].name, "Bo3");
+    // The host gives the seat to the machine that lost it: its claim is answered, and a
+    // person there plays it, not the first machine's player.
+    ASSERT_TRUE(party.host.moveSeat(2, 2));
+    ASSERT_TRUE(pollUntil(party.all(), [&] { return second.getLobby().owners[2] == 2; }));
+    EXPECT_EQ(second.getLobby().lostClaims, 0);
+    EXPECT_EQ(second.getLobby().seats[2].kind, Seat::Kind::Person);
+    EXPECT_EQ(second.getLobby().seats[2].name, party.host.nameOf(2));
 }
 
 TEST(OnlineSession, TheHostMovesAndFreesSeatsAndEveryJoinerSeesIt)
@@ -254,7 +282,7 @@ TEST(OnlineSession, TheHostMovesAndFreesSeatsAndEveryJoinerSeesIt)
     };
     constexpr std::uint8_t nobody = NetMessage::noOwner;
     const Move moves[] = {
-        {0, 1, true, {1, 1, nobody, nobody}, Seat::Kind::Person}, // keeps its player
+        {0, 1, true, {1, 1, nobody, nobody}, Seat::Kind::Person}, // a person there plays it
         {3, 0, true, {1, 1, nobody, 0}, Seat::Kind::Person},      // an off seat comes as a person's
         {1, nobody, true, {1, nobody, nobody, 0}, Seat::Kind::Off},
         {2, 2, false, {1, nobody, nobody, 0}, Seat::Kind::Off}, // machine 2 is not in
@@ -289,15 +317,7 @@ TEST(OnlineSession, MachinesPlayTheSameMatchDirectlyAndThroughABadNetwork)
         Party machines;
         machines.hostWith(settingsOf("Ann", {0}));
         // 20 ms and up to 55 more each way: round trips of 40 to 150 ms.
-        BadNetworkRelay::Settings bad;
-        bad.target = machines.host.getNet().port();
-        bad.delayMs = 20;
-        bad.jitterMs = 55;
-        bad.loss = 0.05;
-        bad.duplicate = 0.01;
-        bad.reorder = 0.01;
-        bad.seed = 2026;
-        BadNetworkRelay relay(bad);
+        BadNetworkRelay relay(badNetworkTo(machines.host.getNet().port(), 55, 2026));
         std::string fault;
         if (party.relayed)
         {
@@ -678,4 +698,176 @@ TEST(OnlineSession, TheInputDelayIsHalfTheMeasuredRoundTripAndTwoSteps)
     // Not nothing, nor ENet's first guess of 500 ms.
     EXPECT_GE(party.host.longestRoundTripMs(), 60u);
     EXPECT_LT(party.host.longestRoundTripMs(), 400u);
+}
+
+namespace
+{
+
+// A course of a map and a picture, the picture's bytes all different so a piece out of
+// place shows.
+CourseFiles courseOf(std::size_t pictureBytes)
+{
+    CourseFiles files;
+    files.files.push_back({"courses/town.tmx", std::string(3000, 'm')});
+    std::string picture(pictureBytes, '\0');
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>((i * 7919u) >> 3);
+    files.files.push_back({"tiles/town.png", picture});
+    return files;
+}
+
+// A host that sends `sent`, or refuses with `fault` when it is empty.
+SessionSettings hostSending(const CourseFiles& sent, const std::string& fault = "")
+{
+    SessionSettings settings = settingsOf("Ann", {0});
+    settings.gatherCourse = [sent, fault](const std::string&, std::uint64_t, CourseFiles& files, std::string& why) {
+        files = sent;
+        why = fault;
+        return fault.empty();
+    };
+    return settings;
+}
+
+// A joiner without the course that keeps what it receives in `kept` (or refuses it with
+// `refusal`), and has the course from then on.
+SessionSettings joinerKeeping(std::shared_ptr<CourseFiles> kept, const std::string& refusal = "")
+{
+    SessionSettings settings = settingsOf("Bo", {1}, version, 0);
+    settings.hasCourse = [kept](const std::string& name, std::uint64_t hash) {
+        return !kept->files.empty() && name == course && hash == courseHash;
+    };
+    settings.keepCourse = [kept, refusal](const std::string&, std::uint64_t, const CourseFiles& files) {
+        if (refusal.empty())
+            *kept = files;
+        return refusal;
+    };
+    return settings;
+}
+
+} // namespace
+
+TEST(OnlineSession, AJoinerLackingTheCourseReceivesItInTheLobbyAndPlays)
+{
+    const CourseFiles sent = courseOf(700 * 1024);
+    for (const bool relayed : {false, true})
+    {
+        SCOPED_TRACE(relayed ? "a bad network" : "directly");
+        Party party;
+        party.hostWith(hostSending(sent));
+        BadNetworkRelay relay(badNetworkTo(party.host.getNet().port(), 20, 39));
+        std::string fault;
+        if (relayed)
+        {
+            ASSERT_TRUE(relay.start(0, fault)) << fault;
+        }
+        auto kept = std::make_shared<CourseFiles>();
+        OnlineSession& joiner = party.join(joinerKeeping(kept), relayed ? relay.port() : 0);
+        ASSERT_EQ(joiner.getPhase(), Phase::Lobby);
+        // The host waits for the joiner to hold the course; the joiner sees it coming.
+        bool seenComing = false;
+        ASSERT_TRUE(pollUntil(
+            party.all(),
+            [&] {
+                seenComing = seenComing || (joiner.courseReceived() > 0 && joiner.courseReceived() < 1);
+                return party.host.everyoneHasCourse();
+            },
+            30));
+        EXPECT_TRUE(seenComing);
+        EXPECT_EQ(joiner.courseReceived(), -1.0);
+        ASSERT_EQ(kept->files.size(), sent.files.size());
+        for (std::size_t i = 0; i < sent.files.size(); ++i)
+        {
+            EXPECT_EQ(kept->files[i].path, sent.files[i].path);
+            EXPECT_TRUE(kept->files[i].bytes == sent.files[i].bytes) << kept->files[i].path;
+        }
+        // What travelled is the course and little more: ENet's headers and the counts, and
+        // through the bad network what it lost (5 % each way) and ENet sent again.
+        const std::uint64_t tenths = relayed ? 14 : 11;
+        EXPECT_LT(party.host.getNet().bytesSent(), sent.totalBytes() * tenths / 10 + 64 * 1024);
+        party.start();
+        ASSERT_TRUE(party.playTo(240, 30));
+        EXPECT_EQ(party.matches[1]->record(), party.matches[0]->record());
+        EXPECT_EQ(joiner.getDrops().total(), 0u);
+        EXPECT_EQ(party.host.getDrops().total(), 0u);
+        if (relayed)
+            relay.stop();
+    }
+}
+
+TEST(OnlineSession, ACourseThatCannotTravelIsRefusedWithTheReasonOnBothMachines)
+{
+    struct Case
+    {
+        const char* what;
+        std::string hostFault;
+        std::string keepRefusal;
+        bool takesCourses;
+        const char* reason;
+    };
+    for (const Case& refused : {
+             Case{"over the bounds", "its files are 70000000 bytes, more than 67108864", "", true,
+                  "the course town.tmx cannot be sent: its files are 70000000 bytes, more than 67108864"},
+             Case{"refused by the course check", "", "it has no goal", true,
+                  "the course town.tmx was not kept: it has no goal"},
+             Case{"a joiner taking no courses", "", "", false,
+                  "the course town.tmx is missing, and this machine takes no courses from hosts"},
+         })
+    {
+        SCOPED_TRACE(refused.what);
+        Party party;
+        party.hostWith(hostSending(courseOf(10000), refused.hostFault));
+        SessionSettings settings = joinerKeeping(std::make_shared<CourseFiles>(), refused.keepRefusal);
+        settings.takesCourses = refused.takesCourses;
+        OnlineSession& joiner = party.join(settings);
+        ASSERT_TRUE(pollUntil(party.all(), [&] { return joiner.getPhase() == Phase::Refused; }));
+        EXPECT_EQ(joiner.getReason(), refused.reason);
+        EXPECT_TRUE(pollUntil(party.all(), [&] {
+            const std::vector<std::string>& notes = party.host.getNotes();
+            return !notes.empty() && notes.back().find(refused.reason) != std::string::npos;
+        }));
+        EXPECT_EQ(party.host.getMachines(), 1u);
+    }
+}
+
+TEST(OnlineSession, AMachineOfAnOlderProtocolIsRefusedWithAWord)
+{
+    Party party;
+    party.hostWith(settingsOf("Ann", {0}));
+    NetHost old;
+    std::string fault;
+    ASSERT_TRUE(old.connect(loopback, party.host.getNet().port(), fault));
+    std::vector<NetHost::Event> events;
+    ASSERT_TRUE(pollUntil(party.all(), [&] {
+        old.service(events, 1);
+        return !events.empty() && events.front().type == NetHost::Event::Type::Connected;
+    }));
+    // The first protocol's hello: no number after the seats.
+    NetMessage hello;
+    hello.kind = NetMessage::Kind::Hello;
+    hello.version = version;
+    hello.text = "Old";
+    std::vector<unsigned char> bytes = MessageCodec::encode(hello);
+    bytes.pop_back();
+    std::vector<unsigned char> packet;
+    PacketFrames::append(packet, bytes);
+    old.send(events.front().link, packet);
+    old.flush();
+    NetMessage answer;
+    ASSERT_TRUE(pollUntil(party.all(), [&] {
+        std::vector<NetHost::Event> more;
+        old.service(more, 0);
+        for (const NetHost::Event& event : more)
+        {
+            std::vector<PacketFrames::Frame> frames;
+            DropCounts::Reason why;
+            if (event.type == NetHost::Event::Type::Received &&
+                PacketFrames::split(event.bytes.data(), event.bytes.size(), frames) && !frames.empty() &&
+                MessageCodec::decode(frames[0].data, frames[0].size, answer, why))
+                return true;
+        }
+        return false;
+    }));
+    EXPECT_EQ(answer.kind, NetMessage::Kind::Refuse);
+    EXPECT_EQ(answer.reason, NetMessage::Reason::Version);
+    EXPECT_NE(answer.text.find("online protocol 2, this machine 1"), std::string::npos) << answer.text;
 }

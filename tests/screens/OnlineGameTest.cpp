@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,16 +107,22 @@ std::string readFile(const fs::path& path)
 constexpr int timeScale = 3;
 
 // One machine of the match: a game process with settings and data folders of its own,
-// playing `scale` times faster than the clock.
+// playing `scale` times faster than the clock. `prepare` is given the data folder before
+// the game starts, and "{data}" in an argument stands for it.
 class Machine
 {
 public:
-    Machine(const std::string& name, const std::string& settings, const std::vector<std::string>& arguments,
-            int scale = timeScale)
+    Machine(const std::string& name, const std::string& settings, std::vector<std::string> arguments,
+            int scale = timeScale, const std::function<void(const fs::path&)>& prepare = nullptr)
     {
         std::string pattern = (fs::temp_directory_path() / ("birdivane-online-" + name + "-XXXXXX")).string();
         EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
+        if (prepare)
+            prepare(folder / "data");
+        for (std::string& argument : arguments)
+            if (const std::size_t at = argument.find("{data}"); at != std::string::npos)
+                argument.replace(at, 6, (folder / "data").string());
         fs::create_directories(folder / "settings");
         std::ofstream(folder / "settings" / "settings.txt") << settings;
         // The child takes the environment as it is at the start.
@@ -152,6 +159,9 @@ public:
 
     // What the game wrote on its error stream.
     std::string errors() const { return readFile(folder / "err"); }
+
+    // The folder of its replays and its own courses.
+    fs::path dataFolder() const { return folder / "data"; }
 
     // Ends the process at once, as a crash or a pulled plug would.
     void kill() { game.reset(); }
@@ -377,4 +387,62 @@ TEST(OnlineGames, TheHostLeavingEndsTheMatchForTheJoinerWithANotice)
     EXPECT_NE(joiner.errors().find("The online match ended"), std::string::npos) << joiner.errors();
     EXPECT_TRUE(joiner.isRunning()) << joiner.errors();
     EXPECT_TRUE(joiner.replays().empty()) << "a match cut short is no finished match";
+}
+
+namespace
+{
+
+// A course only this machine has, in its own course folder with its pictures beside it:
+// the seaside course under another name, naming its tiles from its own folder.
+void makeOwnCourse(const fs::path& data)
+{
+    const fs::path courses = data / "courses";
+    fs::create_directories(courses);
+    std::string map = readFile(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/courses/seaside.tmx");
+    for (std::size_t at = map.find("../tiles/"); at != std::string::npos; at = map.find("../tiles/", at))
+        map.erase(at, 3);
+    const std::string name = "Gull Point Links";
+    map.replace(map.find(name), name.size(), "Only Here Cove");
+    std::ofstream(courses / "cove.tmx", std::ios::binary) << map;
+    for (const char* pictures : {"tiles", "sprites"})
+        fs::copy(std::string(BIRDIVANE_SOURCE_DIR) + "/assets/" + pictures, courses / pictures,
+                 fs::copy_options::recursive);
+}
+
+} // namespace
+
+TEST(OnlineGames, AJoinerReceivesTheHostsOwnCourseAndBothKeepReplaysThatVerify)
+{
+    ASSERT_TRUE(PrivateDisplay::start(screen.x, screen.y).isUp());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    const Machine host("host", settingsWith(hostSeats),
+                       {"--host", std::to_string(port), "--autostart", "2", "--course", "{data}/courses/cove.tmx"},
+                       timeScale, makeOwnCourse);
+    ASSERT_TRUE(waitUntilListening(port, 120)) << host.errors();
+    const Machine joiner("joiner", settingsWith(joinerSeats), {"--join", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(waitForReplays({&host, &joiner}, 400)) << "host:\n" << host.errors() << "\njoiner:\n" << joiner.errors();
+    const std::vector<fs::path> hostReplays = host.replays();
+    const std::vector<fs::path> joinerReplays = joiner.replays();
+    ASSERT_EQ(hostReplays.size(), 1u);
+    ASSERT_EQ(joinerReplays.size(), 1u);
+    EXPECT_EQ(readFile(hostReplays.back()), readFile(joinerReplays.back()));
+    const MatchRecord record = recordOf(host);
+    EXPECT_EQ(record.course, "cove.tmx");
+    // The joiner kept the course in a folder of its own, named by the map's hash.
+    std::size_t kept = 0;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(joiner.dataFolder() / "courses" / "received", ignored))
+        kept += fs::is_regular_file(entry.path() / "cove.tmx") ? 1 : 0;
+    EXPECT_EQ(kept, 1u);
+    // Each machine's replay plays again from its own folders.
+    for (const Machine* machine : {&host, &joiner})
+    {
+        const VerifyRun verified = verifyWithoutDisplay(record, machine->dataFolder().string());
+        EXPECT_EQ(verified.status, 0) << verified.out << verified.err;
+    }
+    // Elsewhere, without the course, the replay is refused with its name.
+    const VerifyRun elsewhere = verifyWithoutDisplay(record, (joiner.dataFolder().parent_path() / "elsewhere").string());
+    EXPECT_NE(elsewhere.status, 0);
+    EXPECT_NE(elsewhere.err.find("cove.tmx"), std::string::npos) << elsewhere.err;
 }

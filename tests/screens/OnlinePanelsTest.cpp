@@ -19,6 +19,7 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
 #include "gui/Label.hpp"
 #include "gui/TextField.hpp"
 
@@ -108,6 +109,22 @@ protected:
 
     void TearDown() override { OnlineMatch::getInstance().drop(); }
 
+    // Hosts from the menu (on any free port) with `joiner` in, holding seat 2 and the
+    // lobby's course; null when that did not come about.
+    std::shared_ptr<OnlineSession> hostWithJoiner(OnlineSession& joiner)
+    {
+        menu()->getPanels().getOnline().showHost(0);
+        const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
+        std::string fault;
+        if (!hosted || !joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault))
+            return nullptr;
+        const bool in = frameUntil(driver, joiner, [&] {
+            return labelText("hostMachines").find("2. Bo") != std::string::npos && hosted->getMachines() == 0b11 &&
+                   hosted->everyoneHasCourse();
+        });
+        return in ? hosted : nullptr;
+    }
+
     ScreenDriver driver;
 };
 
@@ -157,6 +174,44 @@ TEST_F(OnlinePanels, TheHostSeesWhoJoinedMovesSeatsAndStartsTheMatchForEveryMach
     EXPECT_EQ(joiner.getHeader().course, hosted->getHeader().course);
     EXPECT_EQ(joiner.getHeader().seats[2].kind, Seat::Kind::Person);
     EXPECT_EQ(hosted->getHeader().gameVersion, BIRDIVANE_VERSION);
+    joiner.leave();
+}
+
+TEST_F(OnlinePanels, TheHostChangesTheCourseInTheLobbyAndEveryJoinerSeesItAtOnce)
+{
+    OnlineSession joiner;
+    const std::shared_ptr<OnlineSession> hosted = hostWithJoiner(joiner);
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
+    EXPECT_EQ(joiner.getLobby().options, RecordedOptions::of(NextMatch::getInstance().getOptions()))
+        << "a joiner sees the match's rules before it starts";
+    // Each press offers the next course; the joiner sees it and answers for it before the
+    // host may start, and the lobby comes round to the first course again.
+    const std::string first = joiner.getLobby().course;
+    std::vector<std::string> seen{first};
+    for (int press = 0; press < 8 && (seen.size() == 1 || seen.back() != first); ++press)
+    {
+        driver.click("hostCourseButton");
+        EXPECT_FALSE(hosted->everyoneHasCourse()) << "the joiner has not answered for the new course yet";
+        const std::string offered = hosted->getLobby().course;
+        ASSERT_TRUE(frameUntil(driver, joiner, [&] {
+            return joiner.getLobby().course == offered && hosted->everyoneHasCourse();
+        }));
+        EXPECT_NE(labelText("hostCourse").find(offered), std::string::npos) << labelText("hostCourse");
+        seen.push_back(offered);
+    }
+    EXPECT_EQ(seen.back(), first);
+    EXPECT_GE(seen.size(), 4u) << "every shipped course is offered in turn";
+    EXPECT_NE(seen[1], first);
+    // A start before the joiner has answered for a new course waits, and says so.
+    driver.click("hostCourseButton");
+    driver.click("hostStartButton");
+    EXPECT_EQ(hosted->getPhase(), Phase::Lobby);
+    EXPECT_NE(labelText("hostStatus").find("every machine has the course"), std::string::npos)
+        << labelText("hostStatus");
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return hosted->everyoneHasCourse(); }));
+    driver.click("hostStartButton");
+    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));
+    EXPECT_EQ(joiner.getHeader().courseHash, hosted->getLobby().courseHash);
     joiner.leave();
 }
 
@@ -268,6 +323,7 @@ struct JoinCase
     std::string course; // "" for none chosen yet
     const char* status;  // part of what the panel says
     bool inLobby;
+    bool remembered; // the host let this machine in, whatever came after
 };
 
 void PrintTo(const JoinCase& c, std::ostream* out)
@@ -276,10 +332,11 @@ void PrintTo(const JoinCase& c, std::ostream* out)
 }
 
 const JoinCase joinCases[] = {
-    {"a host of this version", BIRDIVANE_VERSION, "", "Joined 127.0.0.1:", true},
-    {"a host of another version", "0.0.1", "", "Joining was refused: the host plays version 0.0.1", false},
+    {"a host of this version", BIRDIVANE_VERSION, "", "Joined 127.0.0.1:", true, true},
+    {"a host of another version", "0.0.1", "", "Joining was refused: the host plays version 0.0.1", false, false},
+    // The joiner asks for the course; this host sends none.
     {"a host on a course this machine lacks", BIRDIVANE_VERSION, "No Such Course",
-     "Joining was refused: the course No Such Course is missing", false},
+     "Joining was refused: the course No Such Course cannot be sent", false, true},
 };
 
 class JoinPanelMeets : public OnlinePanels, public ::testing::WithParamInterface<JoinCase>
@@ -312,9 +369,10 @@ TEST_P(JoinPanelMeets, AHostAndSaysHowTheJoiningWent)
         return menu()->getJoinPanel().getStatus().find(c.status) != std::string::npos;
     })) << menu()->getJoinPanel().getStatus();
 
-    const std::vector<std::string> remembered = c.inLobby ? std::vector<std::string>{address} : std::vector<std::string>{};
+    const std::vector<std::string> remembered =
+        c.remembered ? std::vector<std::string>{address} : std::vector<std::string>{};
     EXPECT_EQ(RecentHosts::getInstance().getHosts(), remembered) << "only a host that let this machine in";
-    EXPECT_EQ(driver.isOnScreen("joinRecent1"), c.inLobby);
+    EXPECT_EQ(driver.isOnScreen("joinRecent1"), c.remembered);
     if (c.inLobby)
     {
         EXPECT_EQ(buttonLabel("joinRecent1"), address);
@@ -381,13 +439,9 @@ TEST_F(OnlinePanels, MachinesThatDisagreeStopTheMatchNamingTheStepAndKeepTheRepl
 {
     const ReplayShelf shelf(std::filesystem::path(std::getenv("BIRDIVANE_DATA_DIR")) / "replays");
     const std::size_t keptBefore = shelf.latest().size();
-    menu()->getPanels().getOnline().showHost(0);
-    const std::shared_ptr<OnlineSession> hosted = menu()->getHostPanel().getSession();
-    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     OnlineSession joiner;
-    std::string fault;
-    ASSERT_TRUE(joiner.join(loopback, hosted->getNet().port(), machineOf("Bo", {1}), fault)) << fault;
-    ASSERT_TRUE(frameUntil(driver, joiner, [&] { return labelText("hostMachines").find("2. Bo") != std::string::npos; }));
+    const std::shared_ptr<OnlineSession> hosted = hostWithJoiner(joiner);
+    ASSERT_TRUE(hosted) << menu()->getHostPanel().getStatus();
     driver.click("hostStartButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
     ASSERT_TRUE(frameUntil(driver, joiner, [&] { return joiner.getPhase() == Phase::Playing; }));

@@ -26,7 +26,7 @@ std::string readFile(const fs::path& path)
 
 } // namespace
 
-VerifyRun verifyWithoutDisplay(const Birdivane::MatchRecord& record)
+VerifyRun verifyWithoutDisplay(const Birdivane::MatchRecord& record, const std::string& dataFolder)
 {
     std::string pattern = (fs::temp_directory_path() / "birdivane-verify-XXXXXX").string();
     VerifyRun run;
@@ -39,7 +39,8 @@ VerifyRun verifyWithoutDisplay(const Birdivane::MatchRecord& record)
     const fs::path file = folder / "match.replay";
     std::string fault;
     EXPECT_TRUE(Birdivane::ReplayFile::save(file.string(), record, fault)) << fault;
-    const std::string command = "env -u DISPLAY '" + std::string(BIRDIVANE_BUILD_DIR) + "/birdivane' --verify-replay '" +
+    const std::string data = dataFolder.empty() ? std::string() : "BIRDIVANE_DATA_DIR='" + dataFolder + "' ";
+    const std::string command = "env -u DISPLAY " + data + "'" + std::string(BIRDIVANE_BUILD_DIR) + "/birdivane' --verify-replay '" +
                                 file.string() + "' > '" + (folder / "out").string() + "' 2> '" +
                                 (folder / "err").string() + "'";
     const int raw = std::system(command.c_str());

@@ -13,5 +13,6 @@ struct VerifyRun
 };
 
 // Saves the record to a file of its own and runs the real game's --verify-replay on it
-// with DISPLAY unset, so nothing that needs a window, a texture or a font can pass.
-VerifyRun verifyWithoutDisplay(const Birdivane::MatchRecord& record);
+// with DISPLAY unset, so nothing that needs a window, a texture or a font can pass; with a
+// data folder, the player's own courses are looked for there.
+VerifyRun verifyWithoutDisplay(const Birdivane::MatchRecord& record, const std::string& dataFolder = "");
