@@ -122,6 +122,10 @@ void VictoryState::buildVictoryPanel()
         watch->setVisible(static_cast<bool>(next.getLastRecord()));
     if (auto keep = Quarnel::Game::getInstance().gui.get("keepButton"))
         keep->setVisible(next.getLastRecord() && isOnLatestShelf(next.getLastRecordFile()));
+    // After a replay the rematch is the replay's match, not the menu's: the button says so.
+    if (replayRematch && !OnlineMatch::getInstance().get())
+        if (auto rematch = std::dynamic_pointer_cast<bgui::Button>(Quarnel::Game::getInstance().gui.get("rematchButton")))
+            rematch->setText(shown(tr("Play this match")));
 }
 
 sf::FloatRect VictoryState::getTextArea() const
@@ -312,6 +316,13 @@ void VictoryState::startRematch()
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
+    // After a replay: its course, seats and options, played here; the menu's stay as set.
+    if (replayRematch)
+    {
+        AskedMatch::getInstance().ask(std::make_unique<LocalDriver>(*replayRematch));
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        return;
+    }
     // A tour is played again from its first course.
     NextMatch::getInstance().replayTour();
     AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
@@ -322,7 +333,11 @@ void VictoryState::watchAgain()
 {
     if (const auto record = NextMatch::getInstance().getLastRecord())
     {
-        AskedMatch::getInstance().ask(ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile()));
+        // Leaving it comes back here with the standings shown now: after a tour they are
+        // the tour's, which the last course's record alone does not hold.
+        auto driver = ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile());
+        driver->leadBackToShownResult();
+        AskedMatch::getInstance().ask(std::move(driver));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
     }
 }

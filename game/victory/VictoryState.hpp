@@ -7,12 +7,14 @@
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/panels/StillLook.hpp"
+#include "game/setup/ReplayRematch.hpp"
 #include "game/victory/FinalStandings.hpp"
 #include "game/words/Words.hpp"
 
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace bgui
 {
@@ -62,6 +64,9 @@ public:
     // Sets the line per course of a tour that names its winner ("" after a single match);
     // it goes under the standings.
     void setCourseWinners(const std::string& lines);
+    // After a replay (or a match started from one) the rematch plays the replay's course,
+    // seats and options, and its button says so; none leaves the rematch the menu's match.
+    void setReplayRematch(const std::optional<ReplayRematch>& rematch) { replayRematch = rematch; }
 
     // The four texts, top to bottom.
     const sf::Text& getTitleText() const { return titleText; }
@@ -110,6 +115,7 @@ private:
     void drawStandingBadges(sf::RenderTarget& target) const;
     sf::Vector2f screenCenter;
     FinalStandings standings;
+    std::optional<ReplayRematch> replayRematch;
     NoticeBanner noticeBanner;
     // Counts whatever the screen itself changes on its picture (an entry, the texts moved).
     unsigned long changes = 0;
