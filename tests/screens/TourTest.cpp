@@ -172,6 +172,8 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
             best = total.points;
             leader = total.name;
         }
+    driver.frame();
+    driver.screenshot("tour-victory.png");
     const std::string table = victory()->getStandingsText().getString().toAnsiString();
     EXPECT_EQ(table.rfind("1st", 0), 0u) << table;
     EXPECT_NE(table.find(leader + "   " + std::to_string(static_cast<long long>(best)) + " points"), std::string::npos)
