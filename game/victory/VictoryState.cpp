@@ -146,7 +146,12 @@ void VictoryState::buildVictoryPanel()
     // After a replay the rematch is the replay's match, not the menu's: the button says so.
     if (replayRematch && !OnlineMatch::getInstance().get())
         if (auto rematch = std::dynamic_pointer_cast<bgui::Button>(Quarnel::Game::getInstance().gui.get("rematchButton")))
+        {
             rematch->setText(shown(tr("Play this match")));
+            // Longer than "Rematch" in every language: a smaller size keeps it off the frame.
+            constexpr unsigned playThisMatchSize = 36;
+            rematch->setTextSize(playThisMatchSize);
+        }
 }
 
 sf::FloatRect VictoryState::getTextArea() const
