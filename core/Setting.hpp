@@ -21,7 +21,9 @@ struct Setting
 
 // A check across several settings once the whole file is read (say, one key bound to two
 // actions). It answers the settings at fault and what is wrong, or an empty name when all
-// is well; repair then puts the settings it covers back to their defaults.
+// is well; repairOne then puts one of the two (the one the file set last) back to its
+// default, and only when that does not end the clashes does repair put every setting it
+// covers back.
 struct SettingsRule
 {
     struct Fault
@@ -34,6 +36,7 @@ struct SettingsRule
     };
     std::function<Fault()> check;
     std::function<void()> repair;
+    std::function<void(const std::string& setting)> repairOne;
 };
 
 } // namespace Quarnel

@@ -164,19 +164,39 @@ void SettingsFile::readLines(const std::string& text, std::vector<Fault>& faults
 
 void SettingsFile::checkRules(std::vector<Fault>& faults)
 {
+    // A few clashes are mended one setting at a time, so only the damaged lines' values
+    // fall back; a file with more (or a default that clashes again) has the whole rule's
+    // settings put back.
+    constexpr int mendedOneByOne = 8;
     for (const SettingsRule& rule : rules)
-    {
-        const SettingsRule::Fault fault = rule.check();
-        if (fault.setting.empty())
-            continue;
-        std::size_t line = 0;
-        for (const std::string& name : {fault.other, fault.setting})
-            for (const Accepted& entry : accepted)
-                if (settings[entry.index].name == name)
-                    line = entry.line;
-        faults.push_back({line, fault.what});
-        rule.repair();
-    }
+        for (int mended = 0;; ++mended)
+        {
+            const SettingsRule::Fault fault = rule.check();
+            if (fault.setting.empty())
+                break;
+            // The file's later line of the two is the damaged one (a value the file did not
+            // set was the default, which the file's line clashes with).
+            std::size_t line = 0;
+            std::string damaged = fault.setting;
+            for (const std::string& name : {fault.other, fault.setting})
+                for (const Accepted& entry : accepted)
+                    if (settings[entry.index].name == name && entry.line >= line)
+                    {
+                        line = entry.line;
+                        damaged = name;
+                    }
+            if (!rule.repairOne || mended >= mendedOneByOne)
+            {
+                faults.push_back({line, spokenWith(spoken("{fault}, so every one of them is back to its default"),
+                                                   "fault", fault.what)});
+                rule.repair();
+                break;
+            }
+            const std::string fellBack =
+                spokenWith(spoken("{fault}, so {setting} is back to its default"), "fault", fault.what);
+            faults.push_back({line, spokenWith(fellBack, "setting", damaged)});
+            rule.repairOne(damaged);
+        }
 }
 
 void SettingsFile::reportDamage(const std::vector<Fault>& faults)

@@ -111,6 +111,25 @@ Widget::Ptr FocusRing::current(const Container& root)
     }
     const std::vector<Widget::Ptr> showing = showingWidgets(root);
     Widget::Ptr next = replacementFor(root, showing);
+    if (!next && focused && focused->getParent())
+    {
+        // Hidden with its panel, not removed: it takes the focus back when it shows again.
+        constexpr std::size_t kept = 8;
+        m_hidden.push_back(focused);
+        if (m_hidden.size() > kept)
+            m_hidden.erase(m_hidden.begin());
+    }
+    // A panel showing again gets back the widget it had when it was hidden. What was hidden
+    // after it belonged to the panels opened from it, now closed: they open afresh next time.
+    for (std::size_t i = m_hidden.size(); !next && i-- > 0;)
+    {
+        const Widget::Ptr before = m_hidden[i].lock();
+        if (before && before->isFocusable() && showsBelow(root, *before))
+        {
+            next = before;
+            m_hidden.erase(m_hidden.begin() + static_cast<std::ptrdiff_t>(i), m_hidden.end());
+        }
+    }
     if (!next && !showing.empty())
         next = showing.front();
     remember(next);

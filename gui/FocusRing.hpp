@@ -21,8 +21,11 @@ namespace bgui
 // - one that was swapped for a new one while its container stayed on screen (a list
 //   rebuilt with fresh buttons) hands it to the showing widget of the same name, else to
 //   the one nearest its place;
-// - otherwise (its panel was hidden, the screen was left, nothing had the focus yet) the
-//   first widget showing takes it, so every panel opens with its first button focused.
+// - one whose panel was hidden is remembered: when a panel shows again (a sub-panel was
+//   left for the panel it was opened from), the widget it had when it was hidden takes the
+//   focus back, and the panels opened from it open afresh the next time;
+// - otherwise (a panel opened for the first time, the screen was left, nothing had the
+//   focus yet) the first widget showing takes it, so a new panel opens on its first button.
 class FocusRing
 {
 public:
@@ -47,6 +50,8 @@ private:
     void remember(const Widget::Ptr& widget);
     Widget::Ptr replacementFor(const Container& root, const std::vector<Widget::Ptr>& showing) const;
 
+    // The widgets that lost the focus because their panel was hidden, latest last.
+    std::vector<std::weak_ptr<Widget>> m_hidden;
     std::weak_ptr<Widget> m_widget;
     std::weak_ptr<Widget> m_container;
     std::string m_name;

@@ -55,20 +55,34 @@ int FocusSearch::next(const sf::FloatRect& from, const std::vector<sf::FloatRect
     int best = -1;
     float bestScore = 0.f;
     bool bestInLine = false;
+    bool bestFacing = false;
+    const float fromCentre = across(from).centre();
     for (std::size_t i = 0; i < candidates.size(); ++i)
     {
         const sf::FloatRect& candidate = candidates[i];
         const float distance = (along(candidate).centre() - along(from).centre()) * sign;
         const float sideways = gapBetween(across(candidate), across(from));
-        if (distance <= 0.f || sideways >= distance)
+        // How far the candidate's near edge lies past this widget's far edge: a widget off
+        // to the side must lie further that way than it lies to the side, edge to edge, so a
+        // card above a button, reaching past its end, is not to its right.
+        const float ahead = sign > 0.f ? along(candidate).start - along(from).end : along(from).start - along(candidate).end;
+        if (distance <= 0.f || (sideways > 0.f && sideways >= std::max(0.f, ahead)))
             continue;
         const bool inLine = sideways <= 0.f;
+        // Of widgets in line at the same distance, the one straight ahead of this one's
+        // centre goes first (the card under a seat, the button above the middle of a wide one).
+        const Span side = across(candidate);
+        const bool facing = inLine && side.start <= fromCentre && fromCentre <= side.end;
         const float score = distance + sidewaysWeight * sideways;
-        if (best < 0 || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore - tieMargin))
+        const bool nearer = score < bestScore - tieMargin;
+        const bool asNear = !nearer && score <= bestScore + tieMargin;
+        if (best < 0 || (inLine && !bestInLine) ||
+            (inLine == bestInLine && (nearer || (asNear && facing && !bestFacing))))
         {
             best = static_cast<int>(i);
             bestScore = score;
             bestInLine = inLine;
+            bestFacing = facing;
         }
     }
     return best;

@@ -25,8 +25,10 @@ std::string LocalDriver::build(MatchRun& given)
     const NextMatch& next = NextMatch::getInstance();
     const MatchRun::Hands& hands = run->getHands();
     const unsigned seed = hands.seeded ? hands.seed : std::random_device{}();
-    const MatchRun::Plan plan{next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), seed,
-                              next.getNames()};
+    const MatchRun::Plan plan =
+        own ? MatchRun::Plan{own->folder, own->course, own->seats, own->options, seed, own->names}
+            : MatchRun::Plan{next.getCourseFolder(), next.getCourseFile(), next.getSeats(), next.getOptions(), seed,
+                             next.getNames()};
     if (std::string refusal = run->build(plan); !refusal.empty())
         return refusal;
     MatchRecord header;
@@ -43,7 +45,7 @@ std::string LocalDriver::build(MatchRun& given)
     recorder.start(header);
     card = rulesLine(plan.options);
     // A tour's course says which one it is.
-    if (const Tour& tour = next.getTour(); tour.isOn())
+    if (const Tour& tour = next.getTour(); tour.isOn() && !own)
     {
         card += "  -  " + tourPlace(tour.courseNumber(), tour.courseCount(), plan.options.tourOrder);
         // Each score also shows the tour's total so far.
@@ -69,7 +71,9 @@ std::optional<MatchDriver::Ending> LocalDriver::frame(float deltaTime, const Ask
         {
             const auto scores = run->scores();
             recorder.keep(scores);
-            return Ending{Ending::Kind::PlayedOut, {scores.begin(), scores.end()}, true, ""};
+            Ending ending{Ending::Kind::PlayedOut, {scores.begin(), scores.end()}, !own, ""};
+            ending.rematch = own;
+            return ending;
         }
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "game/drivers/MatchDriver.hpp"
 #include "game/drivers/RunRecorder.hpp"
 
+#include <optional>
+
 namespace Birdivane
 {
 
@@ -12,6 +14,13 @@ namespace Birdivane
 class LocalDriver : public MatchDriver
 {
 public:
+    // The menu's match: NextMatch's course, seats and options, counted in its tour.
+    LocalDriver() = default;
+
+    // A replay's match played here (its course, seats and options), counted in no tour and
+    // leaving NextMatch as the menu set it.
+    explicit LocalDriver(ReplayRematch replayed) : own(std::move(replayed)) {}
+
     std::string build(MatchRun& run) override;
     std::optional<Ending> frame(float deltaTime, const Asks& asks) override;
     void askPause() override;
@@ -19,6 +28,7 @@ public:
     std::string startCard() const override { return card; }
 
 private:
+    std::optional<ReplayRematch> own;
     MatchRun* run = nullptr;
     RunRecorder recorder;
     std::string card;

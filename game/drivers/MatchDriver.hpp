@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/StepSettings.hpp"
+#include "game/setup/ReplayRematch.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Birdivane
@@ -45,6 +47,14 @@ public:
             Stopped,   // it could not go on; the notice says why
             Left       // this machine left it
         };
+        Ending() = default;
+        // An ending of this kind with the standings it ended on; it leads where the
+        // screen's result leads unless its fields below say otherwise.
+        Ending(Kind how, std::vector<int> points, bool inTour, std::string word)
+            : kind(how), standings(std::move(points)), countsInTour(inTour), notice(std::move(word))
+        {
+        }
+
         Kind kind = Kind::PlayedOut;
         // Each seat's final points, seat 1 first.
         std::vector<int> standings;
@@ -52,6 +62,12 @@ public:
         // watched or online match counts in none).
         bool countsInTour = false;
         std::string notice;
+        // Whether a watched match leads back to the result it was watched from (the
+        // victory screen keeps the standings it showed, a tour's among them).
+        bool backToShownResult = false;
+        // The match a rematch plays when it is not the menu's: a watched replay's (and a
+        // match started from one), with the replay's course, seats and options.
+        std::optional<ReplayRematch> rematch;
     };
 
     // Where a watched match stands, for its time bar.

@@ -52,6 +52,7 @@ std::string ReplayDriver::build(MatchRun& given)
     if (std::string refusal = run->build(plan); !refusal.empty())
         return refusal;
     card = rulesLine(options);
+    rematch = ReplayRematch{plan.folder, plan.course, plan.seats, plan.options, plan.names};
     // Only the record moves the balls: no key, pad or computer reaches them.
     cursor = std::make_unique<RecordCursor>(record);
     RecordCursor* playing = cursor.get();
@@ -68,6 +69,8 @@ std::optional<MatchDriver::Ending> ReplayDriver::frame(float deltaTime, const As
         // Leaving shows how the watched match ended, as its record keeps it.
         remember();
         Ending ending{Ending::Kind::Watched, std::vector<int>(MatchRecord::maxSeats, 0), false, ""};
+        ending.backToShownResult = source.backToShownResult;
+        ending.rematch = rematch;
         const auto& seats = source.record->seats;
         for (std::size_t seat = 0; seat < seats.size() && seat < ending.standings.size(); ++seat)
             ending.standings[seat] = seats[seat].finalScore;
@@ -116,7 +119,10 @@ std::optional<MatchDriver::Ending> ReplayDriver::playStep(float deltaTime)
         return std::nullopt;
     remember();
     const auto scores = run->scores();
-    return Ending{Ending::Kind::PlayedOut, {scores.begin(), scores.end()}, false, ""};
+    Ending ending{Ending::Kind::PlayedOut, {scores.begin(), scores.end()}, false, ""};
+    ending.backToShownResult = source.backToShownResult;
+    ending.rematch = rematch;
+    return ending;
 }
 
 std::optional<MatchDriver::Ending> ReplayDriver::seek(std::uint32_t played, float deltaTime)

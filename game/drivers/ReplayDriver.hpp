@@ -32,6 +32,10 @@ public:
         // Whether a person watches it: its end becomes the last match's record, and a
         // check that disagrees is told on the error stream.
         bool watched = true;
+        // Whether its end leads back to the result it was watched from (a match watched
+        // again from the victory screen, where a tour's total standings must stay) instead
+        // of to the recorded match's own standings.
+        bool backToShownResult = false;
     };
 
     explicit ReplayDriver(Source source);
@@ -41,6 +45,9 @@ public:
     // the file and where this game's quick play lies.
     static std::unique_ptr<ReplayDriver> toWatch(std::shared_ptr<const MatchRecord> record,
                                                  std::filesystem::path file = {});
+
+    // Its end leads back to the result it is watched from, not to its own standings.
+    void leadBackToShownResult() { source.backToShownResult = true; }
 
     std::string build(MatchRun& run) override;
     std::optional<Ending> frame(float deltaTime, const Asks& asks) override;
@@ -64,6 +71,8 @@ private:
     MatchRun* run = nullptr;
     std::unique_ptr<RecordCursor> cursor;
     std::string card;
+    // The match a rematch after watching plays: this record's course, seats and options.
+    ReplayRematch rematch;
     std::uint32_t checks = 0;
     long mismatchStep = -1;
 };

@@ -141,10 +141,12 @@ void GameplayState::finish(const MatchDriver::Ending& ending)
     case MatchDriver::Ending::Kind::PlayedOut:
     case MatchDriver::Ending::Kind::Watched:
         finalScores = ending.standings;
-        if (ending.countsInTour)
+        if (ending.backToShownResult)
+            MatchEnd::backToShownResult();
+        else if (ending.countsInTour)
             MatchEnd::finish(getPlayers());
         else
-            MatchEnd::finishReplay(getPlayers(), finalScores);
+            MatchEnd::finishReplay(getPlayers(), finalScores, ending.rematch);
         return;
     case MatchDriver::Ending::Kind::Stopped:
         NoticeBoard::getInstance().post(ending.notice);

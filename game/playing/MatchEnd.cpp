@@ -32,7 +32,8 @@ FinalStandings standingsOf(const std::vector<Tour::Score>& scores)
 }
 
 // The victory screen with these standings and the tour's course winners ("" for none).
-void showVictory(const std::vector<Tour::Score>& scores, const std::string& courseWinners)
+void showVictory(const std::vector<Tour::Score>& scores, const std::string& courseWinners,
+                 const std::optional<ReplayRematch>& rematch)
 {
     Quarnel::GameStateManager& states = Quarnel::GameStateManager::getInstance();
     if (auto victory = std::dynamic_pointer_cast<VictoryState>(states.getState("VictoryState")))
@@ -41,6 +42,7 @@ void showVictory(const std::vector<Tour::Score>& scores, const std::string& cour
         victory->setWinners(standings.winnerNames());
         victory->setStandings(standings);
         victory->setCourseWinners(courseWinners);
+        victory->setReplayRematch(rematch);
     }
     states.setState("VictoryState");
 }
@@ -62,16 +64,22 @@ void MatchEnd::finish(const std::vector<std::shared_ptr<Player>>& players)
         }
         scores = tour.totals();
     }
-    showVictory(scores, tour.isOn() ? TourPodium::courseWinners(tour) : std::string());
+    showVictory(scores, tour.isOn() ? TourPodium::courseWinners(tour) : std::string(), std::nullopt);
 }
 
-void MatchEnd::finishReplay(const std::vector<std::shared_ptr<Player>>& players, const std::vector<int>& finalScores)
+void MatchEnd::finishReplay(const std::vector<std::shared_ptr<Player>>& players, const std::vector<int>& finalScores,
+                            const std::optional<ReplayRematch>& rematch)
 {
     std::vector<Tour::Score> scores = scoresOf(players);
     for (Tour::Score& score : scores)
         if (score.seat >= 0 && static_cast<std::size_t>(score.seat) < finalScores.size())
             score.points = static_cast<float>(finalScores[static_cast<std::size_t>(score.seat)]);
-    showVictory(scores, std::string());
+    showVictory(scores, std::string(), rematch);
+}
+
+void MatchEnd::backToShownResult()
+{
+    Quarnel::GameStateManager::getInstance().setState("VictoryState");
 }
 
 } // namespace Birdivane

@@ -163,8 +163,7 @@ Quarnel::Setting padSetting(unsigned player, const std::string& action)
 // gives a binding's conflict code (negative when unbound) and the control's file name.
 template <class Bound>
 Quarnel::SettingsRule::Fault findBoundTwice(bool withinPlayer, Bound bound,
-                                            std::string (*nameOf)(unsigned, const std::string&),
-                                            const std::string& whatIsReset)
+                                            std::string (*nameOf)(unsigned, const std::string&))
 {
     std::vector<std::pair<int, std::string>> seen;
     for (unsigned player = 0; player < keptPlayers; ++player)
@@ -178,12 +177,10 @@ Quarnel::SettingsRule::Fault findBoundTwice(bool withinPlayer, Bound bound,
             for (const auto& [earlierCode, earlierName] : seen)
                 if (code >= 0 && code == earlierCode)
                     return {name, earlierName,
-                            fillIn(fillIn(fillIn(fillIn(tr("{name} binds {control}, which {earlier} already uses, so "
-                                                           "every {what} is back to its default"),
-                                                        "name", name),
-                                                 "control", control),
-                                          "earlier", earlierName),
-                                   "what", tr(whatIsReset))};
+                            fillIn(fillIn(fillIn(tr("{name} binds {control}, which {earlier} already uses"), "name",
+                                                 name),
+                                          "control", control),
+                                   "earlier", earlierName)};
             seen.emplace_back(code, name);
         }
     }
@@ -198,7 +195,7 @@ Quarnel::SettingsRule::Fault findKeyBoundTwice()
             const int code = Quarnel::InputManager::getInstance().getBoundKey(action, player);
             return std::make_pair(code, keyCodeName(code));
         },
-        bindingName, N_("key"));
+        bindingName);
 }
 
 Quarnel::SettingsRule::Fault findPadControlBoundTwice()
@@ -209,7 +206,7 @@ Quarnel::SettingsRule::Fault findPadControlBoundTwice()
             const Quarnel::PadControl control = Quarnel::PadBindings::getInstance().getBound(action, player);
             return std::make_pair(control.conflictCode(), padControlFileName(control));
         },
-        padBindingName, N_("pad control"));
+        padBindingName);
 }
 
 // The course the play panel offers first: a map file under the asset folder or the player's
@@ -382,10 +379,56 @@ std::vector<Quarnel::Setting> SavedSettings::table()
     return settings;
 }
 
+namespace
+{
+
+// Puts the one binding named (by `nameOf`) back to its default, every other binding as it
+// was: all are kept, `defaults` puts every one back, and the others are bound again.
+template <class Get, class Bind>
+void oneToDefault(const std::string& setting, std::string (*nameOf)(unsigned, const std::string&), Get get, Bind bind,
+                  const std::function<void()>& defaults)
+{
+    std::vector<decltype(get(std::string(), 0u))> kept;
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+            kept.push_back(get(action, player));
+    defaults();
+    std::size_t at = 0;
+    for (unsigned player = 0; player < keptPlayers; ++player)
+        for (const char* action : actions)
+        {
+            if (nameOf(player, action) != setting)
+                bind(action, kept[at], player);
+            ++at;
+        }
+}
+
+void keyToDefault(const std::string& setting)
+{
+    Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+    const auto get = [&input](const std::string& action, unsigned player) { return input.getBoundKey(action, player); };
+    const auto bind = [&input](const std::string& action, int code, unsigned player) {
+        input.bindKey(action, code, player);
+    };
+    oneToDefault(setting, bindingName, get, bind, [] { Quarnel::setDefaultBindings(); });
+}
+
+void padControlToDefault(const std::string& setting)
+{
+    Quarnel::PadBindings& pads = Quarnel::PadBindings::getInstance();
+    const auto get = [&pads](const std::string& action, unsigned player) { return pads.getBound(action, player); };
+    const auto bind = [&pads](const std::string& action, Quarnel::PadControl control, unsigned player) {
+        pads.bind(action, control, player);
+    };
+    oneToDefault(setting, padBindingName, get, bind, [&pads] { pads.setDefaults(); });
+}
+
+} // namespace
+
 std::vector<Quarnel::SettingsRule> SavedSettings::rules()
 {
-    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }},
-            {findPadControlBoundTwice, [] { Quarnel::PadBindings::getInstance().setDefaults(); }}};
+    return {{findKeyBoundTwice, [] { Quarnel::setDefaultBindings(); }, keyToDefault},
+            {findPadControlBoundTwice, [] { Quarnel::PadBindings::getInstance().setDefaults(); }, padControlToDefault}};
 }
 
 } // namespace Birdivane

@@ -82,20 +82,30 @@ std::string FinalStandings::winnerNames() const
     return text;
 }
 
-std::string FinalStandings::table() const
+std::vector<FinalStandings::Row> FinalStandings::rows() const
 {
     // With nobody scoring there is nothing to rank: the players are listed in order.
     const bool ranked = !nobodyScored();
-    std::string text;
+    std::vector<Row> table;
     for (const StandingEntry& entry : entries)
     {
+        Row row;
         if (ranked)
-            text += (entry.tied ? fillIn(tr("{place} (tie)"), "place", ordinal(entry.rank)) : ordinal(entry.rank)) + "   ";
-        text += entry.name + "   " +
-                fillIn(entry.points == 1 ? tr("{points} point") : tr("{points} points"), "points",
-                       std::to_string(entry.points)) +
-                "\n";
+            row.place = entry.tied ? fillIn(tr("{place} (tie)"), "place", ordinal(entry.rank)) : ordinal(entry.rank);
+        row.name = entry.name;
+        row.points = fillIn(entry.points == 1 ? tr("{points} point") : tr("{points} points"), "points",
+                            std::to_string(entry.points));
+        row.player = entry.player;
+        table.push_back(row);
     }
+    return table;
+}
+
+std::string FinalStandings::table() const
+{
+    std::string text;
+    for (const Row& row : rows())
+        text += (row.place.empty() ? "" : row.place + "   ") + row.name + "   " + row.points + "\n";
     if (!text.empty())
         text.pop_back();
     return text;

@@ -65,6 +65,19 @@ public:
     // when nobody reached a whole point.
     std::string winnerNames() const;
 
+    // One player's row as the columns show it: the place ("" when nobody scored), the name
+    // and the points.
+    struct Row
+    {
+        std::string place;
+        std::string name;
+        std::string points;
+        int player = -1;
+    };
+
+    // The rows of the table, best first.
+    std::vector<Row> rows() const;
+
     // One line per player, best first: "1st   player2   42 points", ties marked "(tie)";
     // without ranks when nobody scored.
     std::string table() const;

@@ -45,7 +45,13 @@ constexpr float pictureWidth = 1920.f;
 constexpr float pictureHeight = 1080.f;
 // Space between the stacked lines, before any shrinking.
 constexpr float lineGap = 10.f;
-constexpr unsigned standingsCharacterSize = 30;
+constexpr unsigned standingsCharacterSize = 44;
+constexpr unsigned courseWinnersCharacterSize = 34;
+// Room before each row of the standings for its player's badge, and between the columns
+// and blocks, in character heights.
+constexpr float badgeRoom = 1.1f;
+constexpr float columnGap = 0.7f;
+constexpr float blockGap = 1.5f;
 
 // Where a text goes so that its drawn box, at `scale`, is centred across on `centreX`
 // with its top at `top`; gives the drawn height.
@@ -75,12 +81,27 @@ void VictoryState::init()
     standingsText.setCharacterSize(ReadingAids::current().scaled(standingsCharacterSize));
     standingsText.setOutlineThickness(3.f);
     applyTextStyle(courseWinnersText);
-    courseWinnersText.setCharacterSize(standingsCharacterSize);
+    courseWinnersText.setCharacterSize(ReadingAids::current().scaled(courseWinnersCharacterSize));
     courseWinnersText.setOutlineThickness(3.f);
     courseWinnersText.setFillColor(sf::Color(0xFF, 0xE0, 0x82));
     titleText.setString(shown(standings.title()));
     subtitleText.setString(shown(standings.subtitle()));
     standingsText.setString(shown(standings.table()));
+    cells.clear();
+    for (const FinalStandings::Row& row : standings.rows())
+    {
+        StandingCells line;
+        for (auto [text, words] : {std::pair{&line.place, &row.place}, std::pair{&line.name, &row.name},
+                                   std::pair{&line.points, &row.points}})
+        {
+            applyTextStyle(*text);
+            text->setCharacterSize(standingsText.getCharacterSize());
+            text->setOutlineThickness(3.f);
+            text->setString(shown(*words));
+        }
+        line.player = row.player;
+        cells.push_back(line);
+    }
     screenCenter = Game::getInstance().getLogicalSize() * 0.5f;
 
     // A winner is greeted by the fanfare, once; a match nobody scored in gets the menu music.
@@ -122,6 +143,15 @@ void VictoryState::buildVictoryPanel()
         watch->setVisible(static_cast<bool>(next.getLastRecord()));
     if (auto keep = Quarnel::Game::getInstance().gui.get("keepButton"))
         keep->setVisible(next.getLastRecord() && isOnLatestShelf(next.getLastRecordFile()));
+    // After a replay the rematch is the replay's match, not the menu's: the button says so.
+    if (replayRematch && !OnlineMatch::getInstance().get())
+        if (auto rematch = std::dynamic_pointer_cast<bgui::Button>(Quarnel::Game::getInstance().gui.get("rematchButton")))
+        {
+            rematch->setText(shown(tr("Play this match")));
+            // Longer than "Rematch" in every language: a smaller size keeps it off the frame.
+            constexpr unsigned playThisMatchSize = 36;
+            rematch->setTextSize(playThisMatchSize);
+        }
 }
 
 sf::FloatRect VictoryState::getTextArea() const
@@ -146,16 +176,14 @@ void VictoryState::update(float deltaTime)
     if (outcome != NavigationOutcome::Nothing)
         return;
 
-    // Title, winners, subtitle and the table are stacked and centred in the panel; when
-    // the stack is too tall or a line too wide, all of it shrinks by the same factor.
+    // Title, winners and subtitle are stacked and centred in the panel; below them the
+    // standings' columns, with a tour's course winners beside them rather than under, so the
+    // table keeps as much of the panel's height as it can. When the whole is too tall or too
+    // wide, all of it shrinks by the same factor.
     std::vector<sf::Text*> lines = {&titleText};
     if (showsWinners())
         lines.push_back(&winnerText);
     lines.push_back(&subtitleText);
-    if (!standingsText.getString().isEmpty())
-        lines.push_back(&standingsText);
-    if (!courseWinnersText.getString().isEmpty())
-        lines.push_back(&courseWinnersText);
 
     float width = 0.f;
     float height = lineGap * static_cast<float>(lines.size() - 1);
@@ -165,6 +193,18 @@ void VictoryState::update(float deltaTime)
         width = std::max(width, bounds.width);
         height += bounds.height;
     }
+    float nameColumn = 0.f;
+    float pointsEnd = 0.f;
+    const sf::Vector2f table = cellsSize(nameColumn, pointsEnd);
+    const sf::FloatRect winners = courseWinnersText.getLocalBounds();
+    const bool withWinners = !courseWinnersText.getString().isEmpty();
+    const float gap = blockGap * static_cast<float>(standingsText.getCharacterSize());
+    const sf::Vector2f blocks(table.x + (withWinners ? gap + winners.width : 0.f),
+                              std::max(table.y, withWinners ? winners.top + winners.height : 0.f));
+    if (blocks.y > 0.f)
+        height += lineGap * 2.f + blocks.y;
+    width = std::max(width, blocks.x);
+
     const sf::FloatRect area = getTextArea();
     float scale = 1.f;
     if (width > 0.f)
@@ -174,14 +214,86 @@ void VictoryState::update(float deltaTime)
 
     const float centreX = area.left + area.width * 0.5f;
     float top = area.top + (area.height - height * scale) * 0.5f;
+    const auto moved = [this](const sf::Text& text, sf::Vector2f was, sf::Vector2f wasScale) {
+        // The first steps after entering place the texts; after that they stay put.
+        if (text.getPosition() != was || text.getScale() != wasScale)
+            ++changes;
+    };
     for (sf::Text* line : lines)
     {
         const sf::Vector2f was = line->getPosition();
         const sf::Vector2f wasScale = line->getScale();
         top += placeText(*line, centreX, top, scale) + lineGap * scale;
-        // The first steps after entering place the texts; after that they stay put.
-        if (line->getPosition() != was || line->getScale() != wasScale)
-            ++changes;
+        moved(*line, was, wasScale);
+    }
+    top += lineGap * scale;
+    const float left = centreX - blocks.x * scale * 0.5f;
+    const sf::Vector2f firstWas = cells.empty() ? sf::Vector2f() : cells.front().name.getPosition();
+    const sf::Vector2f firstScale = cells.empty() ? sf::Vector2f() : cells.front().name.getScale();
+    placeCells(sf::Vector2f(left, top), scale);
+    if (!cells.empty())
+        moved(cells.front().name, firstWas, firstScale);
+    const sf::Vector2f was = courseWinnersText.getPosition();
+    const sf::Vector2f wasScale = courseWinnersText.getScale();
+    courseWinnersText.setScale(scale, scale);
+    courseWinnersText.setPosition(left + (table.x + gap - winners.left) * scale, top);
+    moved(courseWinnersText, was, wasScale);
+    // The words of the table keep to the same place, for whoever reads them.
+    standingsText.setScale(scale, scale);
+    standingsText.setPosition(left, top);
+}
+
+sf::Vector2f VictoryState::cellsSize(float& nameColumn, float& pointsEnd) const
+{
+    if (cells.empty())
+        return {};
+    const float size = static_cast<float>(standingsText.getCharacterSize());
+    float place = 0.f;
+    float name = 0.f;
+    float points = 0.f;
+    float below = 0.f; // how far a row's lowest glyph (with its outline) reaches below its top
+    for (const StandingCells& row : cells)
+    {
+        place = std::max(place, row.place.getLocalBounds().left + row.place.getLocalBounds().width);
+        name = std::max(name, row.name.getLocalBounds().left + row.name.getLocalBounds().width);
+        points = std::max(points, row.points.getLocalBounds().width);
+        for (const sf::Text* text : {&row.place, &row.name, &row.points})
+            below = std::max(below, text->getLocalBounds().top + text->getLocalBounds().height);
+    }
+    const float gap = columnGap * size;
+    nameColumn = badgeRoom * size + (place > 0.f ? place + gap : 0.f);
+    pointsEnd = nameColumn + name + gap + points;
+    return {pointsEnd, rowHeight() * static_cast<float>(cells.size() - 1) + below};
+}
+
+float VictoryState::rowHeight() const
+{
+    // A row's outline must not reach into the next one's.
+    return standingsText.getFont()->getLineSpacing(standingsText.getCharacterSize()) +
+           2.f * standingsText.getOutlineThickness() + 1.f;
+}
+
+void VictoryState::placeCells(sf::Vector2f at, float scale)
+{
+    // Places and names start at their columns' left edges; the points end at one right
+    // edge, so the digits stand under each other.
+    float nameColumn = 0.f;
+    float pointsEnd = 0.f;
+    cellsSize(nameColumn, pointsEnd);
+    if (cells.empty())
+        return;
+    const float size = static_cast<float>(standingsText.getCharacterSize());
+    const float rows = rowHeight();
+    float y = at.y;
+    for (StandingCells& row : cells)
+    {
+        for (sf::Text* text : {&row.place, &row.name, &row.points})
+            text->setScale(scale, scale);
+        row.place.setPosition(at.x + badgeRoom * size * scale, y);
+        row.name.setPosition(at.x + nameColumn * scale, y);
+        const sf::FloatRect points = row.points.getLocalBounds();
+        row.points.setPosition(at.x + (pointsEnd - points.left - points.width) * scale, y);
+        y += rows * scale;
     }
 }
 
@@ -197,7 +309,12 @@ void VictoryState::draw()
     if (showsWinners())
         game.window.draw(winnerText);
     game.window.draw(subtitleText);
-    game.window.draw(standingsText);
+    for (const StandingCells& row : cells)
+    {
+        game.window.draw(row.place);
+        game.window.draw(row.name);
+        game.window.draw(row.points);
+    }
     game.window.draw(courseWinnersText);
     drawStandingBadges(game.window);
     noticeBanner.draw(game.window);
@@ -218,30 +335,19 @@ void VictoryState::exit()
 
 void VictoryState::drawStandingBadges(sf::RenderTarget& target) const
 {
-    // One badge before each line of the table, in the line's player's colour and mark, so
+    // One badge before each row of the table, in the row's player's colour and mark, so
     // the standings name players without colour as the match did.
-    const sf::String& table = standingsText.getString();
-    const std::vector<StandingEntry>& entries = standings.getEntries();
-    std::size_t lineStart = 0;
-    const float scale = standingsText.getScale().y;
-    const float lineHeight = static_cast<float>(standingsText.getCharacterSize()) * scale;
     const sf::Font& font = Quarnel::AssetManager::getInstance().getFont("Luckiest");
-    for (const StandingEntry& entry : entries)
+    for (const StandingCells& row : cells)
     {
-        if (lineStart >= table.getSize())
-            break;
-        if (entry.player >= 0 && lineHeight > 0.f)
-        {
-            const float radius = lineHeight * 0.42f;
-            PlayerBadge badge(entry.player, font, radius, sf::Color(245, 236, 208));
-            const sf::Vector2f at = standingsText.findCharacterPos(lineStart);
-            badge.setCentre(sf::Vector2f(at.x - radius - lineHeight * 0.4f, at.y + lineHeight * 0.62f));
-            badge.draw(target);
-        }
-        const std::size_t end = table.find("\n", lineStart);
-        if (end == sf::String::InvalidPos)
-            break;
-        lineStart = end + 1;
+        const float lineHeight = static_cast<float>(row.name.getCharacterSize()) * row.name.getScale().y;
+        if (row.player < 0 || lineHeight <= 0.f)
+            continue;
+        const float radius = lineHeight * 0.42f;
+        PlayerBadge badge(row.player, font, radius, sf::Color(245, 236, 208));
+        const sf::Vector2f at = row.place.getPosition();
+        badge.setCentre(sf::Vector2f(at.x - radius - lineHeight * 0.3f, at.y + lineHeight * 0.62f));
+        badge.draw(target);
     }
 }
 
@@ -314,6 +420,13 @@ void VictoryState::startRematch()
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
         return;
     }
+    // After a replay: its course, seats and options, played here; the menu's stay as set.
+    if (replayRematch)
+    {
+        AskedMatch::getInstance().ask(std::make_unique<LocalDriver>(*replayRematch));
+        Quarnel::GameStateManager::getInstance().setState("GameplayState");
+        return;
+    }
     // A tour is played again from its first course.
     NextMatch::getInstance().replayTour();
     AskedMatch::getInstance().ask(std::make_unique<LocalDriver>());
@@ -324,7 +437,11 @@ void VictoryState::watchAgain()
 {
     if (const auto record = NextMatch::getInstance().getLastRecord())
     {
-        AskedMatch::getInstance().ask(ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile()));
+        // Leaving it comes back here with the standings shown now: after a tour they are
+        // the tour's, which the last course's record alone does not hold.
+        auto driver = ReplayDriver::toWatch(record, NextMatch::getInstance().getLastRecordFile());
+        driver->leadBackToShownResult();
+        AskedMatch::getInstance().ask(std::move(driver));
         Quarnel::GameStateManager::getInstance().setState("GameplayState");
     }
 }

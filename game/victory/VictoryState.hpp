@@ -7,12 +7,15 @@
 #include "game/panels/NoticeBanner.hpp"
 #include "game/panels/PanelLoader.hpp"
 #include "game/panels/StillLook.hpp"
+#include "game/setup/ReplayRematch.hpp"
 #include "game/victory/FinalStandings.hpp"
 #include "game/words/Words.hpp"
 
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <vector>
+#include <optional>
 
 namespace bgui
 {
@@ -62,13 +65,27 @@ public:
     // Sets the line per course of a tour that names its winner ("" after a single match);
     // it goes under the standings.
     void setCourseWinners(const std::string& lines);
+    // After a replay (or a match started from one) the rematch plays the replay's course,
+    // seats and options, and its button says so; none leaves the rematch the menu's match.
+    void setReplayRematch(const std::optional<ReplayRematch>& rematch) { replayRematch = rematch; }
 
-    // The four texts, top to bottom.
+    // The texts, top to bottom. The standings are drawn as columns (a row of cells per
+    // player); their text holds the same words a line per player.
     const sf::Text& getTitleText() const { return titleText; }
     const sf::Text& getWinnerText() const { return winnerText; }
     const sf::Text& getSubtitleText() const { return subtitleText; }
     const sf::Text& getStandingsText() const { return standingsText; }
     const sf::Text& getCourseWinnersText() const { return courseWinnersText; }
+
+    // One player's row of the standings as drawn: place, name and points.
+    struct StandingCells
+    {
+        sf::Text place;
+        sf::Text name;
+        sf::Text points;
+        int player = -1;
+    };
+    const std::vector<StandingCells>& getStandingCells() const { return cells; }
 
     // Whether the winners' line is drawn (not when nobody scored).
     bool showsWinners() const { return !standings.nobodyScored(); }
@@ -95,6 +112,12 @@ private:
     // Whether a replay file lies on the shelf of the latest matches in the data folder.
     static bool isOnLatestShelf(const std::filesystem::path& file);
     static void applyTextStyle(sf::Text& text);
+    // Places the standings' columns at `scale` with their block's top left corner at `at`.
+    void placeCells(sf::Vector2f at, float scale);
+    // From one row of the standings to the next, at scale 1.
+    float rowHeight() const;
+    // The standings' columns' size at scale 1, and where the name and points columns start.
+    sf::Vector2f cellsSize(float& nameColumn, float& pointsEnd) const;
 
     PanelLoader panels{N_("screen")};
     MenuNavigation navigation;
@@ -105,11 +128,13 @@ private:
     sf::Text subtitleText;
     sf::Text standingsText;
     sf::Text courseWinnersText;
+    std::vector<StandingCells> cells;
 
     // Draws each standing's player badge before its line of the table.
     void drawStandingBadges(sf::RenderTarget& target) const;
     sf::Vector2f screenCenter;
     FinalStandings standings;
+    std::optional<ReplayRematch> replayRematch;
     NoticeBanner noticeBanner;
     // Counts whatever the screen itself changes on its picture (an entry, the texts moved).
     unsigned long changes = 0;

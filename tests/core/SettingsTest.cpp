@@ -12,6 +12,7 @@
 #include "game/playing/GameplayState.hpp"
 #include "game/look/ReadingAids.hpp"
 #include "game/online/RecentHosts.hpp"
+#include "game/settings/KeyCodeNames.hpp"
 #include "game/settings/SavedSettings.hpp"
 #include "game/setup/CourseSearch.hpp"
 #include "game/setup/NextMatch.hpp"
@@ -365,6 +366,27 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
         putDefaultsBack();
         return now.keys == Values::now().keys;
     };
+    // The keys named keep the file's values, and one action of one player has its default back.
+    struct KeptKey
+    {
+        const char* action;
+        unsigned player;
+        const char* key;
+    };
+    const auto onlyKeyFellBack = [](std::vector<KeptKey> kept, const char* action, unsigned player) {
+        return [kept, action, player] {
+            Quarnel::InputManager& input = Quarnel::InputManager::getInstance();
+            std::vector<int> keptCodes;
+            for (const KeptKey& key : kept)
+                keptCodes.push_back(input.getBoundKey(key.action, key.player));
+            const int fellBack = input.getBoundKey(action, player);
+            putDefaultsBack();
+            bool right = input.getBoundKey(action, player) == fellBack;
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                right = right && Birdivane::keyCodeName(keptCodes[i]) == kept[i].key;
+            return right;
+        };
+    };
     const auto padControlsAreDefault = [] {
         const Values now = Values::now();
         putDefaultsBack();
@@ -389,10 +411,13 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
         {"a text size with no such name", "text_size = huge\n", "text_size must be normal, large or larger", 1,
          [] { return Birdivane::ReadingAids::current().textSize == Birdivane::TextSize::Normal; }},
         {"a key with no such name", "player1.shoot = Banana\n", "player1.shoot must name a key", 1, keysAreDefault},
+        // Only the damaged line's value falls back: the other keys, custom ones too, stay.
         {"a key bound twice", "player1.shoot = Q\nplayer1.turn_left = B\nplayer2.shoot = Q\n",
-         "player2.shoot binds Q, which player1.shoot already uses", 3, keysAreDefault},
-        {"a key bound twice through a default", "player1.shoot = A\n",
-         "player1.turn_left binds A, which player1.shoot already uses", 1, keysAreDefault},
+         "player2.shoot binds Q, which player1.shoot already uses, so player2.shoot is back to its default", 3,
+         onlyKeyFellBack({{"shoot", 0, "Q"}, {"turn_left", 0, "B"}}, "shoot", 1)},
+        {"a key bound twice through a default", "player1.turn_right = K\nplayer1.shoot = A\n",
+         "player1.turn_left binds A, which player1.shoot already uses, so player1.shoot is back to its default", 2,
+         onlyKeyFellBack({{"turn_right", 0, "K"}}, "shoot", 0)},
         {"a pad control with no such name", "player2.pad.shoot = Trigger\n",
          "player2.pad.shoot must name a pad button or axis such as Button0, X- or PovX+", 1, padControlsAreDefault},
         {"Start, which pauses", "player1.pad.turn_left = Y-\nplayer1.pad.shoot = Button7\n",
@@ -403,9 +428,13 @@ TEST_F(Settings, ADamagedFileIsReportedOnceKeptAsideAndReplaced)
                     pads.getBound("shoot", 0) == Quarnel::PadControl::button(0);
          }},
         {"a pad control bound twice on one pad", "player3.pad.shoot = Button2\nplayer3.pad.turn_right = Button2\n",
-         "player3.pad.turn_right binds Button2, which player3.pad.shoot already uses", 2, padControlsAreDefault},
+         "player3.pad.turn_right binds Button2, which player3.pad.shoot already uses, so player3.pad.turn_right", 2,
+         [] {
+             return Quarnel::PadBindings::getInstance().getBound("shoot", 2) == Quarnel::PadControl::button(2);
+         }},
         {"the stick and the d-pad steering one way are one control", "player4.pad.turn_right = PovX-\n",
-         "player4.pad.turn_right binds PovX-, which player4.pad.turn_left already uses", 1, padControlsAreDefault},
+         "player4.pad.turn_right binds PovX-, which player4.pad.turn_left already uses, so player4.pad.turn_right", 1,
+         padControlsAreDefault},
         {"a setting given twice", "volume.master = 10\nvolume.master = 20\n", "volume.master is set twice", 2,
          masterIs(10.f)},
         {"a course outside the asset folder", "volume.master = 20\ncourse = ../../home/course.tmx\n",

@@ -36,6 +36,15 @@ const std::vector<sf::FloatRect> grid = {{360, 250, 250, 96},  {650, 250, 250, 9
                                          {650, 366, 250, 96},  {220, 500, 380, 96}, {640, 500, 380, 96}};
 // A wide slider over a row of two buttons.
 const std::vector<sf::FloatRect> sliderOverRow = {{330, 212, 560, 26}, {80, 640, 380, 86}, {500, 640, 380, 86}};
+// The play panel: four count keys over four wider seats, a row of course cards under them,
+// three buttons under the cards and two wide ones under those.
+const std::vector<sf::FloatRect> playPanel = {
+    {615, 162, 150, 150}, {795, 162, 150, 150}, {975, 162, 150, 150}, {1155, 162, 150, 150}, // keys 0-3
+    {488, 396, 225, 84},  {728, 396, 225, 84},  {968, 396, 225, 84},  {1208, 396, 225, 84},  // seats 4-7
+    {480, 683, 176, 70},  {676, 683, 176, 70},  {872, 683, 176, 70},  {1068, 683, 176, 70},
+    {1264, 683, 176, 70},                                                                    // cards 8-12
+    {488, 802, 300, 96},  {810, 802, 300, 96},  {1132, 802, 300, 96},                        // buttons 13-15
+    {488, 914, 462, 86},  {970, 914, 462, 86}};                                              // wide 16-17
 // A row of tiles, with one small button far below and right of the last.
 const std::vector<sf::FloatRect> tilesAndCorner = {{100, 100, 200, 200}, {340, 100, 200, 200}, {720, 700, 40, 70}};
 
@@ -69,10 +78,15 @@ const SearchCase searchCases[] = {
     {"down from the right column to the right button", &grid, 3, FocusKey::Down, 5},
     {"right along the buttons, not up into the grid", &grid, 4, FocusKey::Right, 5},
     {"up from the right button to the grid's nearer key", &grid, 5, FocusKey::Up, 3},
-    {"down from a wide slider to the first of the row", &sliderOverRow, 0, FocusKey::Down, 1},
+    {"down from a wide slider to the button under its middle", &sliderOverRow, 0, FocusKey::Down, 2},
     {"up from either button to the slider", &sliderOverRow, 2, FocusKey::Up, 0},
     {"a widget far off to the side is not to the right", &tilesAndCorner, 1, FocusKey::Right, -1},
     {"press is no direction", &column, 0, FocusKey::Press, -1},
+    {"right from the last button under a card reaching past it is nowhere", &playPanel, 15, FocusKey::Right, -1},
+    {"right from the last key over a wider seat is nowhere", &playPanel, 3, FocusKey::Right, -1},
+    {"up from a wide button to the button over its middle", &playPanel, 17, FocusKey::Up, 15},
+    {"down from a seat to the card under its middle", &playPanel, 7, FocusKey::Down, 12},
+    {"down from a key to the seat under it", &playPanel, 1, FocusKey::Down, 5},
 };
 
 class FocusSearchCases : public ::testing::TestWithParam<SearchCase>
@@ -159,7 +173,7 @@ TEST_F(Focus, TheFirstFocusableWidgetShowingHasItAndAnotherPanelStartsOnItsOwnFi
     EXPECT_EQ(focused(), "volume");
     second->setVisible(false);
     first->setVisible(true);
-    EXPECT_EQ(focused(), "play") << "a panel opened again starts on its first widget";
+    EXPECT_EQ(focused(), "quit") << "a panel shown again gets back the widget it had";
 
     first->setVisible(false);
     EXPECT_EQ(focused(), "");

@@ -101,8 +101,8 @@ TEST_P(FocusLook, TheRingShowsRoundTheFocusOnEveryPanelAndFollowsTheKeys)
     shoot("options-back");
     hands.back();
 
-    // Controls: a key of the grid, then the way back.
-    hands.down();
+    // Controls: a key of the grid, then the way back. Leaving a panel puts the focus back
+    // on the button that opened it.
     hands.down();
     hands.press();
     shoot("controls");
@@ -116,10 +116,11 @@ TEST_P(FocusLook, TheRingShowsRoundTheFocusOnEveryPanelAndFollowsTheKeys)
 
     hands.down();
     hands.down();
-    hands.down();
     hands.press();
     shoot("credits");
     hands.back();
+    for (int i = 0; i < 4; ++i)
+        hands.up();
 
     // The pause panel of a two-player match.
     hands.press();

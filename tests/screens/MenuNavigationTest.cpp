@@ -115,14 +115,27 @@ TEST_P(MenusWithout, EveryPanelOpensOnItsFirstWidgetAndIsLeftByGoingBackOrByItsB
         EXPECT_EQ(MenuHands::focused(), walk.firstFocus);
         hands.back();
         ASSERT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
-        EXPECT_EQ(MenuHands::focused(), "startButton") << "the main menu opens on its first button again";
+        EXPECT_EQ(MenuHands::focused(), walk.opener) << "the main menu comes back on the button that opened the panel";
 
-        perform(hands, walk.toOpen);
+        hands.press();
+        ASSERT_EQ(menu->getActivePanel(), walk.panel);
         perform(hands, walk.toBack);
         EXPECT_EQ(MenuHands::focused(), walk.backButton);
         hands.press();
         EXPECT_EQ(menu->getActivePanel(), Birdivane::MainMenu);
+        EXPECT_EQ(MenuHands::focused(), walk.opener);
+        perform(hands, "UUUUUU");
     }
+
+    // Leaving a panel opened from the play panel (the match options) comes back to the
+    // button that opened it, not to the play panel's first widget.
+    perform(hands, "PDDDR");
+    ASSERT_EQ(MenuHands::focused(), "matchOptionsButton");
+    hands.press();
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::MatchRules);
+    hands.back();
+    ASSERT_EQ(menu->getActivePanel(), Birdivane::PlayerSelect);
+    EXPECT_EQ(MenuHands::focused(), "matchOptionsButton");
 }
 
 TEST_P(MenusWithout, ATwoPlayerMatchIsStartedPausedAndLeftForTheMenu)
@@ -301,7 +314,8 @@ TEST_P(MenusWithout, TheReadingAidSwitchesAnswerKeysAndPads)
     MenuHands hands(driver, GetParam());
     Birdivane::ReadingAids& aids = Birdivane::ReadingAids::current();
     perform(hands, "DP");
-    perform(hands, "DDDDD");
+    // Down from the last slider lands on the switch under its middle, the right-hand one.
+    perform(hands, "DDDDDL");
     ASSERT_EQ(MenuHands::focused(), "calloutsButton");
     hands.press();
     EXPECT_FALSE(aids.callouts);

@@ -14,6 +14,8 @@
 #include "game/replay/ReplayFile.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "game/setup/NextMatch.hpp"
+#include "game/setup/RecordedOptions.hpp"
+#include "game/setup/RecordedSeats.hpp"
 #include "core/Game.hpp"
 #include "gui/Button.hpp"
 
@@ -319,6 +321,39 @@ TEST(Replay, TheWatcherPausesChangesSpeedAndJumpsWithoutChangingTheMatch)
     driver.tapKey(sf::Keyboard::Escape);
     ASSERT_TRUE(driver.isCurrent("VictoryState"));
     EXPECT_EQ(gameplay()->getFinalScores(), recorded);
+}
+
+// After watching a replay the rematch is the replay's match (its course, seats and
+// options) and its button says so; the menu's seats and options stay as they were set.
+TEST(Replay, AfterAReplayTheRematchPlaysTheReplaysMatchAndSaysSo)
+{
+    ScreenDriver driver;
+    NextMatch& next = NextMatch::getInstance();
+    const SeatChoices menuSeats = {SeatChoice::Person, SeatChoice::Person, SeatChoice::Off, SeatChoice::Off};
+    next.setSeats(menuSeats);
+    MatchOptions menuOptions;
+    menuOptions.lengthSeconds = 60;
+    next.setOptions(menuOptions);
+    const MatchRecord record = goldenRecord();
+    askToWatch(std::make_shared<MatchRecord>(record));
+    startMatch(driver);
+    driver.play(1.f);
+    driver.tapKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    driver.frame();
+    EXPECT_EQ(buttonLabel("rematchButton"), "Play this match");
+
+    driver.click("rematchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    EXPECT_FALSE(isWatching()) << "played here, not watched";
+    const auto& plan = gameplay()->getRun().getPlan();
+    EXPECT_TRUE(plan.seats == RecordedSeats::choices(record.seats));
+    EXPECT_EQ(RecordedOptions::of(plan.options), record.options);
+    EXPECT_EQ(std::filesystem::path(plan.course).filename().string(), record.course);
+    EXPECT_TRUE(next.getSeats() == menuSeats);
+    EXPECT_EQ(next.getOptions().lengthSeconds, 60);
+    next.setOptions(MatchOptions());
+    next.setSeats(peopleSeats(4));
 }
 
 namespace

@@ -172,6 +172,8 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
             best = total.points;
             leader = total.name;
         }
+    driver.frame();
+    driver.screenshot("tour-victory.png");
     const std::string table = victory()->getStandingsText().getString().toAnsiString();
     EXPECT_EQ(table.rfind("1st", 0), 0u) << table;
     EXPECT_NE(table.find(leader + "   " + std::to_string(static_cast<long long>(best)) + " points"), std::string::npos)
@@ -179,6 +181,20 @@ TEST_F(Tours, ThreeCoursesPlayedByComputersEndOnThePodiumAndARematchPlaysThemAga
     const std::string winners = victory()->getCourseWinnersText().getString().toAnsiString();
     for (const auto& result : tour.getResults())
         EXPECT_NE(winners.find(result.course + ": "), std::string::npos) << winners;
+
+    // Watching the last course again and leaving it comes back to the tour's result, not to
+    // that course's own.
+    const std::string winnerLine = victory()->getWinnerText().getString().toAnsiString();
+    driver.click("watchButton");
+    ASSERT_TRUE(driver.isCurrent("GameplayState"));
+    for (int frame = 0; frame < 30; ++frame)
+        driver.frame();
+    driver.tapKeyBetweenFrames(sf::Keyboard::Escape);
+    ASSERT_TRUE(driver.isCurrent("VictoryState"));
+    driver.frame();
+    EXPECT_EQ(victory()->getStandingsText().getString().toAnsiString(), table);
+    EXPECT_EQ(victory()->getWinnerText().getString().toAnsiString(), winnerLine);
+    EXPECT_EQ(victory()->getCourseWinnersText().getString().toAnsiString(), winners);
 
     driver.click("rematchButton");
     ASSERT_TRUE(driver.isCurrent("GameplayState"));
