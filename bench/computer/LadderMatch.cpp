@@ -24,7 +24,7 @@ LadderMatch LadderMatch::play(const Plan& plan)
     run.setHands(hands);
     MatchOptions options;
     options.lengthSeconds = plan.seconds;
-    result.refusal = run.build({plan.folder, plan.course, plan.seats, options, plan.seed});
+    result.refusal = run.build({plan.folder, plan.course, plan.seats, options, plan.seed, {}});
     if (!result.refusal.empty())
     {
         run.clear();
