@@ -296,7 +296,8 @@ TEST(OnlineDriverTest, AMachineThatDropsIsNamedOnTheHostsScreenAndInTheStandings
     std::vector<std::string> names;
     for (const auto& player : run.getField().players)
         names.push_back(player->shownName());
-    EXPECT_EQ(names, (std::vector<std::string>{"CPU 1", "Player 2 (CPU)"}));
+    // The dropped seat keeps the name its person played under, marked as played on by a computer.
+    EXPECT_EQ(names, (std::vector<std::string>{"CPU 1", "Bo (CPU)"}));
     run.clear();
     host->leave();
 }

@@ -148,7 +148,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndEndsWithStatusT
         {"a host without a port", "--join 127.0.0.1", "HOST:PORT must be a host and a port"},
         {"a join without its host", "--join", "--join"},
         {"hosting and joining at once", "--host --join a:1", "cannot be given with"},
-        {"hosting and a course at once", "--host 5000 --course b.tmx", "cannot be given with"},
+        {"joining and a course at once", "--join a:1 --course b.tmx", "cannot be given with"},
         {"an automatic start without hosting", "--autostart 2", "--autostart needs --host too"},
         {"an automatic start of five machines", "--host --autostart 5", "N must be a number from 1 to 4, not \"5\""},
         {"an automatic start of none", "--host --autostart 0", "N must be a number from 1 to 4, not \"0\""},

@@ -85,7 +85,7 @@ struct PanelWalk
 
 const PanelWalk panelWalks[] = {
     {"startButton", Birdivane::PlayerSelect, "P", "button1", "DDDD", "returnButtonPS"},
-    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDDR", "returnButton"},
+    {"optionsButton", Birdivane::Options, "DP", "Slider1", "DDDDDDDDR", "returnButton"},
     {"controlsButton", Birdivane::Controls, "DDP", "pl1UP", "DDDDDDDDR", "return"},
     // No match has been played here, so the replays panel holds only its way back.
     {"replaysButton", Birdivane::Replays, "DDDP", "returnButton3", "", "returnButton3"},
@@ -129,7 +129,7 @@ TEST_P(MenusWithout, EveryPanelOpensOnItsFirstWidgetAndIsLeftByGoingBackOrByItsB
 
     // Leaving a panel opened from the play panel (the match options) comes back to the
     // button that opened it, not to the play panel's first widget.
-    perform(hands, "PDDDR");
+    perform(hands, "PDDDDR");
     ASSERT_EQ(MenuHands::focused(), "matchOptionsButton");
     hands.press();
     ASSERT_EQ(menu->getActivePanel(), Birdivane::MatchRules);
