@@ -43,8 +43,8 @@ const AddressCase addressCases[] = {
     {"two words:80", false, "", 0},
     {"::1:80", false, "", 0}, // a bare IPv6 address: its last group could be the port
     {"[::1]:47113", true, "::1", 47113},
-    {"[2001:db8::20]:80", true, "2001:db8::20", 80},
-    {"[::ffff:10.0.0.1]:80", true, "::ffff:10.0.0.1", 80},
+    {"[0:0:0:0:0:0:0:1]:80", true, "0:0:0:0:0:0:0:1", 80},
+    {"[::ffff:127.0.0.1]:80", true, "::ffff:127.0.0.1", 80},
     {"[]:80", false, "", 0},
     {"[::1:80", false, "", 0},
     {"[lan-box]:80", false, "", 0},

@@ -86,7 +86,7 @@ TEST(RouterPort, UpnpForwardsThePortRenewsItAndRemovesItAtTheEnd)
         const RouterPort::Status status = router.status();
         EXPECT_EQ(status.state, State::Open);
         EXPECT_EQ(status.way, "UPnP");
-        EXPECT_EQ(status.publicAddress, "203.0.113.7");
+        EXPECT_EQ(status.publicAddress, "127.0.0.7");
         EXPECT_EQ(status.publicPort, hostPort);
         EXPECT_EQ(igd.count("DeletePortMapping"), 0u);
     }
@@ -114,7 +114,7 @@ TEST(RouterPort, NatPmpForwardsThePortRenewsItAndRemovesItAtTheEnd)
         const RouterPort::Status status = router.status();
         EXPECT_EQ(status.state, State::Open);
         EXPECT_EQ(status.way, "NAT-PMP");
-        EXPECT_EQ(status.publicAddress, "203.0.113.9");
+        EXPECT_EQ(status.publicAddress, "127.0.0.9");
         EXPECT_EQ(status.publicPort, StandInNatPmp::givenPort); // the router's port, not the one asked for
     }
     const std::vector<StandInNatPmp::Request> requests = natPmp.requests();
@@ -209,9 +209,9 @@ TEST(RouterSettings, TheTestGatewayIsReadOnlyWhenItIsOnThisMachine)
         {"upnp=http://127.0.0.1:5000/root.xml", true, "http://127.0.0.1:5000/root.xml", "", 0, 3600},
         {"upnp=http://[::1]:5000/root.xml,natpmp=127.0.0.1:5351,lease=4", true, "http://[::1]:5000/root.xml",
          "127.0.0.1", 5351, 4},
-        {"upnp=http://192.168.1.1:5000/root.xml", false, "", "", 0, 3600},
+        {"upnp=http://gateway.invalid:5000/root.xml", false, "", "", 0, 3600},
         {"upnp=http://127.0.0.1.example:5000/", false, "", "", 0, 3600},
-        {"natpmp=192.168.1.1:5351", false, "", "", 0, 3600},
+        {"natpmp=gateway.invalid:5351", false, "", "", 0, 3600},
         {"natpmp=127.0.0.1:0", false, "", "", 0, 3600},
         {"lease=0", false, "", "", 0, 3600},
         {"gateway=127.0.0.1", false, "", "", 0, 3600},

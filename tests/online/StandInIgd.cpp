@@ -174,7 +174,7 @@ void StandInIgd::answer(int connection)
         else if (call.action == "GetExternalIPAddress")
             response = reply("200 OK", "text/xml",
                              envelope(std::string("<u:GetExternalIPAddressResponse xmlns:u=\"") + service +
-                                      "\"><NewExternalIPAddress>203.0.113.7</NewExternalIPAddress>"
+                                      "\"><NewExternalIPAddress>127.0.0.7</NewExternalIPAddress>"
                                       "</u:GetExternalIPAddressResponse>"));
         else
             response = reply("200 OK", "text/xml",

@@ -96,9 +96,9 @@ void StandInNatPmp::serve()
         if (asked[1] == 0)
         {
             put16(answer + 2, success);
-            answer[8] = 203;
+            answer[8] = 127;
             answer[9] = 0;
-            answer[10] = 113;
+            answer[10] = 0;
             answer[11] = 9;
             answerSize = 12;
         }

@@ -280,7 +280,7 @@ TEST_F(OnlinePanels, TheHostPanelTellsHowTheRouterForwardedThePort)
         bool byHand;        // the way by hand in the status
     };
     const Case cases[] = {
-        {"a router that forwards", true, true, "Friends join at 203.0.113.7:", false},
+        {"a router that forwards", true, true, "Friends join at 127.0.0.7:", false},
         {"no router", false, true, "No router answered", true},
         {"asking turned off", true, false, "Asking the router is off in Options", true},
     };
